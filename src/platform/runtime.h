@@ -1,0 +1,31 @@
+// How this run was started: the harness options, read by the platform's stand-ins.
+// Game code sees none of it except the random seed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct RunOptions {
+    enum class StartMode { Dialog, Window, Fullscreen };
+    StartMode startMode = StartMode::Dialog;
+    bool headless = false;
+    bool seedGiven = false;
+    unsigned seed = 0;
+    long long frames = -1;  // quit after this many presented frames; -1 = never
+    std::string inputScript;
+    std::string recordFile;
+    std::string screenshotFile;
+    std::string dataDir;
+    std::string soundTrace;
+};
+
+RunOptions& platform_options();
+
+// The seed for rand(): the harness's --seed (or the script's seed line) when given, else fallback.
+unsigned platform_random_seed(unsigned fallback);
+
+// Number of frames presented so far: the frame the game is working on now.
+long long platform_frame_number();
+
+// The data directory all game paths are relative to (absolute, no trailing slash).
+const std::string& platform_data_dir();
