@@ -1,0 +1,145 @@
+#include "app/win_main.h"
+
+#include "app/the_game.h"
+#include "gfx/errors.h"
+#include "platform/runtime.h"
+
+#include <cstdlib>
+#include <ctime>
+
+bool g_bCheatMode = false;
+int g_iStartMode = 1;
+int g_iScreenHeight = 600;
+
+namespace {
+
+constexpr const char* kWindowClass = "Tromsel mit der Schimmerkeule";
+constexpr int kIconId = 101;
+constexpr int kStartDialogId = 102;
+
+constexpr const char* kHelpText =
+    "Im Menü Taste drücken um in die entsprechende Welt zukommen.\n"
+    "F1 - Welt 1 (Standart)\nF2 - Welt 2 \nF3 - Welt 3 \nF4 - Licht an\nF5 - Licht aus\n"
+    "F6 - Level ++\nF7 - Level --\n";
+
+void SetMapCell(float x, float y) {
+    g_TheGame.m_GameWorld.f_KarteX = x;
+    g_TheGame.m_GameWorld.f_KarteY = y;
+}
+
+void ChangeLevel(int step) {
+    g_TheGame.m_GameWorld.i_Level += step;
+    g_TheGame.m_GameWorld.b_Gewonnen = true;
+}
+
+// The keys that bypass the input devices; test-mode keys only change fields.
+void OnKeyDown(HWND hwnd, WPARAM key) {
+    GameWorld& world = g_TheGame.m_GameWorld;
+    switch (key) {
+        case VK_ESCAPE: DestroyWindow(hwnd); return;
+        case 'P':
+            if (g_TheGame.i_State == StatePlay || g_TheGame.i_State == StatePause) {
+                g_TheGame.i_State = g_TheGame.i_State == StatePlay ? StatePause : StatePlay;
+                Sleep(200);  // one press with auto-repeat must not toggle many times
+            }
+            return;
+        case 'S': g_bCheatMode = true; return;
+        default: break;
+    }
+    if (!g_bCheatMode) return;
+    switch (key) {
+        case 'L':
+            g_TheGame.b_ShowFps = true;
+            world.b_Unverwundbar = true;
+            if (g_iStartMode == 1) MessageBoxA(nullptr, kHelpText, "Tromsel Keller", MB_OK);
+            break;
+        case VK_F1: SetMapCell(1.0f, 1.0f); break;
+        case VK_F2: SetMapCell(5.0f, 7.0f); break;
+        case VK_F3: SetMapCell(5.0f, 13.0f); break;
+        case VK_F4: world.b_LichtAn = false; break;
+        case VK_F5: world.b_LichtAn = true; break;
+        case VK_F6: ChangeLevel(+1); break;
+        case VK_F7: ChangeLevel(-1); break;
+        default: break;
+    }
+}
+
+void PaintLoadingText(HWND hwnd) {
+    PAINTSTRUCT ps{};
+    HDC hdc = BeginPaint(hwnd, &ps);
+    Rectangle(hdc, 0, 0, 800, 600);
+    TextOutA(hdc, 360, 200, "Loading ....", 12);
+    EndPaint(hwnd, &ps);
+    UpdateWindow(hwnd);
+}
+
+}  // namespace
+
+LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_DESTROY: PostQuitMessage(0); return 0;
+        case WM_KEYDOWN: OnKeyDown(hwnd, wParam); break;
+        default: break;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK StartDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_INITDIALOG: return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+                EndDialog(hwnd, LOWORD(wParam));
+                return TRUE;
+            }
+            return FALSE;
+        default: return FALSE;
+    }
+}
+
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
+    std::srand(platform_random_seed(static_cast<unsigned>(std::time(nullptr))));
+    g_bCheatMode = false;
+    g_iScreenHeight = 600;
+
+    WNDCLASSEX wc{};
+    wc.cbSize = sizeof(WNDCLASSEX);
+    wc.style = CS_CLASSDC;
+    wc.lpfnWndProc = WndProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = kWindowClass;
+    wc.hIconSm = LoadIconA(hInstance, MAKEINTRESOURCE(kIconId));
+    RegisterClassEx(&wc);
+
+    HWND hwnd = CreateWindowExA(0, kWindowClass, kWindowClass, WS_OVERLAPPEDWINDOW, 0, 0, 800, g_iScreenHeight,
+                                GetDesktopWindow(), nullptr, hInstance, nullptr);
+
+    g_iStartMode = 1;
+    g_iStartMode = static_cast<int>(DialogBoxParamA(hInstance, MAKEINTRESOURCE(kStartDialogId), hwnd, StartDlgProc, 0));
+
+    ShowWindow(hwnd, SW_SHOWDEFAULT);
+    PaintLoadingText(hwnd);
+
+    const bool windowMode = g_iStartMode == 1;
+    if (!(windowMode ? g_TheGame.Start(hwnd) : g_TheGame.Start(hwnd, 800, g_iScreenHeight))) {
+        ErrorBox("SPIEL LÄUFT NICHT AUF DEN COMPUTER. :-(");
+        return 0;
+    }
+    ShowCursor(windowMode ? TRUE : FALSE);
+    SetCursorPos(0, 0);
+    g_TheGame.InitSound(hInstance);
+    g_TheGame.SetState(StateIntro);
+
+    MSG msg{};
+    while (msg.message != WM_QUIT) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        } else {
+            g_TheGame.Update();
+            g_TheGame.Render();
+        }
+    }
+    UnregisterClassA(kWindowClass, hInstance);
+    return 0;
+}

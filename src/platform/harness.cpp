@@ -1,0 +1,273 @@
+#include "platform/harness.h"
+
+#include "platform/clock.h"
+#include "platform/window_internal.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+#ifndef TROMSEL_VERSION
+#define TROMSEL_VERSION "0"
+#endif
+
+namespace {
+
+struct KeyName {
+    const char* name;
+    SDL_Scancode scancode;
+};
+
+constexpr KeyName kKeyNames[] = {
+    {"left", SDL_SCANCODE_LEFT},   {"right", SDL_SCANCODE_RIGHT}, {"up", SDL_SCANCODE_UP},
+    {"down", SDL_SCANCODE_DOWN},   {"enter", SDL_SCANCODE_RETURN}, {"ctrl", SDL_SCANCODE_LCTRL},
+    {"rctrl", SDL_SCANCODE_RCTRL}, {"space", SDL_SCANCODE_SPACE}, {"esc", SDL_SCANCODE_ESCAPE},
+    {"minus", SDL_SCANCODE_MINUS}, {"plus", SDL_SCANCODE_EQUALS}, {"f1", SDL_SCANCODE_F1},
+    {"f2", SDL_SCANCODE_F2},       {"f3", SDL_SCANCODE_F3},       {"f4", SDL_SCANCODE_F4},
+    {"f5", SDL_SCANCODE_F5},       {"f6", SDL_SCANCODE_F6},       {"f7", SDL_SCANCODE_F7},
+    {"f8", SDL_SCANCODE_F8},       {"f9", SDL_SCANCODE_F9},       {"f10", SDL_SCANCODE_F10},
+    {"f11", SDL_SCANCODE_F11},     {"f12", SDL_SCANCODE_F12},
+};
+
+const char* const kUsage =
+    "Usage: tromsel [options]\n"
+    "  --window           start in a window, without the start dialog\n"
+    "  --fullscreen       start full screen, without the start dialog\n"
+    "  --headless         no window and no sound output; virtual clock, no frame pacing\n"
+    "  --seed N           seed the random numbers with N instead of the time\n"
+    "  --frames N         quit after N frames\n"
+    "  --input FILE       play the input events of a script (replaces keyboard and mouse)\n"
+    "  --record FILE      write the keyboard and mouse input of this run as such a script\n"
+    "  --screenshot FILE  write the last frame as a PNG picture when the run ends\n"
+    "  --sound-trace FILE write every sound played and stopped, with its frame number\n"
+    "  --data DIR         the game's data directory (pictures, sounds, music)\n"
+    "  --help             this text\n"
+    "  --version          the game's version\n";
+
+bool parse_number(const std::string& text, long long min, long long max, long long& value) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < min || v > max) return false;
+    value = v;
+    return true;
+}
+
+std::string executable_dir() {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.parent_path().string();
+}
+
+// --data, else next to the executable, else the installed location.
+std::string find_data_dir(const std::string& given) {
+    std::error_code ec;
+    if (!given.empty()) return fs::is_directory(given, ec) ? fs::absolute(given, ec).string() : std::string();
+    const fs::path exe = executable_dir();
+    for (const fs::path& candidate : {exe / "data", exe / ".." / "share" / "tromsel"}) {
+        if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
+    }
+    return {};
+}
+
+}  // namespace
+
+int script_key_scancode(const std::string& name) {
+    for (const KeyName& k : kKeyNames)
+        if (name == k.name) return k.scancode;
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return SDL_SCANCODE_A + (name[0] - 'a');
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return name[0] == '0' ? SDL_SCANCODE_0 : SDL_SCANCODE_1 + (name[0] - '1');
+    return 0;
+}
+
+std::string script_key_name(int scancode) {
+    for (const KeyName& k : kKeyNames)
+        if (scancode == k.scancode) return k.name;
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return std::string(1, char('a' + scancode - SDL_SCANCODE_A));
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return std::string(1, char('1' + scancode - SDL_SCANCODE_1));
+    if (scancode == SDL_SCANCODE_0) return "0";
+    return {};
+}
+
+bool parse_input_script(std::istream& in, const std::string& name, InputScript& script, std::string& error) {
+    script = InputScript{};
+    std::string line;
+    int lineNumber = 0;
+    bool first = true;
+    long long lastFrame = 0;
+    auto fail = [&](const std::string& what) {
+        error = name + ":" + std::to_string(lineNumber) + ": " + what;
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
+        const bool wasFirst = first;
+        first = false;
+        if (w[0] == "seed") {
+            long long seed = 0;
+            if (!wasFirst) return fail("'seed' must be the first line");
+            if (w.size() != 2 || !parse_number(w[1], 0, UINT_MAX, seed)) return fail("expected 'seed N'");
+            script.seedGiven = true;
+            script.seed = static_cast<unsigned>(seed);
+            continue;
+        }
+        ScriptEvent ev;
+        if (!parse_number(w[0], 0, LLONG_MAX, ev.frame)) return fail("expected a frame number, got '" + w[0] + "'");
+        if (ev.frame < lastFrame) return fail("frame " + w[0] + " comes before an earlier line's frame");
+        if (w.size() < 2) return fail("missing event after the frame number");
+        const std::string& verb = w[1];
+        if (verb == "down" || verb == "up") {
+            if (w.size() != 3) return fail("expected 'FRAME " + verb + " KEY'");
+            ev.kind = verb == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+            ev.scancode = script_key_scancode(w[2]);
+            if (ev.scancode == 0) return fail("unknown key '" + w[2] + "'");
+        } else if (verb == "click" || verb == "move") {
+            long long x = 0, y = 0;
+            const bool click = verb == "click";
+            const long long lo = click ? 0 : -100000, hiX = click ? 799 : 100000, hiY = click ? 599 : 100000;
+            if (w.size() != 4 || !parse_number(w[2], lo, hiX, x) || !parse_number(w[3], lo, hiY, y))
+                return fail(click ? "expected 'FRAME click X Y' with X 0..799 and Y 0..599" : "expected 'FRAME move DX DY'");
+            ev.kind = click ? ScriptEvent::Kind::Click : ScriptEvent::Kind::Move;
+            ev.x = static_cast<int>(x);
+            ev.y = static_cast<int>(y);
+        } else {
+            return fail("unknown event '" + verb + "'");
+        }
+        lastFrame = ev.frame;
+        script.events.push_back(ev);
+    }
+    return true;
+}
+
+std::string format_script_event(const ScriptEvent& e) {
+    std::string s = std::to_string(e.frame) + " ";
+    switch (e.kind) {
+        case ScriptEvent::Kind::KeyDown: return s + "down " + script_key_name(e.scancode);
+        case ScriptEvent::Kind::KeyUp: return s + "up " + script_key_name(e.scancode);
+        case ScriptEvent::Kind::Click: return s + "click " + std::to_string(e.x) + " " + std::to_string(e.y);
+        case ScriptEvent::Kind::Move: return s + "move " + std::to_string(e.x) + " " + std::to_string(e.y);
+    }
+    return s;
+}
+
+int parse_command_line(int argc, char** argv, RunOptions& o) {
+    auto bad = [](const std::string& what) {
+        std::fprintf(stderr, "tromsel: %s\n%s", what.c_str(), kUsage);
+        return 2;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--version") {
+            std::printf("tromsel %s\n", TROMSEL_VERSION);
+            return 0;
+        } else if (arg == "--window") {
+            o.startMode = RunOptions::StartMode::Window;
+        } else if (arg == "--fullscreen") {
+            o.startMode = RunOptions::StartMode::Fullscreen;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--seed" || arg == "--frames") {
+            long long n = 0;
+            const bool seed = arg == "--seed";
+            if (!value(v) || !parse_number(v, seed ? 0 : 1, seed ? UINT_MAX : LLONG_MAX, n))
+                return bad(arg + (seed ? " needs a number from 0 to 4294967295" : " needs a positive number"));
+            if (seed) {
+                o.seedGiven = true;
+                o.seed = static_cast<unsigned>(n);
+            } else {
+                o.frames = n;
+            }
+        } else if (arg == "--input" || arg == "--record" || arg == "--screenshot" || arg == "--data" || arg == "--sound-trace") {
+            std::string& target = arg == "--input"        ? o.inputScript
+                                  : arg == "--record"     ? o.recordFile
+                                  : arg == "--screenshot" ? o.screenshotFile
+                                  : arg == "--data"       ? o.dataDir
+                                                          : o.soundTrace;
+            if (!value(target)) return bad(arg + " needs a file or folder name");
+        } else {
+            return bad("unknown option '" + arg + "'");
+        }
+    }
+    if (o.headless && o.startMode == RunOptions::StartMode::Dialog) o.startMode = RunOptions::StartMode::Window;
+    return -1;
+}
+
+int platform_startup(int argc, char** argv) {
+    RunOptions& o = platform_options();
+    if (int rc = parse_command_line(argc, argv, o); rc >= 0) return rc;
+
+    if (!o.inputScript.empty()) {
+        std::ifstream in(o.inputScript);
+        if (!in) {
+            std::fprintf(stderr, "tromsel: cannot read the input script '%s'\n", o.inputScript.c_str());
+            return 2;
+        }
+        InputScript script;
+        std::string error;
+        if (!parse_input_script(in, o.inputScript, script, error)) {
+            std::fprintf(stderr, "tromsel: %s\n", error.c_str());
+            return 2;
+        }
+        if (script.seedGiven && !o.seedGiven) {
+            o.seedGiven = true;
+            o.seed = script.seed;
+        }
+        platform_window_set_script(std::move(script));
+    }
+
+    const std::string data = find_data_dir(o.dataDir);
+    if (data.empty()) {
+        if (!o.dataDir.empty())
+            std::fprintf(stderr, "tromsel: the data directory '%s' does not exist\n", o.dataDir.c_str());
+        else
+            std::fprintf(stderr, "tromsel: the game's data directory was not found (looked in '%s/data' and the installed "
+                                 "location); build the game with ./play or name it with --data DIR\n",
+                         executable_dir().c_str());
+        return 1;
+    }
+    platform_set_data_dir(data);
+    platform_clock_use_virtual(o.headless);
+
+    if (!platform_window_startup()) return 1;
+    if (!o.recordFile.empty() && !platform_window_start_recording(o.recordFile)) {
+        std::fprintf(stderr, "tromsel: cannot write the recording '%s'\n", o.recordFile.c_str());
+        return 2;
+    }
+    return -1;
+}
+
+int platform_shutdown(int gameResult) {
+    int rc = gameResult;
+    const RunOptions& o = platform_options();
+    if (!o.screenshotFile.empty() && !platform_display_write_screenshot(o.screenshotFile)) {
+        std::fprintf(stderr, "tromsel: cannot write the screenshot '%s'\n", o.screenshotFile.c_str());
+        if (rc == 0) rc = 1;
+    }
+    platform_window_shutdown();
+    return rc;
+}

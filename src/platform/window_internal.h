@@ -1,0 +1,31 @@
+// Platform-internal glue between the harness, the window and the display.
+#pragma once
+
+#include "platform/harness.h"
+
+#include <cstdint>
+#include <string>
+
+void platform_set_data_dir(const std::string& dir);
+
+// SDL start-up: video and the window system unless headless. False (with a message) when
+// there is no display to show a window on.
+bool platform_window_startup();
+void platform_window_shutdown();
+
+// The input script's events replace the keyboard and mouse from now on.
+void platform_window_set_script(InputScript script);
+bool platform_window_start_recording(const std::string& path);
+
+// Counts a presented frame (the display calls it).
+void platform_count_frame();
+
+// Shows a picture in the window without counting a frame (the "Loading ...." paint).
+void platform_display_show(const std::uint32_t* pixels, int width, int height, int pitch);
+void platform_display_set_fullscreen(bool fullscreen);
+bool platform_display_write_screenshot(const std::string& path);
+void platform_display_shutdown();
+
+// Window-pixel position to picture position (0..799, 0..599), through the scaling.
+void platform_display_window_to_picture(int wx, int wy, int& px, int& py);
+void platform_display_picture_to_window(int px, int py, int& wx, int& wy);
