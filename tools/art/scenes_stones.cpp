@@ -26,38 +26,38 @@ void bevel(cairo_t* cr, double x, double y, double w, double h, double depth) {
     cairo_move_to(cr, x + 1, y + h - 1);
     cairo_line_to(cr, x + 1, y + 1);
     cairo_line_to(cr, x + w - 1, y + 1);
-    sd::set(cr, pal::white, 0.35);
+    draw::source(cr, pal::white, 0.35);
     cairo_set_line_width(cr, depth);
     cairo_stroke(cr);
     cairo_move_to(cr, x + w - 1, y + 1);
     cairo_line_to(cr, x + w - 1, y + h - 1);
     cairo_line_to(cr, x + 1, y + h - 1);
-    sd::set(cr, pal::shadow, 0.3);
+    draw::source(cr, pal::shadow, 0.3);
     cairo_stroke(cr);
 }
 
 void block(cairo_t* cr, double x, double y, double w, double h, Rgb a, Rgb b, double lw = 1.4) {
     cairo_rectangle(cr, x + lw / 2, y + lw / 2, w - lw, h - lw);
-    sd::shade(cr, a, b, 0);
+    sd::fillV(cr, a, b, 0);
     bevel(cr, x + lw / 2, y + lw / 2, w - lw, h - lw, 2);
     cairo_rectangle(cr, x + lw / 2, y + lw / 2, w - lw, h - lw);
-    sd::set(cr, pal::outline);
+    draw::source(cr, pal::outline);
     cairo_set_line_width(cr, lw);
     cairo_stroke(cr);
 }
 
 void rivet(cairo_t* cr, double x, double y, double r, Rgb c) {
-    sd::ellipse(cr, x, y, r, r);
-    sd::shade_round(cr, sd::lighter(c, 0.3), sd::darker(c, 0.4), 0.8);
+    draw::pathEllipse(cr, x, y, r, r);
+    sd::fillRound(cr, c, 0.8);
 }
 
 // Speckles that make a surface read as stone, not as flat paint.
 void grain(cairo_t* cr, std::uint32_t seed, double x, double y, double w, double h, Rgb c, int n) {
-    sd::Rng rng(seed);
+    draw::Rng rng(seed);
     for (int i = 0; i < n; ++i) {
-        sd::ellipse(cr, rng.range(x + 3, x + w - 3), rng.range(y + 3, y + h - 3), rng.range(0.6, 1.6),
+        draw::pathEllipse(cr, rng.range(x + 3, x + w - 3), rng.range(y + 3, y + h - 3), rng.range(0.6, 1.6),
                     rng.range(0.5, 1.1));
-        sd::set(cr, rng.next() < 0.5 ? sd::darker(c, 0.3) : sd::lighter(c, 0.3), 0.5);
+        draw::source(cr, rng.uniform() < 0.5 ? draw::darken(c, 0.3) : draw::lighten(c, 0.3), 0.5);
         cairo_fill(cr);
     }
 }
@@ -66,11 +66,11 @@ void crystal(cairo_t* cr, double x, double y, double h, double tilt, Rgb c) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, tilt);
-    sd::polygon(cr, {-h * 0.22, 0, -h * 0.22, -h * 0.7, 0, -h, h * 0.22, -h * 0.7, h * 0.22, 0});
-    sd::shade(cr, sd::lighter(c, 0.5), sd::darker(c, 0.25), 1.0);
+    draw::pathPolygon(cr, {{-h * 0.22, 0}, {-h * 0.22, -h * 0.7}, {0, -h}, {h * 0.22, -h * 0.7}, {h * 0.22, 0}});
+    sd::fillV(cr, draw::lighten(c, 0.5), draw::darken(c, 0.25), 1.0);
     cairo_move_to(cr, 0, -h);
     cairo_line_to(cr, 0, 0);
-    sd::set(cr, pal::white, 0.5);
+    draw::source(cr, pal::white, 0.5);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -85,11 +85,11 @@ void fixed_face(cairo_t* cr, const Theme& t, double x, double y, double w, doubl
             break;
         case Kind::Cave: {
             grain(cr, seed, x, y, w, h, t.fixed, int(w * h / 70));
-            sd::Rng rng(seed);
+            draw::Rng rng(seed);
             cairo_move_to(cr, x + rng.range(4, w / 2), y + 2);
             cairo_line_to(cr, x + rng.range(w / 3, w * 0.7), y + h * 0.5);
             cairo_line_to(cr, x + rng.range(w / 2, w - 4), y + h - 2);
-            sd::set(cr, sd::darker(t.fixedDark, 0.3), 0.6);
+            draw::source(cr, draw::darken(t.fixedDark, 0.3), 0.6);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
             break;
@@ -100,7 +100,7 @@ void fixed_face(cairo_t* cr, const Theme& t, double x, double y, double w, doubl
                 for (double ry : {y + 5, y + h - 5}) rivet(cr, rx, ry, 1.8, t.accent);
             cairo_move_to(cr, x + w * 0.2, y + h - 4);
             cairo_line_to(cr, x + w - 4, y + h * 0.2);
-            sd::set(cr, pal::white, 0.18);
+            draw::source(cr, pal::white, 0.18);
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
             break;
@@ -109,7 +109,7 @@ void fixed_face(cairo_t* cr, const Theme& t, double x, double y, double w, doubl
                 cairo_move_to(cr, x + 2, ry);
                 cairo_line_to(cr, x + w - 2, ry);
             }
-            sd::set(cr, t.seam, 0.8);
+            draw::source(cr, t.seam, 0.8);
             cairo_set_line_width(cr, 1.2);
             cairo_stroke(cr);
             grain(cr, seed, x, y, w, h, t.fixed, int(w * h / 120));
@@ -122,7 +122,7 @@ void fixed_face(cairo_t* cr, const Theme& t, double x, double y, double w, doubl
                 cairo_move_to(cr, x + d, y + h);
                 cairo_line_to(cr, x + d + h, y);
             }
-            sd::set(cr, pal::white, 0.45);
+            draw::source(cr, pal::white, 0.45);
             cairo_set_line_width(cr, 3.5);
             cairo_stroke(cr);
             cairo_restore(cr);
@@ -139,28 +139,28 @@ void fixed_stone(cairo_t* cr, const Theme& t, int v) {
         case 2:  // framed pillar block
             fixed_face(cr, t, 0, 0, kS, kS, seed);
             cairo_rectangle(cr, 8, 4, 24, 32);
-            sd::shade(cr, sd::darker(t.fixed, 0.15), sd::lighter(t.fixedDark, 0.1), 1.2);
+            sd::fillV(cr, draw::darken(t.fixed, 0.15), draw::lighten(t.fixedDark, 0.1), 1.2);
             for (double fx : {14.0, 20.0, 26.0}) {
                 cairo_move_to(cr, fx, 7);
                 cairo_line_to(cr, fx, 33);
             }
-            sd::set(cr, sd::darker(t.fixedDark, 0.3), 0.7);
+            draw::source(cr, draw::darken(t.fixedDark, 0.3), 0.7);
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
             break;
         case 3:  // top edge: a capping band
             fixed_face(cr, t, 0, 10, kS, 30, seed);
-            block(cr, 0, 0, kS, 11, sd::lighter(t.fixed, 0.25), t.fixed);
+            block(cr, 0, 0, kS, 11, draw::lighten(t.fixed, 0.25), t.fixed);
             break;
         case 4:  // bottom block: a heavy plinth
             fixed_face(cr, t, 0, 0, kS, 30, seed);
-            block(cr, 0, 29, kS, 11, t.fixedDark, sd::darker(t.fixedDark, 0.35));
+            block(cr, 0, 29, kS, 11, t.fixedDark, draw::darken(t.fixedDark, 0.35));
             break;
         case 5:  // left end
         case 6: {  // right end
             fixed_face(cr, t, 0, 0, kS, kS, seed);
             const double ex = v == 5 ? 0 : kS - 12;
-            block(cr, ex, 0, 12, kS, sd::lighter(t.fixed, 0.2), t.fixedDark);
+            block(cr, ex, 0, 12, kS, draw::lighten(t.fixed, 0.2), t.fixedDark);
             break;
         }
         case 7: {  // ground with a grass (moss, icing) top
@@ -174,53 +174,53 @@ void fixed_stone(cairo_t* cr, const Theme& t, int v) {
                 cairo_line_to(cr, bx, 9);
             }
             cairo_close_path(cr);
-            sd::shade(cr, sd::lighter(t.top, 0.3), sd::darker(t.top, 0.2), 1.2);
+            sd::fillV(cr, draw::lighten(t.top, 0.3), draw::darken(t.top, 0.2), 1.2);
             break;
         }
         case 8:  // iron-bound block
             fixed_face(cr, t, 0, 0, kS, kS, seed);
             for (double by : {7.0, 27.0}) {
                 cairo_rectangle(cr, 0, by, kS, 6);
-                sd::shade(cr, sd::lighter(t.accent, 0.2), sd::darker(t.accent, 0.4), 1.0);
+                sd::fillV(cr, draw::lighten(t.accent, 0.2), draw::darken(t.accent, 0.4), 1.0);
                 for (double rx : {6.0, 20.0, 34.0}) rivet(cr, rx, by + 3, 1.4, t.accent);
             }
             break;
         default: {  // 9 ornamented block
             fixed_face(cr, t, 0, 0, kS, kS, seed);
-            sd::polygon(cr, {20, 7, 33, 20, 20, 33, 7, 20});
-            sd::shade(cr, sd::lighter(t.accent, 0.3), sd::darker(t.accent, 0.3), 1.2);
-            sd::ellipse(cr, 20, 20, 4, 4);
-            sd::shade_round(cr, sd::lighter(t.fixed, 0.4), t.fixedDark, 1.0);
+            draw::pathPolygon(cr, {{20, 7}, {33, 20}, {20, 33}, {7, 20}});
+            sd::fillV(cr, draw::lighten(t.accent, 0.3), draw::darken(t.accent, 0.3), 1.2);
+            draw::pathEllipse(cr, 20, 20, 4, 4);
+            sd::fillRound(cr, draw::lighten(t.fixed, 0.25), 1.0);
             break;
         }
     }
     if (t.kind == Kind::Cave && (v == 1 || v == 3 || v == 5 || v == 9)) {
         crystal(cr, 12 + v, 36, 14, -0.3, t.accent);
-        crystal(cr, 18 + v, 37, 10, 0.25, sd::lighter(t.accent, 0.2));
+        crystal(cr, 18 + v, 37, 10, 0.25, draw::lighten(t.accent, 0.2));
     }
     if (t.kind == Kind::Workshop && (v == 1 || v == 4 || v == 5 || v == 6)) {
         // A pipe crossing the bricks.
         cairo_rectangle(cr, 0, 15, kS, 9);
-        sd::shade(cr, sd::lighter(t.accent, 0.4), sd::darker(t.accent, 0.35), 1.1);
+        sd::fillV(cr, draw::lighten(t.accent, 0.4), draw::darken(t.accent, 0.35), 1.1);
         cairo_rectangle(cr, 16, 13, 6, 13);
-        sd::shade(cr, sd::lighter(t.accent, 0.2), sd::darker(t.accent, 0.45), 1.1);
+        sd::fillV(cr, draw::lighten(t.accent, 0.2), draw::darken(t.accent, 0.45), 1.1);
     }
     if (t.kind == Kind::Machine && (v == 1 || v == 3 || v == 9)) {
         // A gauge or a vent.
         if (v == 9) return;
-        sd::ellipse(cr, 20, v == 3 ? 26 : 20, 8, 8);
-        sd::shade_round(cr, pal::white, pal::w3Fog, 1.2);
+        draw::pathEllipse(cr, 20, v == 3 ? 26 : 20, 8, 8);
+        sd::fillRound(cr, pal::white, 1.2);
         const double gy = v == 3 ? 26 : 20;
         cairo_move_to(cr, 20, gy);
         cairo_line_to(cr, 25, gy - 4);
-        sd::set(cr, pal::energyRed);
+        draw::source(cr, pal::energyRed);
         cairo_set_line_width(cr, 1.4);
         cairo_stroke(cr);
     }
     if (t.kind == Kind::Machine && v == 2) {
         for (double vy = 10; vy < 31; vy += 5) {
-            sd::round_rect(cr, 11, vy, 18, 2.5, 1.2);
-            sd::set(cr, pal::outline, 0.8);
+            draw::pathRoundRect(cr, 11, vy, 18, 2.5, 1.2);
+            draw::source(cr, pal::outline, 0.8);
             cairo_fill(cr);
         }
     }
@@ -229,7 +229,7 @@ void fixed_stone(cairo_t* cr, const Theme& t, int v) {
 // The plain breakable stone: lighter, two courses split by a mortar seam.
 void plain_stone(cairo_t* cr, const Theme& t) {
     cairo_rectangle(cr, 0, 0, kS, kS);
-    sd::set(cr, t.seam);
+    draw::source(cr, t.seam);
     cairo_fill(cr);
     const bool plates = t.kind == Kind::Iron || t.kind == Kind::Machine;
     if (plates) {
@@ -245,17 +245,17 @@ void plain_stone(cairo_t* cr, const Theme& t) {
         if (t.kind != Kind::Sherbet) grain(cr, 7, 0, 0, kS, kS, t.plain, 8);
     }
     if (t.kind == Kind::Sherbet) {
-        sd::Rng rng(3);
+        draw::Rng rng(3);
         for (int i = 0; i < 10; ++i) {
-            sd::round_rect(cr, rng.range(3, 35), rng.range(3, 35), 3, 1.5, 0.7);
-            sd::set(cr, i % 3 == 0 ? pal::brauseMint : i % 3 == 1 ? pal::brausePink : pal::white);
+            draw::pathRoundRect(cr, rng.range(3, 35), rng.range(3, 35), 3, 1.5, 0.7);
+            draw::source(cr, i % 3 == 0 ? pal::brauseMint : i % 3 == 1 ? pal::brausePink : pal::white);
             cairo_fill(cr);
         }
     }
 }
 
 // A jagged crack from (x, y) heading along angle.
-void crack(cairo_t* cr, sd::Rng& rng, double x, double y, double angle, double length) {
+void crack(cairo_t* cr, draw::Rng& rng, double x, double y, double angle, double length) {
     cairo_move_to(cr, x, y);
     for (double l = 0; l < length; l += 4) {
         angle += rng.range(-0.6, 0.6);
@@ -265,7 +265,7 @@ void crack(cairo_t* cr, sd::Rng& rng, double x, double y, double angle, double l
     }
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     cairo_path_t* path = cairo_copy_path(cr);
-    sd::set(cr, pal::white, 0.35);
+    draw::source(cr, pal::white, 0.35);
     cairo_set_line_width(cr, 2.4);
     cairo_save(cr);
     cairo_translate(cr, 0.7, 0.7);
@@ -273,14 +273,14 @@ void crack(cairo_t* cr, sd::Rng& rng, double x, double y, double angle, double l
     cairo_restore(cr);
     cairo_append_path(cr, path);
     cairo_path_destroy(path);
-    sd::set(cr, pal::outline);
+    draw::source(cr, pal::outline);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }
 
 void cracked_stone(cairo_t* cr, const Theme& t, int level) {
     plain_stone(cr, t);
-    sd::Rng rng(40 + level);
+    draw::Rng rng(40 + level);
     crack(cr, rng, 20, 40, -1.7, 22);
     if (level >= 2) crack(cr, rng, 20, 22, -0.3, 18);
     if (level >= 3) {
@@ -289,8 +289,8 @@ void cracked_stone(cairo_t* cr, const Theme& t, int level) {
         crack(cr, rng, 34, 40, -2.0, 14);
         crack(cr, rng, 20, 22, -2.2, 14);
         // Chipped corners.
-        for (const auto& chip : {std::vector<double>{0, 0, 7, 0, 0, 6}, std::vector<double>{40, 40, 32, 40, 40, 33}}) {
-            sd::polygon(cr, chip);
+        for (const auto& chip : {std::vector<draw::Pt>{{0, 0}, {7, 0}, {0, 6}}, std::vector<draw::Pt>{{40, 40}, {32, 40}, {40, 33}}}) {
+            draw::pathPolygon(cr, chip);
             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
             cairo_fill(cr);
             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -299,28 +299,27 @@ void cracked_stone(cairo_t* cr, const Theme& t, int level) {
 }
 
 struct Piece {
-    std::vector<double> poly;
+    std::vector<draw::Pt> poly;
     double dx, dy, turn, scale;
 };
 
 void draw_pieces(cairo_t* cr, const Theme& t, const std::vector<Piece>& pieces) {
     for (const Piece& p : pieces) {
         double cx = 0, cy = 0;
-        const size_t n = p.poly.size() / 2;
-        for (size_t i = 0; i < n; ++i) cx += p.poly[2 * i], cy += p.poly[2 * i + 1];
-        cx /= n, cy /= n;
+        for (const draw::Pt& q : p.poly) cx += q.x, cy += q.y;
+        cx /= p.poly.size(), cy /= p.poly.size();
         cairo_save(cr);
         cairo_translate(cr, cx + p.dx, cy + p.dy);
         cairo_rotate(cr, p.turn);
         cairo_scale(cr, p.scale, p.scale);
         cairo_translate(cr, -cx, -cy);
-        sd::polygon(cr, p.poly);
+        draw::pathPolygon(cr, p.poly);
         cairo_save(cr);
         cairo_clip_preserve(cr);
         cairo_new_path(cr);
         plain_stone(cr, t);
         cairo_restore(cr);
-        sd::set(cr, pal::outline);
+        draw::source(cr, pal::outline);
         cairo_set_line_width(cr, 1.4);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
@@ -330,23 +329,23 @@ void draw_pieces(cairo_t* cr, const Theme& t, const std::vector<Piece>& pieces) 
 
 void breaking_stone(cairo_t* cr, const Theme& t, int stage) {
     if (stage == 1) {  // halves falling apart
-        draw_pieces(cr, t, {{{0, 0, 22, 0, 17, 14, 23, 26, 16, 40, 0, 40}, -3, 1, -0.12, 0.97},
-                            {{22, 0, 40, 0, 40, 40, 16, 40, 23, 26, 17, 14}, 3, 2, 0.14, 0.97}});
+        draw_pieces(cr, t, {{{{0, 0}, {22, 0}, {17, 14}, {23, 26}, {16, 40}, {0, 40}}, -3, 1, -0.12, 0.97},
+                            {{{22, 0}, {40, 0}, {40, 40}, {16, 40}, {23, 26}, {17, 14}}, 3, 2, 0.14, 0.97}});
         return;
     }
     if (stage == 2) {  // chunks tumbling down
-        draw_pieces(cr, t, {{{0, 0, 22, 0, 17, 14, 0, 18}, -7, 4, -0.4, 0.85},
-                            {{22, 0, 40, 0, 40, 16, 25, 17, 17, 14}, 7, 3, 0.5, 0.85},
-                            {{0, 18, 17, 14, 23, 26, 16, 40, 0, 40}, -8, 9, 0.3, 0.8},
-                            {{17, 14, 25, 17, 40, 16, 40, 40, 16, 40, 23, 26}, 8, 8, -0.35, 0.8},
-                            {{14, 12, 26, 12, 24, 24, 15, 22}, 0, 10, 0.9, 0.7}});
+        draw_pieces(cr, t, {{{{0, 0}, {22, 0}, {17, 14}, {0, 18}}, -7, 4, -0.4, 0.85},
+                            {{{22, 0}, {40, 0}, {40, 16}, {25, 17}, {17, 14}}, 7, 3, 0.5, 0.85},
+                            {{{0, 18}, {17, 14}, {23, 26}, {16, 40}, {0, 40}}, -8, 9, 0.3, 0.8},
+                            {{{17, 14}, {25, 17}, {40, 16}, {40, 40}, {16, 40}, {23, 26}}, 8, 8, -0.35, 0.8},
+                            {{{14, 12}, {26, 12}, {24, 24}, {15, 22}}, 0, 10, 0.9, 0.7}});
         return;
     }
     std::vector<Piece> crumbs;  // crumbs scattered over the floor
-    sd::Rng rng(77);
+    draw::Rng rng(77);
     for (int i = 0; i < 11; ++i) {
         const double x = rng.range(4, 32), y = rng.range(4, 32), s = rng.range(5, 9);
-        crumbs.push_back({{x, y, x + s, y + rng.range(0, 2), x + s * 0.7, y + s * 0.8, x + rng.range(-1, 1), y + s * 0.6},
+        crumbs.push_back({{{x, y}, {x + s, y + rng.range(0, 2)}, {x + s * 0.7, y + s * 0.8}, {x + rng.range(-1, 1), y + s * 0.6}},
                           (x - 18) * 0.35,
                           rng.range(26, 34) - y,
                           rng.range(-1.5, 1.5),
@@ -362,10 +361,10 @@ void growing_stone(cairo_t* cr, const Theme& t, double size) {
     cairo_translate(cr, -20, -20);
     plain_stone(cr, t);
     cairo_restore(cr);
-    sd::Rng rng(int(size * 100));
+    draw::Rng rng(int(size * 100));
     for (int i = 0; i < 5; ++i) {
         const double a = rng.range(0, 2 * M_PI), d = 20 * size + rng.range(0, 4);
-        sd::sparkle(cr, 20 + std::cos(a) * d * 0.8, 20 + std::sin(a) * d * 0.8, rng.range(2.5, 4.5), pal::wandGlow);
+        draw::sparkle(cr, 20 + std::cos(a) * d * 0.8, 20 + std::sin(a) * d * 0.8, rng.range(2.5, 4.5), pal::wandGlow);
     }
 }
 
@@ -454,13 +453,13 @@ Grid pixel_frame(int f) {
 }
 
 void pixel_sheet(cairo_t* cr) {
-    const auto& colours = sd::c64_palette();
+    const auto& colours = sd::c64Palette();
     sd::chunky(cr, 50, 40, 4, [&](cairo_t* small) {
         for (int f = 0; f < 20; ++f) {
             const Grid g = pixel_frame(f);
             for (int i = 0; i < 100; ++i) {
                 if (g[i] < 0) continue;
-                sd::set(small, colours[g[i]]);
+                draw::source(small, colours[g[i]]);
                 cairo_rectangle(small, (f % 5) * 10 + i % 10, (f / 5) * 10 + i / 10, 1, 1);
                 cairo_fill(small);
             }
@@ -470,7 +469,7 @@ void pixel_sheet(cairo_t* cr) {
 
 Picture sheet(const std::string& path, const Theme& t) {
     return {path, 200, 160,
-            [t](cairo_t* cr) { sd::frames(cr, 5, 40, 40, 20, [&](cairo_t* c, int f) { stone_frame(c, t, f); }); },
+            [t](cairo_t* cr) { draw::eachFrame(cr, 40, 40, 5, 20, [&](cairo_t* c, int f) { stone_frame(c, t, f); }); },
             40, 40};
 }
 
