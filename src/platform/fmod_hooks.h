@@ -1,0 +1,9 @@
+// For tests: what the sound library is doing, and a way to start it afresh.
+#pragma once
+
+// Channels sounding right now (0 without an audio device).
+int fsound_channels_playing();
+
+// Closes the audio device and the trace; the next FSOUND_Init starts over. Samples must be
+// freed before.
+void fsound_close();
