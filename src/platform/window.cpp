@@ -282,6 +282,16 @@ bool platform_window_startup() {
                      SDL_GetError());
         return false;
     }
+    // SDL falls back to an invisible driver when there is no display; only take one on request.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        std::fprintf(stderr,
+                     "tromsel: no display to open the game window on.\n"
+                     "Start it from a desktop session, or run it with --headless.\n");
+        return false;
+    }
     g_videoStarted = true;
     return true;
 }

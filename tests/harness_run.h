@@ -1,0 +1,15 @@
+// Runs the game binary as a child process, for end-to-end tests through the harness.
+#pragma once
+
+#include <string>
+
+struct GameRun {
+    int status = -1;  // exit status, or -1 when it did not exit normally
+    std::string output;  // standard output and error together
+};
+
+// args are appended to the binary's path as they stand (shell words); env is put in front.
+GameRun RunGame(const std::string& args, const std::string& env = "");
+
+// A fresh, empty directory for a test's files.
+std::string TestDir(const std::string& name);

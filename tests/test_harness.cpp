@@ -1,0 +1,73 @@
+// End-to-end runs of the game binary through its harness options.
+#include "harness_run.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Harness, HeadlessRunWritesAnOpaqueScreenshot) {
+    const std::string dir = TestDir("shot");
+    const GameRun run = RunGame("--headless --frames 120 --screenshot " + dir + "/f.png");
+    ASSERT_EQ(run.status, 0) << run.output;
+    SDL_Surface* s = IMG_Load((dir + "/f.png").c_str());
+    ASSERT_NE(s, nullptr) << IMG_GetError();
+    EXPECT_EQ(s->w, 800);
+    EXPECT_EQ(s->h, 600);
+    SDL_FreeSurface(s);
+}
+
+TEST(Harness, SameSeedAndScriptGiveIdenticalFrames) {
+    const std::string dir = TestDir("determinism");
+    std::ofstream(dir + "/in.txt") << "seed 7\n5 down right\n40 up right\n60 click 200 330\n70 move 5 -3\n";
+    const std::string args = "--headless --frames 150 --input " + dir + "/in.txt --screenshot " + dir;
+    const GameRun a = RunGame(args + "/a.png");
+    const GameRun b = RunGame(args + "/b.png");
+    ASSERT_EQ(a.status, 0) << a.output;
+    ASSERT_EQ(b.status, 0) << b.output;
+    const std::string pa = ReadFile(dir + "/a.png");
+    EXPECT_FALSE(pa.empty());
+    EXPECT_EQ(pa, ReadFile(dir + "/b.png"));
+}
+
+TEST(Harness, BadCommandLinesAndScripts) {
+    const std::string dir = TestDir("bad");
+    std::ofstream(dir + "/bad.txt") << "# fine\n10 down enter\n12 jump\n";
+    struct Case {
+        std::string args, env;
+        int status;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--no-such-option", "", 2, "Usage:"},
+        {"--frames banana", "", 2, "--frames"},
+        {"--headless --input " + dir + "/missing.txt", "", 2, "missing.txt"},
+        {"--headless --input " + dir + "/bad.txt", "", 2, "bad.txt:3:"},
+        {"--headless --data " + dir + "/nowhere", "", 1, "does not exist"},
+        // No display and no --headless: a clear message, not a crash.
+        {"--window --frames 5", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY", 1, "--headless"},
+    };
+    for (const Case& c : cases) {
+        const GameRun run = RunGame(c.args, c.env);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+TEST(Harness, EscapeInTheScriptQuitsWithStatusZero) {
+    const std::string dir = TestDir("esc");
+    std::ofstream(dir + "/esc.txt") << "30 down esc\n";
+    const GameRun run = RunGame("--headless --frames 100000 --input " + dir + "/esc.txt");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+}  // namespace
