@@ -1,5 +1,6 @@
 #include "scene_draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -147,6 +148,58 @@ void castle(cairo_t* cr, double x, double groundY, double s, Rgb wall, Rgb roof,
     cairo_line_to(cr, gx + gw, groundY);
     cairo_close_path(cr);
     fillStroke(cr, vertical(pal::w1Wood, pal::w1WoodDark, groundY - 50 * s, groundY), line);
+}
+
+void bricks(cairo_t* cr, double x, double y, double w, double h, double bw, double bh, Rgb base, Rgb mortar,
+            double vary, std::uint64_t seed) {
+    Rng rng(seed);
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    source(cr, mortar);
+    cairo_paint(cr);
+    const double gap = std::max(1.0, bh * 0.12);
+    int row = 0;
+    for (double by = y; by < y + h; by += bh, ++row) {
+        for (double bx = x - (row % 2 ? bw / 2 : 0); bx < x + w; bx += bw) {
+            const Rgb c = mix(base, rng.uniform() < 0.5 ? darken(base, 0.5) : lighten(base, 0.3), rng.range(0, vary));
+            cairo_new_path(cr);
+            pathRoundRect(cr, bx + gap / 2, by + gap / 2, bw - gap, bh - gap, gap);
+            fillStroke(cr, vertical(lighten(c, 0.08), darken(c, 0.12), by, by + bh), 0);
+        }
+    }
+    cairo_restore(cr);
+}
+
+void arch(cairo_t* cr, double cx, double bottom, double w, double h, Rgb recess, Rgb stone, double line) {
+    const double r = w / 2, springY = bottom - (h - r);
+    auto opening = [&](cairo_t* c, double grow) {
+        cairo_new_path(c);
+        cairo_move_to(c, cx - r - grow, bottom);
+        cairo_line_to(c, cx - r - grow, springY);
+        cairo_arc(c, cx, springY, r + grow, kPi, 2 * kPi);
+        cairo_line_to(c, cx + r + grow, bottom);
+        cairo_close_path(c);
+    };
+    // Ring of voussoirs, then the recess inside it, darker towards the top.
+    const double ring = w * 0.09;
+    opening(cr, ring);
+    fillStroke(cr, vertical(lighten(stone, 0.1), darken(stone, 0.2), springY - r, bottom), line);
+    for (int i = 1; i < 11; ++i) {
+        const double a = kPi + kPi * i / 11;
+        strokeLine(cr, {{cx + std::cos(a) * r, springY + std::sin(a) * r},
+                        {cx + std::cos(a) * (r + ring), springY + std::sin(a) * (r + ring)}},
+                   line * 0.8, darken(stone, 0.45));
+    }
+    opening(cr, 0);
+    fillStroke(cr, vertical(darken(recess, 0.35), recess, springY - r, bottom), line);
+}
+
+void veil(cairo_t* cr, double w, double h, Rgb c, double alpha) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, w, h);
+    source(cr, c, alpha);
+    cairo_fill(cr);
 }
 
 void cloud(cairo_t* cr, double cx, double cy, double w, double h, Rgb c, double alpha) {

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +40,17 @@ void hero(cairo_t* cr, double cx, double feetY, double s, const fig::HeroPose& p
 // A storybook castle standing on groundY with its left edge at x, about 300 s wide and
 // 300 s tall; lit 0 .. 1 lights its windows.
 void castle(cairo_t* cr, double x, double groundY, double s, Rgb wall, Rgb roof, double lit);
+
+// A wall of bricks in running bond over (x, y, w, h): each brick's colour wanders around
+// base by up to vary; mortar shows between them.
+void bricks(cairo_t* cr, double x, double y, double w, double h, double bw, double bh, Rgb base, Rgb mortar,
+            double vary, std::uint64_t seed);
+
+// A round-topped arch opening: the dark recess and a ring of voussoir stones.
+void arch(cairo_t* cr, double cx, double bottom, double w, double h, Rgb recess, Rgb stone, double line);
+
+// Flat sheet of colour over the whole picture: calms a backdrop down.
+void veil(cairo_t* cr, double w, double h, Rgb c, double alpha);
 
 // A soft cloud or fog bank of about w x h centred on (cx, cy).
 void cloud(cairo_t* cr, double cx, double cy, double w, double h, Rgb c, double alpha);
