@@ -2,14 +2,16 @@
 
 #include "platform/win32.h"
 
-bool ErrorOut(const char* text) {
+bool ErrorOut(const char* text)
+{
     OutputDebugStringA("ERROR IN:");
     OutputDebugStringA(text);
     OutputDebugStringA("\n");
     return false;
 }
 
-bool ErrorBox(const char* text) {
+bool ErrorBox(const char* text)
+{
     ErrorOut(text);
     MessageBoxA(nullptr, text, "Error", MB_OK);
     return false;
