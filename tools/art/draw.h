@@ -102,7 +102,7 @@ void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha
 // A cartoon eye: white ellipse with outline, pupil looking along (lookX, lookY) in -1 .. 1,
 // a catch light. lid 0 = open, 1 = closed (an upper lid comes down).
 void eye(cairo_t* cr, double cx, double cy, double rx, double ry, double lookX, double lookY,
-         double lid = 0.0, double line = kOutlineSmall);
+         double lid = 0.0, double line = kOutlineSmall, Rgb lidColor = pal::heroSkin);
 // A four-pointed twinkle with a soft glow; size is the tip radius.
 void sparkle(cairo_t* cr, double cx, double cy, double size, Rgb color = pal::white,
              double alpha = 1.0);

@@ -1,0 +1,5 @@
+#include "figures.h"
+
+namespace fig {
+PictureList effectPictures() { return {}; }
+}  // namespace fig

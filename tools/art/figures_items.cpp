@@ -1,0 +1,5 @@
+#include "figures.h"
+
+namespace fig {
+PictureList itemPictures() { return {}; }
+}  // namespace fig

@@ -1,0 +1,5 @@
+#include "figures.h"
+
+namespace fig {
+PictureList monsterPictures() { return {}; }
+}  // namespace fig
