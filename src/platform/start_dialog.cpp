@@ -61,7 +61,7 @@ int run_start_dialog() {
     const std::string data = platform_data_dir();
     SDL_Texture* picture = IMG_LoadTexture(ren, (data + "/program/startbild.png").c_str());
     const bool ttf = TTF_WasInit() || TTF_Init() == 0;
-    TTF_Font* font = ttf ? TTF_OpenFont((data + "/fonts/DejaVuSans.ttf").c_str(), 11) : nullptr;
+    TTF_Font* font = ttf ? TTF_OpenFont((data + "/fonts/DejaVuSans.ttf").c_str(), 10) : nullptr;
 
     int result = 0;
     int mx = -1, my = -1;
@@ -85,7 +85,7 @@ int run_start_dialog() {
         SDL_SetRenderDrawColor(ren, 0xF0, 0xF0, 0xF0, 255);
         SDL_RenderClear(ren);
         if (picture) SDL_RenderCopy(ren, picture, nullptr, &kPicture);
-        draw_text(ren, font, "Tromsel mit der Schimmerkeule \xE2\x80\x93 ein Spiel aus dem Zauberkeller", kTitle, false);
+        draw_text(ren, font, "Tromsel mit der Schimmerkeule \xE2\x80\x93 Linux-Fassung", kTitle, false);
         draw_button(ren, font, kWindowButton, "Fenstermode", true, inside(kWindowButton, mx, my));
         draw_button(ren, font, kFullButton, "Vollbild", false, inside(kFullButton, mx, my));
         SDL_RenderPresent(ren);
