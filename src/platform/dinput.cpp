@@ -119,7 +119,9 @@ struct DInputFeed {
                 const DWORD offset = button_offset(event.button.button);
                 if (offset == 0) return;
                 const BYTE state = event.type == SDL_MOUSEBUTTONDOWN ? kHeld : 0;
-                buttons[offset - DIMOFS_BUTTON0] = state;
+                BYTE& held = buttons[offset - DIMOFS_BUTTON0];
+                if (held == state) return;
+                held = state;
                 toAll(Kind::Mouse, [&](IDirectInputDevice8A& d) { d.addEvent(offset, state); });
                 return;
             }
