@@ -128,6 +128,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
     ShowCursor(windowMode ? TRUE : FALSE);
     SetCursorPos(0, 0);
     g_TheGame.InitSound(hInstance);
+    // Culling stays off in both start modes, whatever the defaults set.
+    g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     g_TheGame.SetState(StateIntro);
 
     MSG msg{};
