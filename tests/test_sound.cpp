@@ -1,0 +1,245 @@
+// The sound library stand-in on SDL's null audio device, and the game's conventions over it.
+#include "harness_run.h"
+#include "platform/fmod.h"
+#include "platform/fmod_hooks.h"
+#include "platform/runtime.h"
+#include "platform/window_internal.h"
+#include "sound/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A mono 16-bit sine tone as a WAV file.
+void WriteWav(const fs::path& file, int milliseconds) {
+    constexpr std::uint32_t kRate = 22050;
+    const std::uint32_t samples = kRate * static_cast<std::uint32_t>(milliseconds) / 1000;
+    const std::uint32_t dataBytes = samples * 2;
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(kRate);
+    u32(kRate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(dataBytes);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 2 * std::numbers::pi * 440 / kRate))));
+}
+
+// Waits (real time: the null device mixes at its own pace) until the condition holds.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SoundTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_dir = TestDir("sound");
+        fs::create_directories(fs::path(s_dir) / "Sound");
+        fs::create_directories(fs::path(s_dir) / "Musik");
+        WriteWav(fs::path(s_dir) / "Sound/kurz.wav", 40);
+        WriteWav(fs::path(s_dir) / "Sound/lang.wav", 3000);
+        std::ofstream(fs::path(s_dir) / "Sound/kaputt.wav") << "RIFF, aber kein Klang";
+        std::ofstream(fs::path(s_dir) / "Sound/leer.wav");
+        WriteWav(fs::path(s_dir) / "mp3_quelle.wav", 1500);
+        const std::string lame = "lame --quiet -b 64 '" + s_dir + "/mp3_quelle.wav' '" + s_dir + "/Musik/lied.mp3'";
+        s_haveMp3 = std::system(lame.c_str()) == 0;
+    }
+    void SetUp() override {
+        platform_set_data_dir(s_dir);
+        platform_options().soundTrace.clear();
+        fsound_close();
+        ASSERT_TRUE(FSOUND_Init(44100, 32, FSOUND_INIT_GLOBALFOCUS)) << "SDL_AUDIODRIVER=dummy expected";
+    }
+    void TearDown() override {
+        fsound_close();
+        platform_options().soundTrace.clear();
+        platform_set_data_dir("");
+    }
+    static inline std::string s_dir;
+    static inline bool s_haveMp3 = false;
+};
+
+TEST_F(SoundTest, LoadsWavAndMp3AndGivesNullSilentlyForMissingOrBadFiles) {
+    if (!s_haveMp3) GTEST_SKIP() << "lame could not make the MP3 fixture";
+    struct Case {
+        const char* path;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"Sound/kurz.wav", true},   {"sound/KURZ.WAV", true},    {"Musik/lied.mp3", true},  {"musik/lied.mp3", true},
+        {"Sound/fehlt.wav", false}, {"Sound/kaputt.wav", false}, {"Sound/leer.wav", false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        FSOUND_SAMPLE* sample = LadeSample(c.path);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.path;
+        EXPECT_EQ(sample != nullptr, c.loads) << c.path;
+        FSOUND_Sample_Free(sample);
+    }
+}
+
+TEST_F(SoundTest, Mp3PlaysLikeAnyOtherSample) {
+    if (!s_haveMp3) GTEST_SKIP() << "lame could not make the MP3 fixture";
+    FSOUND_SAMPLE* music = LadeSample("Musik/lied.mp3");
+    ASSERT_NE(music, nullptr);
+    EXPECT_GE(FSOUND_PlaySound(FSOUND_FREE, music), 0);
+    EXPECT_EQ(fsound_channels_playing(), 1);
+    FSOUND_Sample_Free(music);
+}
+
+TEST_F(SoundTest, EachPlayTakesAFreeChannelUntilAll32AreBusy) {
+    FSOUND_SAMPLE* sample = LadeSample("Sound/lang.wav");
+    ASSERT_NE(sample, nullptr);
+    std::set<int> channels;
+    for (int i = 0; i < 32; ++i) {
+        const int channel = FSOUND_PlaySound(FSOUND_FREE, sample);
+        EXPECT_GE(channel, 0);
+        channels.insert(channel);
+    }
+    EXPECT_EQ(channels.size(), 32u);  // overlapping copies, each on its own channel
+    EXPECT_EQ(fsound_channels_playing(), 32);
+    EXPECT_EQ(FSOUND_PlaySound(FSOUND_FREE, sample), -1);
+    FSOUND_Sample_Free(sample);
+}
+
+TEST_F(SoundTest, NullSampleDoesNothing) {
+    EXPECT_EQ(FSOUND_PlaySound(FSOUND_FREE, nullptr), -1);
+    EXPECT_FALSE(FSOUND_Sample_SetLoopMode(nullptr, FSOUND_LOOP_NORMAL));
+    FSOUND_Sample_Free(nullptr);
+    SpieleSample(LadeSample("Sound/fehlt.wav"));
+    EXPECT_EQ(fsound_channels_playing(), 0);
+}
+
+TEST_F(SoundTest, OnlyTheLoopedSampleKeepsPlaying) {
+    FSOUND_SAMPLE* once = LadeSample("Sound/kurz.wav");
+    FSOUND_SAMPLE* menu = LadeSampleOhneLoopRuf("Sound/kurz.wav");
+    FSOUND_SAMPLE* looped = LadeSample("Sound/kurz.wav", FSOUND_LOOP_NORMAL);
+    SpieleSample(once);
+    SpieleSample(menu);
+    SpieleSample(looped);
+    EXPECT_EQ(fsound_channels_playing(), 3);
+    // 40 ms of sound: once both unlooped copies are over, the looped one is still going.
+    EXPECT_TRUE(WaitFor([] { return fsound_channels_playing() == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(fsound_channels_playing(), 1);
+    for (FSOUND_SAMPLE* s : {once, menu, looped}) FSOUND_Sample_Free(s);
+}
+
+TEST_F(SoundTest, StopAllEndsEverySound) {
+    FSOUND_SAMPLE* effect = LadeSample("Sound/lang.wav");
+    FSOUND_SAMPLE* music = LadeSample("Sound/kurz.wav", FSOUND_LOOP_NORMAL);
+    SpieleSample(effect);
+    SpieleSample(effect);
+    SpieleSample(music);
+    ASSERT_EQ(fsound_channels_playing(), 3);
+    StoppeAlleSounds();
+    EXPECT_EQ(fsound_channels_playing(), 0);
+    SpieleSample(effect);  // the samples stay usable
+    EXPECT_EQ(fsound_channels_playing(), 1);
+    FSOUND_Sample_Free(effect);
+    FSOUND_Sample_Free(music);
+}
+
+TEST_F(SoundTest, FreeingASampleEndsOnlyItsPlayback) {
+    FSOUND_SAMPLE* intro = LadeSample("Sound/lang.wav");
+    FSOUND_SAMPLE* other = LadeSample("Sound/lang.wav");
+    SpieleSample(intro);
+    SpieleSample(intro);
+    SpieleSample(other);
+    ASSERT_EQ(fsound_channels_playing(), 3);
+    GibSampleFrei(intro);
+    EXPECT_EQ(intro, nullptr);
+    EXPECT_EQ(fsound_channels_playing(), 1);
+    SpieleSample(intro);  // a freed handle is null: playing it again does nothing
+    EXPECT_EQ(fsound_channels_playing(), 1);
+    FSOUND_Sample_Free(other);
+}
+
+TEST_F(SoundTest, TraceNamesEveryPlayAndStopAllWithItsFrame) {
+    fsound_close();
+    const fs::path trace = fs::path(s_dir) / "trace.txt";
+    platform_options().soundTrace = trace.string();
+    ASSERT_TRUE(b_SoundStarten());
+    FSOUND_SAMPLE* jump = LadeSample("sound/kurz.wav");
+    FSOUND_SAMPLE* music = LadeSample("Sound/lang.wav", FSOUND_LOOP_NORMAL);
+    SpieleSample(jump);
+    SpieleSample(music);
+    SpieleSample(nullptr);
+    StoppeAlleSounds();
+    const std::string frame = std::to_string(platform_frame_number());
+    EXPECT_EQ(ReadFile(trace), frame + " play sound/kurz.wav\n" + frame + " play Sound/lang.wav\n" + frame + " stop all\n");
+    FSOUND_Sample_Free(jump);
+    FSOUND_Sample_Free(music);
+}
+
+TEST_F(SoundTest, HeadlessRunsUseTheNullDeviceUnlessAskedOtherwise) {
+    fsound_close();
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = driver ? driver : "";
+    unsetenv("SDL_AUDIODRIVER");
+    platform_options().headless = true;
+    EXPECT_TRUE(FSOUND_Init(44100, 32, FSOUND_INIT_GLOBALFOCUS));
+    platform_options().headless = false;
+    if (driver) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+}
+
+TEST_F(SoundTest, WithoutADeviceEverythingIsSilentAndSaidOnce) {
+    fsound_close();
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = driver ? driver : "";
+    setenv("SDL_AUDIODRIVER", "kein_geraet", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(b_SoundStarten());
+    FSOUND_SAMPLE* sample = LadeSample("Sound/kurz.wav");
+    FSOUND_SAMPLE* music = LadeSampleOhneLoopRuf("Sound/lang.wav");
+    EXPECT_EQ(sample, nullptr);
+    SpieleSample(sample);
+    SpieleSample(music);
+    EXPECT_EQ(FSOUND_PlaySound(FSOUND_FREE, sample), -1);
+    StoppeAlleSounds();
+    GibSampleFrei(music);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR IN:kein Sound\n");
+    EXPECT_EQ(fsound_channels_playing(), 0);
+    if (driver)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
