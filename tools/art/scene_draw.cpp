@@ -202,6 +202,82 @@ void veil(cairo_t* cr, double w, double h, Rgb c, double alpha) {
     cairo_fill(cr);
 }
 
+namespace {
+void coinPile(cairo_t* cr, double cx, double baseY, double w, double h, int glint) {
+    smooth(cr, {{cx - w / 2, baseY}, {cx - w * 0.3, baseY - h * 0.6}, {cx, baseY - h}, {cx + w * 0.3, baseY - h * 0.65}, {cx + w / 2, baseY}},
+           Paint::radial(cx - w * 0.1, baseY - h * 0.8, cx, baseY - h * 0.4, w * 0.6,
+                         {{0, pal::goldLight}, {0.5, pal::gold}, {1, pal::goldDark}}),
+           kOutline);
+    Rng rng(31);
+    for (int i = 0; i < 26; ++i) {
+        const double t = rng.range(-0.45, 0.45), px = cx + t * w;
+        const double top = baseY - h * (1 - 1.9 * t * t) * 0.95;
+        const double py = rng.range(top + 4, baseY - 4);
+        ellipse(cr, px, py, w * 0.055, w * 0.03, shade(pal::gold, px - 6, py - 3, 12, 6), 1.0);
+    }
+    const Rgb gems[] = {hex(0xE83A5A), hex(0x3AA0F0), hex(0x40D080), pal::magic};
+    for (int i = 0; i < 5; ++i) {
+        const double px = cx + (i - 2) * w * 0.16, py = baseY - h * (0.45 + 0.1 * (i % 2));
+        pathStar(cr, px, py, w * 0.05, w * 0.03, 4, 0.3 * i);
+        fillStroke(cr, shade(gems[i % 4], px - 6, py - 6, 12, 12), 1.0);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const double px = cx + rng.range(-0.4, 0.4) * w, py = baseY - rng.range(0.2, 1.0) * h;
+        if ((i + glint) % 2 == 0) sparkle(cr, px, py, w * 0.07, pal::white);
+    }
+}
+}  // namespace
+
+void chest(cairo_t* cr, double x, double y, double w, double h, double shine, bool open, int glint) {
+    const double line = kOutlineLarge;
+    const double lidH = h * 0.38, bodyY = y + lidH;
+    const Rgb wood = pal::w1Wood, iron = hex(0x4A4A56);
+    glow(cr, x + w / 2, y + h * 0.55, w * (0.55 + 0.25 * shine), pal::gold, 0.25 + 0.35 * shine);
+    if (open) {
+        // The lid stands up behind the heap.
+        roundRect(cr, x + w * 0.06, y - lidH * 0.2, w * 0.88, lidH * 0.9, 10, vertical(darken(wood, 0.1), darken(wood, 0.45), y - lidH * 0.2, y + lidH * 0.7),
+                  line);
+        glow(cr, x + w / 2, bodyY, w * 0.5, pal::goldLight, 0.8);
+        coinPile(cr, x + w / 2, bodyY + h * 0.12, w * 0.8, h * 0.42, glint);
+    }
+    // Body with iron bands and studs.
+    roundRect(cr, x + w * 0.04, bodyY, w * 0.92, h - lidH - 2, 6, shade(wood, x, bodyY, w, h - lidH), line);
+    for (double bx : {0.2, 0.8}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x + w * bx - w * 0.05, bodyY, w * 0.1, h - lidH - 2);
+        fillStroke(cr, vertical(lighten(iron, 0.3), darken(iron, 0.3), bodyY, y + h), line * 0.7);
+        for (double sy = bodyY + 10; sy < y + h - 8; sy += 18)
+            ellipse(cr, x + w * bx, sy, 2.6, 2.6, shade(pal::w2Steel, 0, 0, 5, 5), 0.8);
+    }
+    if (!open) {
+        // Domed lid with its bands; light leaks through the seam under it.
+        auto lid = [&](cairo_t* c) {
+            cairo_new_path(c);
+            cairo_move_to(c, x + w * 0.02, bodyY + 4);
+            cairo_curve_to(c, x + w * 0.02, y - lidH * 0.1, x + w * 0.98, y - lidH * 0.1, x + w * 0.98, bodyY + 4);
+            cairo_close_path(c);
+        };
+        shape(cr, lid, shade(wood, x, y, w, lidH), 0);
+        cairo_save(cr);
+        lid(cr);
+        cairo_clip(cr);
+        for (double bx : {0.2, 0.8}) {
+            cairo_new_path(cr);
+            cairo_rectangle(cr, x + w * bx - w * 0.05, y - 4, w * 0.1, lidH + 8);
+            fillStroke(cr, vertical(lighten(iron, 0.3), darken(iron, 0.3), y, bodyY), line * 0.7);
+        }
+        cairo_restore(cr);
+        lid(cr);
+        fillStroke(cr, Paint(pal::white, 0), line);
+        strokeLine(cr, {{x + w * 0.05, bodyY + 3}, {x + w * 0.95, bodyY + 3}}, 3 + 3 * shine, pal::goldLight, 0.5 + 0.5 * shine);
+        glow(cr, x + w * 0.5, bodyY + 3, w * 0.25 * (0.6 + shine), pal::goldLight, 0.5 + 0.4 * shine);
+    }
+    // The lock plate.
+    const double lx = x + w / 2, ly = bodyY + (open ? 16 : 10);
+    roundRect(cr, lx - w * 0.08, ly - 4, w * 0.16, h * 0.2, 4, shade(pal::gold, lx - 16, ly, 32, 30), line * 0.7);
+    ellipse(cr, lx, ly + h * 0.07, 3, 3, Paint(pal::outline), 0);
+}
+
 void cloud(cairo_t* cr, double cx, double cy, double w, double h, Rgb c, double alpha) {
     for (int i = 0; i < 5; ++i) {
         const double t = i / 4.0 - 0.5;

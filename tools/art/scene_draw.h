@@ -52,6 +52,11 @@ void arch(cairo_t* cr, double cx, double bottom, double w, double h, Rgb recess,
 // Flat sheet of colour over the whole picture: calms a backdrop down.
 void veil(cairo_t* cr, double w, double h, Rgb c, double alpha);
 
+// The great iron-bound treasure chest in the box (x, y, w, h). shine 0 .. 1: light
+// through its seams. open: the lid thrown back, gold and jewels heaped up; glint picks one
+// of the twinkle patterns.
+void chest(cairo_t* cr, double x, double y, double w, double h, double shine, bool open, int glint);
+
 // A soft cloud or fog bank of about w x h centred on (cx, cy).
 void cloud(cairo_t* cr, double cx, double cy, double w, double h, Rgb c, double alpha);
 
