@@ -38,3 +38,110 @@ std::string platform_resolve_path(const char* gamePath) {
     }
     return current.string();
 }
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool g_failNextRename = false;
+std::string g_userDirOverride;
+
+enum class WriteResult { Written, FolderNotWritable, Failed };
+
+// Writes, flushes and renames; the target is untouched unless everything before succeeded.
+WriteResult write_atomically(const fs::path& target, const void* data, std::size_t size) {
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    const fs::path temp = target.string() + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return WriteResult::FolderNotWritable;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    const bool written = done == size && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    bool renamed = false;
+    if (written && closed) {
+        if (g_failNextRename) {
+            g_failNextRename = false;
+        } else {
+            renamed = std::rename(temp.c_str(), target.c_str()) == 0;
+        }
+    }
+    if (!renamed) {
+        fs::remove(temp, ec);
+        return WriteResult::Failed;
+    }
+    // The rename itself must reach the disk too.
+    if (const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return WriteResult::Written;
+}
+
+bool read_whole(const fs::path& path, std::vector<std::uint8_t>& data, std::size_t maxSize) {
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec)) return false;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > maxSize) return false;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    data.resize(static_cast<std::size_t>(size));
+    const std::size_t n = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f);
+    std::fclose(f);
+    data.resize(n);
+    return true;
+}
+
+}  // namespace
+
+std::string platform_user_data_dir() {
+    if (!g_userDirOverride.empty()) return g_userDirOverride;
+    char* pref = SDL_GetPrefPath("", "tromsel");
+    if (!pref) return {};
+    std::string dir(pref);
+    SDL_free(pref);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& data, std::size_t maxSize) {
+    if (!gamePath || !*gamePath) return false;
+    if (const std::string user = platform_user_data_dir(); !user.empty())
+        if (read_whole(fs::path(user) / gamePath, data, maxSize)) return true;
+    return read_whole(platform_resolve_path(gamePath), data, maxSize);
+}
+
+bool platform_write_game_file(const char* gamePath, const void* data, std::size_t size) {
+    if (!gamePath || !*gamePath || fs::path(gamePath).is_absolute()) return false;
+    for (const fs::path& part : fs::path(gamePath))
+        if (part == "..") return false;
+    // Keep the spelling of an existing file; a new one takes the game's spelling.
+    const std::string existing = platform_resolve_path(gamePath);
+    const fs::path target = existing.empty() ? fs::path(platform_data_dir()) / gamePath : fs::path(existing);
+    const std::string user = platform_user_data_dir();
+    switch (write_atomically(target, data, size)) {
+        case WriteResult::Written: {
+            // A stale copy in the player's folder would shadow the new file when reading.
+            std::error_code ec;
+            if (!user.empty()) fs::remove(fs::path(user) / gamePath, ec);
+            return true;
+        }
+        case WriteResult::Failed: return false;
+        case WriteResult::FolderNotWritable: break;  // an installed, read-only game
+    }
+    return !user.empty() && write_atomically(fs::path(user) / gamePath, data, size) == WriteResult::Written;
+}
+
+void platform_files_fail_next_rename() { g_failNextRename = true; }
+
+void platform_files_set_user_dir(const std::string& dir) { g_userDirOverride = dir; }

@@ -6,3 +6,24 @@
 
 // The file system path for a game path, or an empty string when nothing matches.
 std::string platform_resolve_path(const char* gamePath);
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The player's own folder for files the game writes (SDL's per-user data path), or empty.
+std::string platform_user_data_dir();
+
+// Reads a whole game file: the player's own copy first, then the data directory's.
+// False when neither exists or the file is larger than maxSize.
+bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& data, std::size_t maxSize);
+
+// Writes a whole game file so that the old one survives any failure: a temporary file in the
+// same folder, flushed to disk, then renamed over the old. Into the data directory when it is
+// writable, else into the player's own folder. False when nothing could be written.
+bool platform_write_game_file(const char* gamePath, const void* data, std::size_t size);
+
+// Tests: the next rename of a finished temporary file fails, as a crash at that moment would.
+void platform_files_fail_next_rename();
+// Tests: use this folder as the player's own folder (empty: back to SDL's).
+void platform_files_set_user_dir(const std::string& dir);
