@@ -13,9 +13,7 @@ class DeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetInput();
-        void* di = nullptr;
-        ASSERT_EQ(DirectInput8Create(nullptr, DIRECTINPUT_VERSION, IID_IDirectInput8A, &di, nullptr), DI_OK);
-        m_di = static_cast<IDirectInput8A*>(di);
+        ASSERT_EQ(DirectInput8Create(nullptr, DIRECTINPUT_VERSION, IID_IDirectInput8A, &m_di, nullptr), DI_OK);
     }
     void TearDown() override {
         if (m_device) m_device->Release();
@@ -149,7 +147,7 @@ TEST_F(DeviceTest, BackgroundDevicesKeepReading) {
 }
 
 TEST_F(DeviceTest, WrongCallsAreRefused) {
-    void* di = &di;
+    IDirectInput8A* di = m_di;
     EXPECT_TRUE(FAILED(DirectInput8Create(nullptr, 0x0700, IID_IDirectInput8A, &di, nullptr)));
     EXPECT_EQ(di, nullptr);
     EXPECT_EQ(DirectInput8Create(nullptr, DIRECTINPUT_VERSION, GUID_SysMouse, &di, nullptr), DIERR_NOINTERFACE);

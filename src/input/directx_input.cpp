@@ -30,8 +30,7 @@ DirectxInput::~DirectxInput() {
 
 bool DirectxInput::b_Anlegen(HWND window, HINSTANCE instance, int kind) {
     i_Art = kind;
-    if (FAILED(DirectInput8Create(instance, DIRECTINPUT_VERSION, IID_IDirectInput8A, reinterpret_cast<void**>(&m_pDI),
-                                  nullptr)))
+    if (FAILED(DirectInput8Create(instance, DIRECTINPUT_VERSION, IID_IDirectInput8A, &m_pDI, nullptr)))
         return ErrorOut("Fehler beim Anlegen des DirectInput8-Objekts");
     return i_Art == 1 ? b_MouseAnlegen(window) : b_KeyboardAnlegen(window);
 }

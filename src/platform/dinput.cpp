@@ -268,7 +268,7 @@ void IDirectInputDevice8A::addEvent(DWORD offset, DWORD data) {
 
 // ---- the DirectInput object ----
 
-HRESULT DirectInput8Create(HINSTANCE, DWORD version, REFIID iid, void** out, void*) {
+HRESULT DirectInput8Create(HINSTANCE, DWORD version, REFIID iid, IDirectInput8A** out, void*) {
     if (!out) return DIERR_INVALIDPARAM;
     *out = nullptr;
     if (version != DIRECTINPUT_VERSION) return DIERR_INVALIDPARAM;

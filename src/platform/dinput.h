@@ -145,8 +145,10 @@ private:
     LONG m_motion[3] = {0, 0, 0};
 };
 
-// *out receives an IDirectInput8A* for version 0x0800 and IID_IDirectInput8A.
-HRESULT DirectInput8Create(HINSTANCE instance, DWORD version, REFIID iid, void** out, void* outer);
+class IDirectInput8A;
+
+// *out receives the DirectInput object for version 0x0800 and IID_IDirectInput8A.
+HRESULT DirectInput8Create(HINSTANCE instance, DWORD version, REFIID iid, IDirectInput8A** out, void* outer);
 
 class IDirectInput8A {
 public:
@@ -155,7 +157,7 @@ public:
     DWORD Release();
 
 private:
-    friend HRESULT DirectInput8Create(HINSTANCE, DWORD, REFIID, void**, void*);
+    friend HRESULT DirectInput8Create(HINSTANCE, DWORD, REFIID, IDirectInput8A**, void*);
     IDirectInput8A() = default;
     ~IDirectInput8A() = default;
     IDirectInput8A(const IDirectInput8A&) = delete;
