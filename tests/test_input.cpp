@@ -1,11 +1,15 @@
 #include "input/directx_input.h"
 
 #include "platform/clock.h"
+#include "platform/runtime.h"
+#include "platform/window_internal.h"
 #include "test_input_events.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -203,6 +207,31 @@ TEST_F(DirectxInputTest, MouseLosesClicksWithoutTheForeground) {
     EXPECT_EQ(mouse.ReadMouse(cursor), MOUSE_X_PLUS);
     EXPECT_EQ(cursor[0], 400.0f);
     EXPECT_EQ(cursor[1], 300.0f);
+}
+
+TEST_F(DirectxInputTest, TheInputScriptReachesKeyboardAndMouse) {
+    DirectxInput keyboard;
+    DirectxInput mouse;
+    ASSERT_TRUE(keyboard.b_Anlegen(nullptr, nullptr, 0));
+    ASSERT_TRUE(mouse.b_Anlegen(nullptr, nullptr, 1));
+    const long long frame = platform_frame_number();
+    std::istringstream text(std::to_string(frame) + " down left\n" + std::to_string(frame) + " click 100 100\n" +
+                            std::to_string(frame) + " move 5 7\n");
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(parse_input_script(text, "input.txt", script, error)) << error;
+    platform_window_set_script(script);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    platform_window_set_script(InputScript{});
+
+    EXPECT_EQ(keyboard.ReadKeyboard(), CMD_LEFT);
+    float cursor[2] = {400, 300};
+    std::vector<int> codes;
+    for (int i = 0; i < 6; ++i) codes.push_back(mouse.ReadMouse(cursor));
+    const int click[] = {MOUSE_BUTTON0, MOUSE_BUTTON0, MOUSE_X_PLUS, MOUSE_Y_PLUS};
+    EXPECT_NE(std::search(codes.begin(), codes.end(), std::begin(click), std::end(click)), codes.end());
 }
 
 }  // namespace
