@@ -151,9 +151,8 @@ IDirectInputDevice8A::IDirectInputDevice8A(Kind kind) : m_kind(kind) { DInputFee
 IDirectInputDevice8A::~IDirectInputDevice8A() { std::erase(DInputFeed::devices, this); }
 
 DWORD IDirectInputDevice8A::Release() {
-    const DWORD left = --m_refs;
-    if (left == 0) delete this;
-    return left;
+    delete this;
+    return 0;
 }
 
 HRESULT IDirectInputDevice8A::SetDataFormat(const DIDATAFORMAT* format) {
@@ -296,7 +295,6 @@ HRESULT IDirectInput8A::CreateDevice(REFGUID guid, IDirectInputDevice8A** device
 }
 
 DWORD IDirectInput8A::Release() {
-    const DWORD left = --m_refs;
-    if (left == 0) delete this;
-    return left;
+    delete this;
+    return 0;
 }

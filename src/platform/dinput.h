@@ -115,7 +115,7 @@ public:
     // When more events came than the buffer holds, the oldest were dropped and the next
     // read says DI_BUFFEROVERFLOW.
     HRESULT GetDeviceData(DWORD objectDataSize, DIDEVICEOBJECTDATA* data, DWORD* count, DWORD flags);
-    DWORD Release();
+    DWORD Release();  // nothing else holds a device: this frees it
 
 private:
     friend class IDirectInput8A;
@@ -133,7 +133,6 @@ private:
     HRESULT readable();
 
     Kind m_kind;
-    DWORD m_refs = 1;
     DWORD m_dataSize = 0;  // 0 until a data format is set
     bool m_foreground = false;
     bool m_acquired = false;
@@ -154,7 +153,7 @@ class IDirectInput8A {
 public:
     // GUID_SysKeyboard or GUID_SysMouse.
     HRESULT CreateDevice(REFGUID guid, IDirectInputDevice8A** device, void* outer);
-    DWORD Release();
+    DWORD Release();  // frees the object; its devices live on until released themselves
 
 private:
     friend HRESULT DirectInput8Create(HINSTANCE, DWORD, REFIID, IDirectInput8A**, void*);
@@ -162,5 +161,4 @@ private:
     ~IDirectInput8A() = default;
     IDirectInput8A(const IDirectInput8A&) = delete;
     IDirectInput8A& operator=(const IDirectInput8A&) = delete;
-    DWORD m_refs = 1;
 };
