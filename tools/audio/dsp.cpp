@@ -158,14 +158,17 @@ Mono pluck(double hz, double seconds, double brightness, std::uint32_t seed)
 {
     const auto period = static_cast<std::size_t>(std::max(2.0, std::round(kRate / hz)));
     Noise noise(seed);
+    // A softened burst: white noise would give every pluck a harsh chiff.
     std::vector<float> line(period);
-    for (auto& s : line) s = noise.next();
+    float smooth = 0.0f;
+    for (auto& s : line) s = smooth += static_cast<float>(0.35 + 0.5 * brightness) * (noise.next() - smooth);
     Mono out(frameCount(seconds));
+    const auto attack = static_cast<float>(frameCount(0.0015));  // a finger, not a click
     std::size_t at = 0;
     float previous = 0.0f;
-    for (auto& s : out) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
         const float current = line[at];
-        s = current;
+        out[i] = current * std::min(1.0f, static_cast<float>(i) / attack);
         // Averaging with the previous sample damps the highs; brightness keeps more of them.
         line[at] = static_cast<float>(0.996 * (brightness * current + (1.0 - brightness) * 0.5 * (current + previous)));
         previous = current;

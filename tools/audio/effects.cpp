@@ -22,13 +22,16 @@ Mono render(double seconds, F&& sample)
 
 double hz(int midiKey) { return 440.0 * std::exp2((midiKey - 69) / 12.0); }
 
-// Struck metal: a fundamental and inharmonic partials that die faster.
+// Struck metal: a fundamental and inharmonic partials that die faster; none above hearing,
+// where they would fold back as noise.
 Mono bell(double f, double seconds, double halfLife, double ratio1, double ratio2)
 {
     Osc a, b, c;
+    auto audible = [](double hz) { return hz < 19000.0 ? 1.0 : 0.0; };
+    const double g1 = 0.25 * audible(f * ratio1), g2 = 0.15 * audible(f * ratio2);
     return render(seconds, [&](double t) {
-        const double ring = 0.6 * a.sine(f) * decay(t, 0.002, halfLife) + 0.25 * b.sine(f * ratio1) * decay(t, 0.001, halfLife * 0.5) +
-                            0.15 * c.sine(f * ratio2) * decay(t, 0.001, halfLife * 0.25);
+        const double ring = 0.6 * a.sine(f) * decay(t, 0.002, halfLife) + g1 * b.sine(f * ratio1) * decay(t, 0.001, halfLife * 0.5) +
+                            g2 * c.sine(f * ratio2) * decay(t, 0.001, halfLife * 0.25);
         return ring * window(t, 0.0, 0.001, seconds - 0.011, 0.01);  // a damped end, even when cut short
     });
 }
@@ -77,8 +80,10 @@ Mono steinWeg()
         const double u = noise.uniform(0.0, 1.0);
         const double at = 0.38 * u * std::sqrt(u);  // dense at first, then trickling
         const double gain = noise.uniform(0.4, 1.0) * (1.0 - at / length);
-        addAt(out, grain(noise, noise.uniform(350.0, 2200.0), 4.0, 0.04, noise.uniform(0.003, 0.008)), at, static_cast<float>(2.2 * gain));
+        addAt(out, grain(noise, noise.uniform(350.0, 2200.0), 4.0, 0.04, noise.uniform(0.003, 0.008)), at, static_cast<float>(1.6 * gain));
     }
+    Biquad stone(Biquad::Kind::LowPass, 6000.0, 0.7);  // grit, not hiss
+    for (auto& s : out) s = stone.process(s);
     return out;
 }
 
@@ -88,14 +93,16 @@ Mono steinFunztNicht()
     Noise noise(3);
     Osc body, overtone;
     Biquad knock(Biquad::Kind::LowPass, 900.0, 0.7);
-    Biquad hiss(Biquad::Kind::HighPass, 3200.0, 0.7);
+    Biquad wood(Biquad::Kind::BandPass, 420.0, 3.0);
+    Biquad hiss(Biquad::Kind::BandPass, 4500.0, 1.2);
     return render(0.32, [&](double t) {
-        const double f = glide(t, 190.0, 115.0, 0.07);
-        const double bonk = std::tanh(1.8 * (body.sine(f) + 0.3 * overtone.sine(2.0 * f))) * decay(t, 0.003, 0.045);
+        const double f = glide(t, 200.0, 110.0, 0.08);
+        const double tone = body.sine(f) + 0.35 * overtone.sine(2.0 * f);
+        const double bonk = std::tanh(1.8 * tone) * decay(t, 0.003, 0.05) + wood.process(static_cast<float>(tone)) * decay(t, 0.002, 0.025);
         const double tick = knock.process(noise.next()) * decay(t, 0.0005, 0.006);
-        const double crackle = noise.next() > 0.55f ? 1.0 : 0.15;
-        const double fizzle = hiss.process(noise.next()) * crackle * window(t, 0.05, 0.02, 0.1, 0.14);
-        return 0.7 * bonk + 0.8 * tick + 0.35 * fizzle;
+        const double crackle = noise.next() > 0.6f ? 1.0 : 0.1;
+        const double fizzle = hiss.process(noise.next()) * crackle * window(t, 0.05, 0.015, 0.03, 0.2) * decay(t - 0.05, 0.0, 0.06);
+        return 0.8 * bonk + 0.7 * tick + 0.3 * fizzle;
     });
 }
 
@@ -105,12 +112,12 @@ Mono tromselSpring()
     Noise noise(5);
     Osc tone, wobble;
     Biquad soften(Biquad::Kind::LowPass, 2500.0, 0.7);
-    Biquad breath(Biquad::Kind::BandPass, 1800.0, 1.2);
+    Biquad breath(Biquad::Kind::BandPass, 1800.0, 2.5);
     return render(0.22, [&](double t) {
         const double f = glide(t, 230.0, 640.0, 0.11) * (1.0 + 0.05 * wobble.sine(30.0) * decay(t, 0.0, 0.05));
         const double boing = soften.process(tone.triangle(f)) * decay(t, 0.004, 0.06);
         const double h = breath.process(noise.next()) * window(t, 0.0, 0.004, 0.008, 0.02);
-        return 0.8 * boing + 0.6 * h;
+        return 0.8 * boing + 0.25 * h;
     });
 }
 
@@ -121,7 +128,7 @@ Mono tromselPump()
     Osc tone;
     Biquad dull(Biquad::Kind::LowPass, 450.0, 0.7);
     return render(0.18, [&](double t) {
-        const double thump = tone.sine(glide(t, 120.0, 48.0, 0.08)) * decay(t, 0.003, 0.035);
+        const double thump = tone.sine(glide(t, 160.0, 55.0, 0.08)) * decay(t, 0.003, 0.035);
         const double dust = dull.process(noise.next()) * decay(t, 0.001, 0.015);
         return std::tanh(1.5 * (0.8 * thump + 1.2 * dust));
     });
@@ -222,7 +229,7 @@ Mono gameLevelWin()
     }
     Noise noise(23);
     Biquad bright(Biquad::Kind::HighPass, 5000.0, 0.7);
-    addAt(out, render(1.2, [&](double t) { return bright.process(noise.next()) * decay(t, 0.004, 0.25); }), 0.88, 0.25f);
+    addAt(out, render(1.0, [&](double t) { return bright.process(noise.next()) * decay(t, 0.004, 0.15); }), 0.88, 0.07f);
     constexpr std::array<int, 3> sparkle = {96, 100, 103};  // C7 E7 G7
     for (std::size_t i = 0; i < sparkle.size(); ++i)
         addAt(out, glassBell(hz(sparkle[i]), 0.8, 0.15), 0.95 + 0.09 * static_cast<double>(i), 0.25f);
@@ -240,8 +247,8 @@ Mono tromselEnergie()
     double zapRate = 600.0;
     return render(0.42, [&](double t) {
         if (frameCount(t) % frameCount(0.008) == 0) zapRate = noise.uniform(250.0, 1300.0);
-        const double z = zapBand.process(static_cast<float>(zap.pulse(zapRate, 0.3) * hum.saw(60.0))) * decay(t, 0.001, 0.03) *
-                         (t < 0.13 ? 1.0 : 0.0);
+        const double z = zapBand.process(static_cast<float>(zap.pulse(zapRate, 0.3) * hum.saw(60.0))) * decay(t, 0.001, 0.05) *
+                         window(t, 0.0, 0.001, 0.09, 0.03);
         // "au": the mouth moves from an open a to a rounded u while the pitch falls.
         const double m = std::clamp((t - 0.06) / 0.15, 0.0, 1.0);
         f1.set(750.0 + (350.0 - 750.0) * m, 5.0);
@@ -250,7 +257,7 @@ Mono tromselEnergie()
         const auto source = static_cast<float>(voice.saw(glide(t - 0.03, 420.0, 240.0, 0.22)));
         const double au = (f1.process(source) + 0.6 * f2.process(source) + 0.3 * f3.process(source)) * window(t, 0.03, 0.02, 0.15, 0.07);
         const double tsch = tschBand.process(tschHigh.process(noise.next())) * window(t, 0.25, 0.02, 0.05, 0.09);
-        return 0.35 * z + 1.6 * au + 1.1 * tsch;
+        return 0.5 * z + 1.6 * au + 0.45 * tsch;
     });
 }
 
@@ -274,7 +281,8 @@ std::span<const Effect> effects() { return kEffects; }
 Sound finishEffect(Mono mono)
 {
     Sound sound{1, std::move(mono)};
-    fade(sound, 0.002, 0.03);
+    // A ringing tail is faded over the last part of the sound, never cut.
+    fade(sound, 0.002, std::min(0.08, 0.3 * sound.seconds()));
     normalise(sound, kEffectLevelDb, kCeilingDb, 0.1);
     return sound;
 }

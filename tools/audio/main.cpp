@@ -110,9 +110,14 @@ void makeEffect(const Tools& tools, const Effect& effect)
     const Sound sound = finishEffect(effect.make());
     const fs::path target = tools.data / effect.path;
     if (target.extension() == ".mp3") {
+        // The encoder smears an attack a little backwards in time; a breath of silence in front
+        // keeps the decoded sound starting at zero.
+        Sound padded = sound;
+        padded.samples.insert(padded.samples.begin(), frameCount(0.005), 0.0f);
         const fs::path wav = tools.work / target.filename().replace_extension(".wav");
-        writeWav16(wav.string(), sound);
-        encodeMp3(tools, wav, target, sound);
+        writeWav16(wav.string(), padded);
+        encodeMp3(tools, wav, target, padded);
+        fs::remove(wav);
     } else {
         writeWav16(target.string(), sound);
     }
@@ -130,6 +135,7 @@ void makePiece(const Tools& tools, const Piece& piece)
     run({tools.fluidsynth.string(), "-ni", "-q", "-F", raw.string(), "-T", "wav", "-O", "float", "-r", "44100", "-g", "0.5",
          tools.soundFont.string(), midi.string()});
     Sound sound = readWav(raw.string());
+    fs::remove(raw);
     const std::size_t length = frameCount(song.seconds(song.beats));
     if (piece.loops) {
         sound = cutLoop(sound, length);
@@ -142,6 +148,7 @@ void makePiece(const Tools& tools, const Piece& piece)
     const fs::path wav = tools.work / (name + ".wav");
     writeWav16(wav.string(), sound);
     encodeMp3(tools, wav, tools.data / piece.path, sound);
+    fs::remove(wav);
     report(piece.path, sound);
 }
 

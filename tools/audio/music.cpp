@@ -187,7 +187,7 @@ Song intro()
         {108.0, 80.0},              // 86 s: outdoors, hopeful
         {116.0, 120.0},             // 92 s: Tromsel walks in
     };
-    s.beats = 134.0;  // the last chord rings from 98 s
+    s.beats = 136.0;  // the last chord rings from 98 s
     Track& musicBox = s.track(0, gm::MusicBox, 100, 64, 90, 30);
     Track& flute = s.track(1, gm::Flute, 96, 56, 70, 10);
     Track& pizz = s.track(2, gm::Pizzicato, 86, 80, 60, 0);
@@ -267,20 +267,22 @@ Song intro()
     horn.play(108.0, "g3:.5 c4:.5 e4 d4:.5 c4:.5 d4 | e4:2 d4:2");
     choir.set(108.0, 11, 90);
 
-    // 92 s: Tromsel's theme rises to a long echoing chord.
-    const auto hero = progression(116.0, "C Am Dm:2 G:2 C:6");
+    // 92 s: Tromsel's theme rises to a long chord that fades into its own echo.
+    const auto hero = progression(116.0, "C Am Dm:2 G:2 C:8");
+    const auto last = progression(128.0, "C:8");
     flute.play(116.0, kThemeA2, 0);
-    flute.play(128.0, "c5:6");
+    flute.play(128.0, "c5:8");
     musicBox.play(116.0, kThemeA2, 12);
-    musicBox.play(128.0, "c6:6");
-    horn.play(116.0, "e4:4 | e4:4 | f4:2 d4:2 | e4+g4:6");
+    musicBox.play(128.0, "c6:8");
+    horn.play(116.0, "e4:4 | e4:4 | f4:2 d4:2 | e4+g4:8");
     block(strings, hero, 55, 66);
-    block(choir, progression(128.0, "C:6"), 60, 70);
+    block(choir, last, 60, 70);
     bassline(contrabass, hero, 36, "1:8", 84);
     figure(harp, hero, 55, "01234567", 0.5, 3.0, 64);
-    figure(celesta, progression(128.0, "C:6"), 72, "0123456789", 0.25, 8.0, 64);
+    figure(celesta, last, 72, "0123456789", 0.25, 8.0, 64);
     timpani.note(128.0, 2.0, 36, 96);
     drums.note(128.0, 4.0, gm::Crash, 70);
+    for (Track* t : {&flute, &horn, &strings, &choir, &contrabass}) t->ramp(130.0, 136.0, 11, 127, 20);
     return s;
 }
 
