@@ -287,6 +287,14 @@ void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha
     cairo_fill(cr);
 }
 
+void withAlpha(cairo_t* cr, double alpha, const std::function<void()>& body) {
+    if (alpha <= 0) return;
+    cairo_push_group(cr);
+    body();
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, std::min(1.0, alpha));
+}
+
 // ---- faces and magic -----------------------------------------------------------------
 
 void eye(cairo_t* cr, double cx, double cy, double rx, double ry, double lookX, double lookY,

@@ -97,6 +97,9 @@ void glow(cairo_t* cr, double cx, double cy, double r, Rgb color, double alpha =
 // A small white gloss highlight (ellipse) for shiny surfaces.
 void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.7);
 
+// Draws `body` into a group and lays it down at the given opacity (fading figures).
+void withAlpha(cairo_t* cr, double alpha, const std::function<void()>& body);
+
 // ---- faces and magic ------------------------------------------------------------------
 
 // A cartoon eye: white ellipse with outline, pupil looking along (lookX, lookY) in -1 .. 1,

@@ -27,9 +27,15 @@ void key(cairo_t* cr, double cx, double cy, double len, double turn, double line
 void padlock(cairo_t* cr, double cx, double cy, double h, double turn, double line);
 // A red heart of width w centred on (cx, cy).
 void heart(cairo_t* cr, double cx, double cy, double w, double line);
-// Digits in gold with a dark outline (HUD and rising score numbers), centred on (cx, cy).
+// Digits in gold with a dark outline (HUD and rising score numbers), centred on (cx, cy),
+// shrunk if needed to fit maxWidth.
 void goldNumber(cairo_t* cr, const std::string& digits, double cx, double cy, double size,
-                double outline);
+                double outline, double maxWidth);
+// A cloud of round puffs under one shared outline (dust, steam, fog).
+struct Puff {
+    double x, y, r;
+};
+void puffs(cairo_t* cr, const std::vector<Puff>& all, Rgb color, double line, double alpha = 1.0);
 
 // Tromsel in his 37 x 37 frame, feet on the bottom row.
 enum class Wand { None, Plain, Bright };

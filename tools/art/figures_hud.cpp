@@ -203,7 +203,7 @@ PictureList hudPictures() {
         sheet("bilder/oberbild_BigKey_43x130.png", 43, 130, 5, 1, slotIcon),
         single("bilder/tromsel_energie.png", 18, 100, energyBar),
         sheet("bilder/Zahlen_21x23.png", 21, 23, 10, 1,
-              [](cairo_t* cr, int n) { goldNumber(cr, std::to_string(n), 10.5, 11.5, 22, 1.6); }),
+              [](cairo_t* cr, int n) { goldNumber(cr, std::to_string(n), 10.5, 11.5, 22, 1.6, 21); }),
         sheet("bilder/Loading_320x50.png", 320, 50, 1, 4, loadingBanner),
         sheet("bilder/tromsel_schuss.png", 16, 16, 4, 1, shot),
     };

@@ -32,46 +32,24 @@ void flame(cairo_t* cr, double cx, double baseY, double w, double h, double phas
 }
 
 void fireball(cairo_t* cr, double cx, double cy, double r, double angle, double phase, double line) {
-    const double ux = std::cos(angle), uy = std::sin(angle);
-    const double nx = -uy, ny = ux;
-    const double a = 2 * kPi * phase;
-    glow(cr, cx, cy, r * 2.2, pal::fire, 0.45);
-    // The tail: a wavy flame streaming opposite to the flight.
-    for (int layer = 0; layer < 2; ++layer) {
-        const double s = layer == 0 ? 1.0 : 0.6;
-        const double len = r * (2.6 + 0.35 * std::sin(a)) * s;
-        std::vector<Pt> pts;
-        pts.push_back({cx + nx * r * s, cy + ny * r * s});
-        for (int k = 1; k <= 3; ++k) {
-            const double t = k / 3.5;
-            const double wob = std::sin(a + k * 1.7) * r * 0.35;
-            const double half = r * s * (1 - t * 0.8);
-            pts.push_back({cx - ux * len * t + nx * (half + wob), cy - uy * len * t + ny * (half + wob)});
-        }
-        pts.push_back({cx - ux * len, cy - uy * len});
-        for (int k = 3; k >= 1; --k) {
-            const double t = k / 3.5;
-            const double wob = std::sin(a + k * 1.7 + 1.3) * r * 0.35;
-            const double half = r * s * (1 - t * 0.8);
-            pts.push_back({cx - ux * len * t - nx * (half - wob), cy - uy * len * t - ny * (half - wob)});
-        }
-        pts.push_back({cx - nx * r * s, cy - ny * r * s});
-        pts.push_back({cx + ux * r * s, cy + uy * r * s});
-        smooth(cr, pts,
-               Paint::linear(cx + ux * r, cy + uy * r, cx - ux * len, cy - uy * len,
-                             {{0, layer ? pal::fireCore : pal::fire}, {1, pal::energyRed, 0.7}}),
-               layer ? 0 : line);
-    }
+    glow(cr, cx, cy, r * 2.3, pal::fire, 0.5);
+    // The tail is a flame whose tip streams away from the flight direction.
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle + kPi / 2);
+    cairo_scale(cr, 1, -1);
+    flame(cr, 0, -r * 0.4, r * 1.8, r * 2.7, phase, line);
+    cairo_restore(cr);
     ellipse(cr, cx, cy, r, r,
-            Paint::radial(cx + ux * r * 0.3, cy + uy * r * 0.3 - r * 0.2, cx, cy, r,
-                          {{0, pal::white}, {0.35, pal::fireCore}, {1, pal::fire}}),
-            line);
+            Paint::radial(cx - r * 0.3, cy - r * 0.35, cx, cy, r, {{0, pal::white}, {0.35, pal::fireCore}, {1, pal::fire}}),
+            line, darken(pal::energyRed, 0.3));
+    sparkle(cr, cx - r * 0.35, cy - r * 0.35, r * 0.5, pal::white);
 }
 
 namespace {
 // The key is drawn upright in a local box; a turn squashes it sideways like a coin.
 void keyShape(cairo_t* cr, double len, double line, bool back) {
-    const double bowR = len * 0.17, shaftW = len * 0.09;
+    const double bowR = len * 0.19, shaftW = len * 0.11;
     const double top = -len / 2, bowCy = top + bowR;
     const Rgb face = back ? pal::goldDark : pal::gold;
     const Paint metal = shade(face, -bowR, top, 2 * bowR, len, 0.5, 0.3);
@@ -79,8 +57,8 @@ void keyShape(cairo_t* cr, double len, double line, bool back) {
     cairo_new_path(cr);
     cairo_rectangle(cr, -shaftW / 2, bowCy, shaftW, len / 2 - bowCy + top + len - len / 2 - bowR * 0.2);
     const double bitY = len / 2 - len * 0.22;
-    cairo_rectangle(cr, shaftW / 2 - 0.2, bitY, len * 0.16, len * 0.09);
-    cairo_rectangle(cr, shaftW / 2 - 0.2, bitY + len * 0.13, len * 0.11, len * 0.08);
+    cairo_rectangle(cr, shaftW / 2 - 0.2, bitY, len * 0.15, len * 0.09);
+    cairo_rectangle(cr, shaftW / 2 - 0.2, bitY + len * 0.13, len * 0.1, len * 0.08);
     fillStroke(cr, metal, line);
     cairo_new_path(cr);
     pathEllipse(cr, 0, bowCy, bowR, bowR);
@@ -159,14 +137,40 @@ void heart(cairo_t* cr, double cx, double cy, double w, double line) {
     gloss(cr, cx - s * 0.5, cy - s * 0.45, s * 0.28, s * 0.18, 0.9);
 }
 
-void goldNumber(cairo_t* cr, const std::string& digits, double cx, double cy, double size, double outline) {
+void goldNumber(cairo_t* cr, const std::string& digits, double cx, double cy, double size, double outline,
+                double maxWidth) {
     TextStyle st;
     st.font = "DejaVu Sans Bold";
     st.size = size;
     st.outline = outline;
+    while (measureText(cr, digits, st).width + 2 * outline > maxWidth && st.size > 6) st.size -= 0.5;
     st.fill = Paint::linear(0, cy - size * 0.4, 0, cy + size * 0.4,
                             {{0, pal::goldLight}, {0.5, pal::gold}, {1, pal::goldDark}});
     text(cr, digits, cx, cy, st);
+}
+
+void puffs(cairo_t* cr, const std::vector<Puff>& all, Rgb color, double line, double alpha) {
+    if (all.empty()) return;
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const Puff& p : all) {
+        x0 = std::min(x0, p.x - p.r), y0 = std::min(y0, p.y - p.r);
+        x1 = std::max(x1, p.x + p.r), y1 = std::max(y1, p.y + p.r);
+    }
+    // Outlines first, fills over them: only the outer rim of the union stays dark.
+    cairo_push_group(cr);
+    cairo_new_path(cr);
+    for (const Puff& p : all) pathEllipse(cr, p.x, p.y, p.r, p.r);
+    if (line > 0) {
+        source(cr, darken(color, 0.55));
+        cairo_set_line_width(cr, line * 2);
+        cairo_stroke_preserve(cr);
+    }
+    shade(color, x0, y0, x1 - x0, y1 - y0, 0.55, 0.3).apply(cr);
+    cairo_fill(cr);
+    // Each puff keeps a soft highlight of its own so the cloud looks lumpy.
+    for (const Puff& p : all) gloss(cr, p.x - p.r * 0.3, p.y - p.r * 0.35, p.r * 0.5, p.r * 0.4, 0.35);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
 }
 
 void wand(cairo_t* cr, double x, double y, double angle, double len, double glowAmount, double line) {
