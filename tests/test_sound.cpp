@@ -114,6 +114,23 @@ TEST_F(SoundTest, LoadsWavAndMp3AndGivesNullSilentlyForMissingOrBadFiles) {
     }
 }
 
+// Every file the screens load, spelt as they spell it ("musik/" and "Musik/").
+TEST_F(SoundTest, EveryGameSoundLoadsFromTheDataDirectory) {
+    const char* const paths[] = {
+        "Musik/intro_fertig_echo.mp3", "Musik/musik_menu.mp3",       "musik/musik_welt1.mp3",
+        "Sound/Stein_hin.mp3",         "Sound/Stein_weg2.wav",       "Sound/Stein_funtznicht.wav",
+        "Sound/Tromsel_spring.wav",    "Sound/Tromsel_pump.wav",     "Sound/bonus_geld.wav",
+        "Sound/bonus_wasanderes.wav",  "Sound/Turauf.wav",           "Sound/Gamelevelwin.wav",
+        "Sound/Tromsel_energie.wav",
+    };
+    platform_set_data_dir(TROMSEL_DATA_DIR);
+    for (const char* path : paths) {
+        FSOUND_SAMPLE* sample = LadeSample(path);
+        EXPECT_NE(sample, nullptr) << path;
+        FSOUND_Sample_Free(sample);
+    }
+}
+
 TEST_F(SoundTest, Mp3PlaysLikeAnyOtherSample) {
     if (!s_haveMp3) GTEST_SKIP() << "lame could not make the MP3 fixture";
     FSOUND_SAMPLE* music = LadeSample("Musik/lied.mp3");
