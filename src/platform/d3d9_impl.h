@@ -1,0 +1,104 @@
+// Platform-internal: the objects behind the Direct3D 9 interfaces.
+#pragma once
+
+#include "platform/d3d9.h"
+#include "platform/gdi.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace d3d9 {
+
+template <class Interface>
+class RefCounted : public Interface {
+public:
+    ULONG AddRef() override { return ++refs_; }
+    ULONG Release() override
+    {
+        const ULONG left = --refs_;
+        if (left == 0) delete this;
+        return left;
+    }
+
+private:
+    ULONG refs_ = 1;
+};
+
+// A 32-bit 0xAARRGGBB picture, rows packed (pitch = width).
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    Image(int w, int h, std::uint32_t fill = 0)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill)
+    {
+    }
+};
+
+// Lock bookkeeping shared by textures and surfaces: one lock at a time, of a sub-rectangle.
+HRESULT lock_image(Image& image, bool& locked, D3DLOCKED_RECT* out, const RECT* rect);
+
+class Texture final : public RefCounted<IDirect3DTexture9> {
+public:
+    Texture(int width, int height, DWORD usage, D3DPOOL pool) : image_(width, height), usage_(usage), pool_(pool) {}
+
+    DWORD GetLevelCount() override { return 1; }
+    HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;
+    HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
+    HRESULT UnlockRect(UINT level) override;
+
+    const Image& image() const { return image_; }
+
+private:
+    Image image_;
+    DWORD usage_;
+    D3DPOOL pool_;
+    bool locked_ = false;
+};
+
+template <class Interface>
+class Buffer final : public RefCounted<Interface> {
+public:
+    explicit Buffer(UINT length) : bytes_(length, 0) {}
+
+    HRESULT Lock(UINT offset, UINT size, void** data, DWORD flags) override;
+    HRESULT Unlock() override;
+
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    bool locked() const { return locked_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    bool locked_ = false;
+};
+
+using VertexBuffer = Buffer<IDirect3DVertexBuffer9>;
+using IndexBuffer = Buffer<IDirect3DIndexBuffer9>;
+
+// The back buffer. It lives as long as anyone holds it, the device or a GetRenderTarget caller.
+class Surface final : public RefCounted<IDirect3DSurface9> {
+public:
+    Surface(int width, int height, bool lockable) : image_(width, height, 0xFF000000u), lockable_(lockable) {}
+
+    HRESULT GetDesc(D3DSURFACE_DESC* desc) override;
+    HRESULT LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
+    HRESULT UnlockRect() override;
+    HRESULT GetDC(HDC* dc) override;
+    HRESULT ReleaseDC(HDC dc) override;
+
+    Image& image() { return image_; }
+    // Drawing into a surface whose memory is handed out would race with its user.
+    bool busy() const { return locked_ || dcOut_; }
+
+private:
+    Image image_;
+    bool lockable_;
+    bool locked_ = false;
+    bool dcOut_ = false;
+    GdiContext dc_;
+};
+
+IDirect3DDevice9* create_device(const D3DPRESENT_PARAMETERS& params);
+
+}  // namespace d3d9

@@ -1,0 +1,71 @@
+// Platform-internal: the rasteriser of the software device.
+//
+// Everything after the vertex stage is exact integer arithmetic: positions snapped to 1/16
+// pixel, texture positions to 1/256 texel, barycentric interpolation as exact fractions.
+// Pixel centres sit on integer coordinates and the top-left rule decides shared edges, so
+// the two triangles of a quad cover each pixel of it exactly once. Because the arithmetic is
+// exact, the quad fast path (an axis-aligned rectangle of one colour, its texture stretched
+// only along the axes) gives the very pixels the two triangles would.
+#pragma once
+
+#include "platform/d3d9.h"
+#include "platform/d3d9_impl.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace d3d9 {
+
+constexpr int kSubPixel = 16;      // position steps per pixel
+constexpr int kSubTexel = 256;     // texture position steps per texel
+constexpr std::int32_t kDepthMax = 65535;
+
+struct ScreenVertex {
+    std::int32_t x, y;    // 1/16 pixel
+    std::int32_t z;       // 0 .. 65535
+    std::uint32_t color;  // A8R8G8B8, after lighting
+    std::int64_t s, t;    // 1/256 texel of the stage 0 texture
+};
+
+// An axis-aligned rectangle of one colour and depth whose texture position depends on x
+// alone horizontally and on y alone vertically.
+struct ScreenRect {
+    std::int32_t x0, x1, y0, y1;  // 1/16 pixel, x0 < x1, y0 < y1
+    std::int64_t s0, s1;          // texture column position at x0 and at x1
+    std::int64_t t0, t1;          // texture row position at y0 and at y1
+    std::int32_t z;
+    std::uint32_t color;
+};
+
+// The D16 depth buffer and the smallest value written since it was cleared: a draw at or
+// above that depth passes the LESSEQUAL test everywhere and needs no per-pixel compare.
+struct DepthBuffer {
+    std::vector<std::uint16_t> values;
+    std::uint16_t floor = kDepthMax;
+};
+
+struct PixelPipeline {
+    Image* target = nullptr;
+    DepthBuffer* depth = nullptr;  // null: no depth test
+    bool blend = false;
+    DWORD srcBlend = D3DBLEND_ONE;
+    DWORD dstBlend = D3DBLEND_ZERO;
+    DWORD colorOp = D3DTOP_MODULATE, colorArg1 = D3DTA_TEXTURE, colorArg2 = D3DTA_CURRENT;
+    DWORD alphaOp = D3DTOP_SELECTARG1, alphaArg1 = D3DTA_TEXTURE, alphaArg2 = D3DTA_CURRENT;
+    const Image* texture = nullptr;  // null: opaque white
+};
+
+// Fills a triangle whose vertices run clockwise on screen (positive area).
+void draw_triangle(const PixelPipeline& pipe, const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2);
+void draw_rectangle(const PixelPipeline& pipe, const ScreenRect& rect);
+
+// Twice the signed area in 1/256 pixel^2: positive when v0, v1, v2 run clockwise on screen.
+inline std::int64_t doubled_area(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2)
+{
+    return std::int64_t(v1.x - v0.x) * (v2.y - v0.y) - std::int64_t(v2.x - v0.x) * (v1.y - v0.y);
+}
+
+// Exposed for the tests that hold the fast blend to the plain formula.
+std::uint32_t blend_src_alpha(std::uint32_t dst, std::uint32_t src);
+
+}  // namespace d3d9

@@ -1,0 +1,160 @@
+// GDI text and rectangles on a GdiContext (the window's or the back buffer's pixels).
+// Text is DejaVu Sans through SDL2_ttf, standing in for the device context's default font.
+#include "platform/gdi.h"
+#include "platform/runtime.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr int kFontPixels = 13;  // about the height of the classic system font's cell
+constexpr COLORREF kInvalidColor = 0xFFFFFFFFu;
+constexpr UINT kGdiError = 0xFFFFFFFFu;
+
+class Font {
+public:
+    Font()
+    {
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) return;
+        font_ = TTF_OpenFont((platform_data_dir() + "/fonts/DejaVuSans.ttf").c_str(), kFontPixels);
+    }
+    ~Font()
+    {
+        if (font_) TTF_CloseFont(font_);
+        TTF_Quit();
+    }
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+    TTF_Font* get() const { return font_; }
+
+private:
+    TTF_Font* font_ = nullptr;
+};
+
+TTF_Font* screen_font()
+{
+    static Font font;
+    return font.get();
+}
+
+// The game's texts are Windows-1252; 0x80..0x9F differ from Latin-1.
+std::string utf8_from_cp1252(const char* text, int length)
+{
+    static const char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string out;
+    for (int i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const char32_t c = byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+SDL_Color sdl_color(COLORREF c)
+{
+    return SDL_Color{static_cast<Uint8>(c & 0xFF), static_cast<Uint8>((c >> 8) & 0xFF),
+                     static_cast<Uint8>((c >> 16) & 0xFF), 255};
+}
+
+}  // namespace
+
+// Left-top alignment, the game's only one: (x, y) is the top-left corner of the text's cell.
+BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length)
+{
+    if (!hdc || !hdc->pixels || !text || length < 0) return FALSE;
+    if (length == 0) return TRUE;
+    TTF_Font* font = screen_font();
+    if (!font) return FALSE;
+    const std::string utf8 = utf8_from_cp1252(text, length);
+    const bool opaque = hdc->bkMode == OPAQUE;
+    SDL_Surface* rendered = opaque ? TTF_RenderUTF8_Shaded(font, utf8.c_str(), sdl_color(hdc->textColor), sdl_color(hdc->bkColor))
+                                   : TTF_RenderUTF8_Blended(font, utf8.c_str(), sdl_color(hdc->textColor));
+    if (!rendered) return FALSE;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!pixels) return FALSE;
+    const int x0 = std::max(x, 0), x1 = std::min(x + pixels->w, hdc->width);
+    const int y0 = std::max(y, 0), y1 = std::min(y + pixels->h, hdc->height);
+    for (int py = y0; py < y1; ++py) {
+        const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels->pixels) +
+                                                                 std::size_t(py - y) * pixels->pitch);
+        std::uint32_t* dst = hdc->pixels + std::size_t(py) * hdc->pitch;
+        for (int px = x0; px < x1; ++px) {
+            const std::uint32_t s = src[px - x];
+            if (opaque) {
+                dst[px] = s | 0xFF000000u;
+                continue;
+            }
+            const std::uint32_t a = s >> 24;
+            std::uint32_t out = 0xFF000000u;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const std::uint32_t sc = (s >> shift) & 0xFF, dc = (dst[px] >> shift) & 0xFF;
+                out |= ((sc * a + dc * (255 - a) + 127) / 255) << shift;
+            }
+            dst[px] = out;
+        }
+    }
+    SDL_FreeSurface(pixels);
+    return TRUE;
+}
+
+// The default pen and brush: a black one-pixel outline around a white fill, right and bottom
+// edges excluded as GDI does.
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
+{
+    if (!hdc || !hdc->pixels) return FALSE;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    for (int y = std::max(top, 0); y < std::min(bottom, hdc->height); ++y) {
+        std::uint32_t* row = hdc->pixels + std::size_t(y) * hdc->pitch;
+        for (int x = std::max(left, 0); x < std::min(right, hdc->width); ++x) {
+            const bool edge = x == left || x == right - 1 || y == top || y == bottom - 1;
+            row[x] = edge ? 0xFF000000u : 0xFFFFFFFFu;
+        }
+    }
+    return TRUE;
+}
+
+COLORREF SetBkColor(HDC hdc, COLORREF color)
+{
+    if (!hdc) return kInvalidColor;
+    return std::exchange(hdc->bkColor, color & 0xFFFFFFu);
+}
+
+int SetBkMode(HDC hdc, int mode)
+{
+    if (!hdc || (mode != OPAQUE && mode != TRANSPARENT)) return 0;
+    return std::exchange(hdc->bkMode, mode);
+}
+
+COLORREF SetTextColor(HDC hdc, COLORREF color)
+{
+    if (!hdc) return kInvalidColor;
+    return std::exchange(hdc->textColor, color & 0xFFFFFFu);
+}
+
+UINT SetTextAlign(HDC hdc, UINT align)
+{
+    if (!hdc) return kGdiError;
+    return std::exchange(hdc->textAlign, align);
+}
+
+int lstrlenA(LPCSTR text) { return text ? static_cast<int>(std::strlen(text)) : 0; }

@@ -1,0 +1,93 @@
+// D3DXCreateTextureFromFileExA over SDL2_image: PNG, JPEG and BMP.
+#include "platform/d3dx9.h"
+#include "platform/files.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+struct RWDeleter {
+    void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+};
+
+UINT next_power_of_two(UINT v)
+{
+    UINT p = 1;
+    while (p < v) p <<= 1;
+    return p;
+}
+
+D3DFORMAT file_format(const SDL_PixelFormat* f)
+{
+    if (f->Amask != 0) return D3DFMT_A8R8G8B8;
+    return f->BitsPerPixel == 24 ? D3DFMT_R8G8B8 : D3DFMT_X8R8G8B8;
+}
+
+}  // namespace
+
+HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR fileName, UINT width, UINT height, UINT,
+                                     DWORD usage, D3DFORMAT format, D3DPOOL pool, DWORD filter, DWORD,
+                                     D3DCOLOR colorKey, D3DXIMAGE_INFO* srcInfo, PALETTEENTRY*,
+                                     IDirect3DTexture9** texture)
+{
+    if (!device || !fileName || !texture || (filter & 0xFF) != D3DX_FILTER_NONE ||
+        (format != D3DFMT_UNKNOWN && format != D3DFMT_A8R8G8B8))
+        return D3DERR_INVALIDCALL;
+    const std::string path = platform_resolve_path(fileName);
+    if (path.empty()) return D3DERR_NOTFOUND;
+    std::unique_ptr<SDL_RWops, RWDeleter> rw(SDL_RWFromFile(path.c_str(), "rb"));
+    if (!rw) return D3DERR_NOTFOUND;
+    D3DXIMAGE_FILEFORMAT kind;
+    if (IMG_isPNG(rw.get()))
+        kind = D3DXIFF_PNG;
+    else if (IMG_isJPG(rw.get()))
+        kind = D3DXIFF_JPG;
+    else if (IMG_isBMP(rw.get()))
+        kind = D3DXIFF_BMP;
+    else
+        return D3DXERR_INVALIDDATA;
+    SurfacePtr loaded(IMG_Load_RW(rw.get(), 0));
+    if (!loaded) return D3DXERR_INVALIDDATA;
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return D3DXERR_INVALIDDATA;
+
+    const UINT imgW = static_cast<UINT>(argb->w), imgH = static_cast<UINT>(argb->h);
+    const UINT texW = next_power_of_two(width == 0 || width == D3DX_DEFAULT ? imgW : width);
+    const UINT texH = next_power_of_two(height == 0 || height == D3DX_DEFAULT ? imgH : height);
+    IDirect3DTexture9* created = nullptr;
+    HRESULT hr = device->CreateTexture(texW, texH, 1, usage, D3DFMT_A8R8G8B8, pool, &created, nullptr);
+    if (FAILED(hr)) return hr;
+    D3DLOCKED_RECT locked;
+    hr = created->LockRect(0, &locked, nullptr, 0);
+    if (FAILED(hr)) {
+        created->Release();
+        return hr;
+    }
+    // Unscaled into the top-left corner; the key colour and anything fully transparent
+    // become 0, so "value 0 is empty" holds for every reader of the texels.
+    const UINT copyW = std::min(imgW, texW), copyH = std::min(imgH, texH);
+    for (UINT y = 0; y < copyH; ++y) {
+        const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                 std::size_t(y) * argb->pitch);
+        auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked.pBits) +
+                                                     std::size_t(y) * locked.Pitch);
+        for (UINT x = 0; x < copyW; ++x) {
+            const std::uint32_t p = src[x];
+            dst[x] = (colorKey != 0 && p == colorKey) || (p >> 24) == 0 ? 0 : p;
+        }
+    }
+    created->UnlockRect(0);
+
+    if (srcInfo) *srcInfo = D3DXIMAGE_INFO{imgW, imgH, 1, 1, file_format(loaded->format), D3DRTYPE_TEXTURE, kind};
+    *texture = created;
+    return S_OK;
+}
