@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct PictureFact {
     Ground ground = Ground::Sprite;
     int maxFrames = 0;   // 0 = spare frames allowed
 };
+
+void PrintTo(const PictureFact& fact, std::ostream* os) { *os << fact.path; }
 
 constexpr Ground kOpaque = Ground::Opaque;
 constexpr Ground kSprite = Ground::Sprite;
@@ -223,7 +226,9 @@ TEST_P(PictureTest, ExistsDecodesAndHoldsItsFrames) {
     ASSERT_EQ(s->h % fact.frameH, 0) << fact.path << " height " << s->h;
     const int columns = s->w / fact.frameW, frames = columns * (s->h / fact.frameH);
     EXPECT_GE(frames, fact.mustHold) << fact.path;
-    if (fact.maxFrames) EXPECT_LE(frames, fact.maxFrames) << fact.path;
+    if (fact.maxFrames) {
+        EXPECT_LE(frames, fact.maxFrames) << fact.path;
+    }
 
     // Every frame an animation can ask for is drawn; a forgotten one would flash empty.
     for (int n = fact.firstDrawn; n < std::min(frames, fact.mustHold); ++n)

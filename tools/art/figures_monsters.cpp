@@ -162,7 +162,7 @@ void bat(cairo_t* cr, int n) {
         });
         poof(cr, 20, 18, 30, 0.3 + 0.7 * t, pal::magic);
     } else {  // dying: spinning down into a puff
-        const double t = std::min(1.0, (n - 21) / 5.0);
+        const double t = std::min(1.0, (n - 21) / 6.5);
         withAlpha(cr, 1 - t, [&] {
             cairo_save(cr);
             cairo_translate(cr, 20, 18 + 6 * t);
