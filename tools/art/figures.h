@@ -55,5 +55,7 @@ void tromsel(cairo_t* cr, const HeroPose& pose);
 // The Schimmerkeule alone: a short club from (x, y) along `angle`, len long; glow 0 .. 1
 // sets how brightly its head shimmers (bright = his own light in the caves).
 void wand(cairo_t* cr, double x, double y, double angle, double len, double glow, double line);
+// The wide light around a brightly shining wand head, drawn behind its bearer.
+void wandHalo(cairo_t* cr, double x, double y, double angle, double len);
 
 }  // namespace fig

@@ -300,6 +300,7 @@ void wandItem(cairo_t* cr, int n) {
         return;
     }
     const bool bright = row == 2;
+    if (bright) wandHalo(cr, 4, 17, -0.8, 12);
     wand(cr, 4, 17, -0.8, 12, bright ? 0.8 + 0.2 * std::sin(2 * kPi * t) : 0.3, 1.0);
     const double a = 2 * kPi * t;
     sparkle(cr, 13 + 4 * std::cos(a), 7 + 4 * std::sin(a), bright ? 3 : 2.5, pal::white);

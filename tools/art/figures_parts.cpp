@@ -173,11 +173,16 @@ void puffs(cairo_t* cr, const std::vector<Puff>& all, Rgb color, double line, do
     cairo_paint_with_alpha(cr, alpha);
 }
 
+void wandHalo(cairo_t* cr, double x, double y, double angle, double len) {
+    const double hx = x + std::cos(angle) * len, hy = y + std::sin(angle) * len;
+    glow(cr, hx, hy, len * 1.6, pal::wandGlow, 0.9);
+    glow(cr, hx, hy, len * 0.7, pal::white, 0.6);
+}
+
 void wand(cairo_t* cr, double x, double y, double angle, double len, double glowAmount, double line) {
     const double ux = std::cos(angle), uy = std::sin(angle);
     const double hx = x + ux * len, hy = y + uy * len;
     const double headR = len * 0.3;
-    if (glowAmount > 0.6) glow(cr, hx, hy, headR * (3.0 + 3.5 * (glowAmount - 0.6)), pal::wandGlow, 0.85);
     // Stick: slightly thicker towards the head, like a club.
     const double nx = -uy, ny = ux;
     const double w0 = len * 0.08, w1 = len * 0.14;
@@ -232,6 +237,23 @@ void tromsel(cairo_t* cr, const HeroPose& p) {
     const double bodyY = 26.2 + bob, headY = 16.6 + bob + (p.exhausted ? 2.5 : 0);
     const double headX = kMid + f * 1.2 + (p.exhausted ? side * 1.5 : 0);
 
+    // Where the wand hand goes; its shining head lights him from behind.
+    const double sx = kMid + side * 5.2, sy = bodyY - 2.2;
+    double hx, hy, wandAngle;
+    if (p.exhausted) {
+        hx = kMid + side * 8.5, hy = bodyY + 4;
+        wandAngle = side > 0 ? 0.05 : kPi - 0.05;
+    } else if (p.armsUp) {
+        hx = kMid + side * 7.6 + p.wave * 1.5, hy = bodyY - 11.5;
+        wandAngle = -kPi / 2 + side * 0.25 + p.wave * 0.45;
+    } else {
+        const double armSwing = p.walking ? f * swing * 1.6 : 0;
+        hx = kMid + side * 8.4 - armSwing, hy = bodyY + 0.5;
+        wandAngle = side > 0 ? -1.0 : kPi + 1.0;
+    }
+    constexpr double kWandLen = 9.5;
+    if (p.wand == Wand::Bright && !p.exhausted) wandHalo(cr, hx, hy, wandAngle, kWandLen);
+
     // Feet: one swings forward while the other pushes back, the swinging one lifted.
     const double lift1 = p.walking ? 1.6 * std::max(0.0, std::cos(2 * kPi * p.step)) * std::fabs(swing) : 0;
     const double lift2 = p.walking ? 1.6 * std::max(0.0, -std::cos(2 * kPi * p.step)) * std::fabs(swing) : 0;
@@ -285,9 +307,12 @@ void tromsel(cairo_t* cr, const HeroPose& p) {
         if (p.exhausted) {
             strokeLine(cr, {{ex - 1.6, ey - 0.3}, {ex, ey + 0.8}, {ex + 1.6, ey - 0.3}}, 1.0, pal::outline, 1, true);
         } else {
-            eye(cr, ex, ey, 2.0, 2.5, lookX, lookY, 0, 0.9);
+            eye(cr, ex, ey, 2.1, 2.6, lookX, lookY, 0, 0.6);
         }
     }
+    // A button nose points where he looks.
+    const double nx = faceX + f * 3.4, ny = headY + 2.6;
+    ellipse(cr, nx, ny, 1.4, 1.2, shade(darken(pal::heroSkin, 0.08), nx - 1.4, ny - 1.2, 2.8, 2.4, 0.4, 0.25), 0.6);
     const double mx = faceX + f * 0.8, my = headY + 4.2;
     if (p.mouthOpen) {
         ellipse(cr, mx, my, 1.6, 1.3, hex(0x8A2A2A), 0.9);
@@ -314,27 +339,13 @@ void tromsel(cairo_t* cr, const HeroPose& p) {
     ellipse(cr, tipX, tipY, 2.0, 2.0, shade(pal::white, tipX - 2, tipY - 2, 4, 4, 0, 0.25), kLine);
 
     // Front arm with the wand (or an empty hand).
-    const double sx = kMid + side * 5.2, sy = bodyY - 2.2;
-    double hx, hy, wandAngle;
-    if (p.exhausted) {
-        hx = kMid + side * 8.5, hy = bodyY + 4;
-        wandAngle = side > 0 ? 0.05 : kPi - 0.05;
-    } else if (p.armsUp) {
-        hx = kMid + side * 7.6 + p.wave * 1.5, hy = bodyY - 11.5;
-        wandAngle = -kPi / 2 + side * 0.25 + p.wave * 0.45;
-    } else {
-        const double armSwing = p.walking ? f * swing * 1.6 : 0;
-        hx = kMid + side * 8.4 - armSwing, hy = bodyY + 0.5;
-        wandAngle = side > 0 ? -1.0 : kPi + 1.0;
-    }
     if (!p.exhausted) arm(cr, sx, sy, hx, hy);
     if (p.wand != Wand::None) {
-        const double len = 9.5;
         if (p.exhausted) {
             // Dropped beside him on the floor, its shimmer gone faint.
-            wand(cr, hx - side * 1.0, kGround - 1.8, wandAngle, len, 0.0, 1.0);
+            wand(cr, hx - side * 1.0, kGround - 1.8, wandAngle, kWandLen, 0.0, 1.0);
         } else {
-            wand(cr, hx, hy, wandAngle, len, p.wand == Wand::Bright ? 1.0 : 0.3, 1.0);
+            wand(cr, hx, hy, wandAngle, kWandLen, p.wand == Wand::Bright ? 1.0 : 0.3, 1.0);
         }
     }
     hand(cr, hx, hy);
