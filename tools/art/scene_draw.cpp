@@ -31,6 +31,81 @@ void shadowText(cairo_t* cr, const std::string& utf8, double cx, double cy, cons
     text(cr, utf8, cx, cy, style);
 }
 
+TextBox textLeft(cairo_t* cr, const std::string& utf8, double x, double cy, const TextStyle& style) {
+    const TextBox box = measureText(cr, utf8, style);
+    text(cr, utf8, x + box.width / 2, cy, style);
+    return box;
+}
+
+double fitSize(cairo_t* cr, TextStyle style, const std::vector<std::pair<std::string, double>>& textsAndWidths,
+               double maxSize) {
+    double size = maxSize;
+    for (const auto& [s, width] : textsAndWidths) {
+        style.size = size;
+        const double w = measureText(cr, s, style).width;
+        if (w > width) size *= width / w;
+    }
+    return size;
+}
+
+namespace {
+// UTF-8 string split into its characters.
+std::vector<std::string> letters(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = 1;
+        const unsigned char c = s[i];
+        if (c >= 0xF0) n = 4;
+        else if (c >= 0xE0) n = 3;
+        else if (c >= 0xC0) n = 2;
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+}  // namespace
+
+void bouncyText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style, double shadow) {
+    const std::vector<std::string> ls = letters(utf8);
+    // Advance of each letter: measured with a neighbour so spaces count.
+    std::vector<double> adv;
+    const double pair = measureText(cr, "nn", style).width - measureText(cr, "n", style).width;
+    const double n = measureText(cr, "n", style).width;
+    for (const std::string& l : ls) adv.push_back(l == " " ? pair * 0.6 : measureText(cr, "n" + l, style).width - n);
+    double total = 0;
+    for (double a : adv) total += a;
+    double x = cx - total / 2;
+    for (size_t i = 0; i < ls.size(); ++i) {
+        const double lx = x + adv[i] / 2, ly = cy + std::sin(i * 0.9) * style.size * 0.06;
+        x += adv[i];
+        if (ls[i] == " ") continue;
+        cairo_save(cr);
+        cairo_translate(cr, lx, ly);
+        cairo_rotate(cr, (i % 2 ? 1 : -1) * 0.05);
+        if (shadow > 0) shadowText(cr, ls[i], 0, 0, style, shadow);
+        else text(cr, ls[i], 0, 0, style);
+        cairo_restore(cr);
+    }
+}
+
+void figureFrame(cairo_t* cr, const std::string& path, int frame, double x, double y, double s) {
+    static const PictureList figures = figure_pictures();
+    for (const Picture& p : figures) {
+        if (p.path != path) continue;
+        const int fw = p.frameWidth ? p.frameWidth : p.width, fh = p.frameHeight ? p.frameHeight : p.height;
+        const int cols = p.width / fw;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, s, s);
+        cairo_rectangle(cr, 0, 0, fw, fh);
+        cairo_clip(cr);
+        cairo_translate(cr, -(frame % cols) * fw, -(frame / cols) * fh);
+        p.draw(cr);
+        cairo_restore(cr);
+        return;
+    }
+}
+
 const std::vector<Rgb>& c64Palette() {
     static const std::vector<Rgb> colours = {
         hex(0x000000), hex(0xFFFFFF), hex(0x68372B), hex(0x70A4B2), hex(0x6F3D86), hex(0x588D43),

@@ -22,6 +22,21 @@ void fillV(cairo_t* cr, Rgb top, Rgb bottom, double line);
 // The same with the house's round shading (light up-left) of base.
 void fillRound(cairo_t* cr, Rgb base, double line);
 
+// Left-aligned text: its box starts at x, centred on cy. Returns its size.
+draw::TextBox textLeft(cairo_t* cr, const std::string& utf8, double x, double cy, const draw::TextStyle& style);
+
+// Largest size (at most maxSize) at which every text fits within its width.
+double fitSize(cairo_t* cr, draw::TextStyle style, const std::vector<std::pair<std::string, double>>& textsAndWidths,
+               double maxSize);
+
+// Fairy-tale lettering: each letter drawn on its own, tilted and bobbing along the line,
+// filled with the style's paint. Centred on (cx, cy).
+void bouncyText(cairo_t* cr, const std::string& utf8, double cx, double cy, const draw::TextStyle& style, double shadow);
+
+// One frame of a figure picture (items, hero, ...) drawn at (x, y) scaled by s; nothing is
+// drawn if the figure set has no such picture.
+void figureFrame(cairo_t* cr, const std::string& path, int frame, double x, double y, double s);
+
 // Text with a soft dark drop shadow offset by (d, d) under it.
 void shadowText(cairo_t* cr, const std::string& utf8, double cx, double cy, const draw::TextStyle& style,
                 double d);

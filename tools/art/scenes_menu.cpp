@@ -1,0 +1,212 @@
+// The title menu with its stage, the spotlight, and the info and game-over pages.
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "scene_draw.h"
+#include "scene_parts.h"
+
+namespace {
+
+using namespace draw;
+
+constexpr double kStageTop = 400;  // below this the title picture is see-through
+
+// The four choices and the x bands the menu's clicks use (exclusive bounds).
+struct Choice {
+    const char* label;
+    double x0, x1;
+};
+constexpr Choice kChoices[] = {{"Neues Spiel", 90, 300}, {"Weiterspielen", 300, 480}, {"Info", 490, 570}, {"Ende", 580, 650}};
+
+TextStyle titleGold(double size) {
+    TextStyle st;
+    st.font = "DejaVu Serif Bold";
+    st.size = size;
+    st.fill = Paint::linear(0, -size * 0.45, 0, size * 0.45, {{0, hex(0xFFF8D0)}, {0.45, pal::titleGold}, {1, darken(pal::goldDark, 0.1)}});
+    st.outline = size * 0.07;
+    return st;
+}
+
+void curtain(cairo_t* cr, double x, double w, int side) {
+    // side 1: hangs at the left edge, its free hem on the right; -1 the mirror image.
+    const double hem = side > 0 ? x + w : x, wall = side > 0 ? x : x + w;
+    const std::vector<Pt> pts = {{wall, -5}, {hem, -5}, {hem - side * 10, 150}, {hem + side * 6, 320}, {hem - side * 8, kStageTop}, {wall, kStageTop}};
+    smooth(cr, pts, Paint::linear(x, 0, x + w, 0, {{0, darken(pal::heroCap, 0.45)}, {0.5, pal::heroCap}, {1, darken(pal::heroCap, 0.4)}}), kOutlineLarge);
+    for (double k : {0.3, 0.6}) strokeLine(cr, {{x + w * k, 0}, {x + w * k + side * 4, 200}, {x + w * k, kStageTop}}, 2, darken(pal::heroCap, 0.5), 0.6, true);
+}
+
+void titlePicture(cairo_t* cr) {
+    const double w = 800;
+    // Evening sky over the hills, the castle glowing, Tromsel in front; all of it above
+    // the stage, which stays see-through.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, w, kStageTop);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, w, kStageTop);
+    fillStroke(cr, vertical(hex(0x2A3A78), hex(0xF0B080), 0, kStageTop), 0);
+    Rng rng(3);
+    for (int i = 0; i < 40; ++i) sparkle(cr, rng.range(0, w), rng.range(0, 160), rng.range(1.5, 3.5), pal::white, 0.8);
+    glow(cr, 580, 250, 220, pal::goldLight, 0.35);
+    smooth(cr, {{-20, 300}, {150, 240}, {330, 290}, {520, 230}, {700, 270}, {820, 250}, {820, kStageTop}, {-20, kStageTop}},
+           vertical(mix(pal::w0Grass, hex(0x2A3A78), 0.45), mix(pal::w0Grass, hex(0x2A3A78), 0.3), 230, kStageTop), kOutline);
+    sd::castle(cr, 470, 300, 0.72, hex(0xC8B8A8), pal::heroCap, 1.0);
+    smooth(cr, {{-20, 350}, {200, 320}, {420, 345}, {620, 325}, {820, 345}, {820, kStageTop + 2}, {-20, kStageTop + 2}},
+           vertical(pal::w0Grass, darken(pal::w0Grass, 0.35), 320, kStageTop), kOutline);
+    // Tromsel raises his shimmering wand.
+    glow(cr, 248, 160, 110, pal::wandGlow, 0.45);
+    fig::HeroPose p;
+    p.facing = 1;
+    p.armsUp = true;
+    p.wave = 0.3;
+    p.mouthOpen = true;
+    p.wand = fig::Wand::Bright;
+    sd::hero(cr, 230, 392, 6.2, p);
+    for (const auto& [x, y, r] : {std::tuple{300.0, 120.0, 16.0}, {335.0, 170.0, 10.0}, {270.0, 95.0, 9.0}, {352.0, 120.0, 7.0}})
+        sparkle(cr, x, y, r, pal::wandGlow);
+    curtain(cr, -4, 70, 1);
+    curtain(cr, w - 66, 70, -1);
+    cairo_restore(cr);
+    // Title lettering.
+    sd::bouncyText(cr, "Tromsel", w / 2, 62, titleGold(84), 4);
+    TextStyle sub = titleGold(42);
+    sub.font = "DejaVu Serif Bold Italic";
+    sd::bouncyText(cr, "mit der Schimmerkeule", w / 2 + 10, 140, sub, 3);
+    // The stage rim, then only the labels below it.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, kStageTop - 4, w, 8);
+    fillStroke(cr, vertical(pal::goldLight, pal::goldDark, kStageTop - 4, kStageTop + 4), kOutline);
+    TextStyle label = titleGold(30);
+    label.font = "DejaVu Serif Bold";
+    std::vector<std::pair<std::string, double>> fits;
+    for (const Choice& c : kChoices) fits.push_back({c.label, c.x1 - c.x0 - 14});
+    label.size = sd::fitSize(cr, label, fits, 30);
+    label.fill = Paint::linear(0, 495, 0, 525, {{0, pal::white}, {0.4, hex(0xFFF0A0)}, {1, pal::titleGold}});
+    label.outline = 3;
+    for (const Choice& c : kChoices) sd::shadowText(cr, c.label, (c.x0 + c.x1) / 2, 510, label, 2.5);
+}
+
+void spotlightSheet(cairo_t* cr) {
+    // Frame 0: the dark stage floor under the title picture.
+    cairo_rectangle(cr, 0, 0, 800, 600);
+    fillStroke(cr, vertical(hex(0x0A0806), hex(0x1A120C), 0, 600), 0);
+    for (double y = 420; y < 600; y += 30) strokeLine(cr, {{0, y}, {800, y}}, 1.2, hex(0x000000), 0.6);
+    Rng rng(8);
+    for (double y = 420; y < 600; y += 30)
+        for (double x = rng.range(0, 120); x < 800; x += rng.range(110, 190)) strokeLine(cr, {{x, y}, {x, y + 30}}, 1, hex(0x000000), 0.5);
+    // Frame 1: the spotlight, a soft oval of warm light centred on (140, 110).
+    cairo_save(cr);
+    cairo_translate(cr, 140, 600 + 110);
+    cairo_scale(cr, 110, 70);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    Paint::radial(0, -0.2, 0, 0, 1, {{0, hex(0xFFF6D8), 0.95}, {0.55, hex(0xFFE6A8), 0.75}, {0.85, hex(0xE8C070), 0.35}, {1, hex(0xE8C070), 0}}).apply(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// ---- info and game over -----------------------------------------------------------------
+
+void page(cairo_t* cr, Rgb paper, Rgb rim) {
+    cairo_rectangle(cr, 0, 0, 800, 600);
+    fillStroke(cr, Paint::radial(400, 280, 400, 300, 560, {{0, lighten(paper, 0.25)}, {0.7, paper}, {1, rim}}), 0);
+    roundRect(cr, 14, 14, 772, 572, 16, Paint(pal::white, 0), 4, rim);
+    roundRect(cr, 24, 24, 752, 552, 12, Paint(pal::white, 0), 1.5, rim);
+    for (const auto& [x, y] : {std::pair{38.0, 38.0}, {762.0, 38.0}, {38.0, 562.0}, {762.0, 562.0}}) sparkle(cr, x, y, 10, pal::titleGold);
+}
+
+TextStyle body(double size, Rgb c, bool bold = false) {
+    TextStyle st;
+    st.font = bold ? "DejaVu Sans Bold" : "DejaVu Sans";
+    st.size = size;
+    st.fill = Paint(c);
+    st.outline = 0;
+    return st;
+}
+
+void footer(cairo_t* cr, Rgb c) { text(cr, "Klick – zurück zum Menü", 400, 556, body(17, c, true)); }
+
+void infoPage(cairo_t* cr) {
+    page(cr, pal::parchment, pal::parchmentDark);
+    sd::shadowText(cr, "So spielst du", 400, 62, titleGold(48), 3);
+    // Keys: a key cap, then what it does.
+    const std::pair<const char*, const char*> keys[] = {
+        {"← →", "laufen"},         {"↑", "springen"},
+        {"↓", "ducken"},           {"Strg", "Stein herzaubern oder wegzaubern (vor dir)"},
+        {"Strg + ↓", "dasselbe eine Reihe tiefer"}, {"Enter", "Feuerball werfen"},
+        {"P", "Pause"},            {"Esc", "Spiel beenden"}};
+    double y = 122;
+    const TextStyle keyStyle = body(15, pal::white, true), what = body(15, pal::outline);
+    for (const auto& [key, action] : keys) {
+        const TextBox box = measureText(cr, key, keyStyle);
+        const double kw = std::max(30.0, box.width + 16);
+        roundRect(cr, 130 - kw, y - 13, kw, 26, 6, vertical(hex(0x5A4A40), hex(0x2A1E18), y - 13, y + 13), kOutlineSmall);
+        text(cr, key, 130 - kw / 2, y, keyStyle);
+        sd::textLeft(cr, action, 142, y, what);
+        y += 32;
+    }
+    // Advice.
+    const char* tips[] = {"Nimm den Schlüssel – dann öffnet sich die Tür.", "Spring von unten gegen Steine, dann zerbrechen sie.",
+                          "Feste Steine lassen sich nicht wegzaubern."};
+    y = 440;
+    for (const char* tip : tips) {
+        sparkle(cr, 52, y, 7, pal::goldDark);
+        sd::textLeft(cr, tip, 66, y, body(16, pal::w1WoodDark, true));
+        y += 30;
+    }
+    // Items and what they bring.
+    struct Item {
+        const char* path;
+        int frame;
+        double size;
+        const char* caption;
+    };
+    const Item items[] = {{"bilder/Bouns_Diamant.png", 0, 16, nullptr},    {"bilder/Bouns_Münze_30x30.png", 0, 30, nullptr},
+                          {"bilder/Bouns_Vase_40x40.png", 0, 40, nullptr}, {"bilder/Bouns_Sack_40x40.png", 0, 40, "Punkte"},
+                          {"bilder/Bouns_Energie_32x32.png", 0, 32, "Energie"}, {"bilder/Bouns_trans_32x32.png", 0, 32, "unsichtbar"},
+                          {"bilder/Bouns_Time_40x40.png", 0, 40, "Monster langsam"}, {"bilder/Bouns_Gift_20x40.png", 0, 40, "Gift: links und\nrechts vertauscht"},
+                          {"bilder/Bouns_was_40x40.png", 0, 40, "Überraschung"}, {"bilder/Bouns_Save_40x40.png", 5, 40, "Speichern"}};
+    double ix = 492, iy = 122;
+    for (const Item& it : items) {
+        const double s = 34 / std::max(it.size, 32.0);
+        const double fw = it.size == 40 && std::string(it.path).find("Gift") != std::string::npos ? 20 : it.size;
+        sd::figureFrame(cr, it.path, it.frame, ix - fw * s / 2 + 17, iy - it.size * s / 2, s);
+        ix += 40;
+        if (it.caption) {
+            sd::textLeft(cr, it.caption, ix, iy, body(15, pal::outline, true));
+            ix = 492, iy += 42;
+        }
+    }
+    footer(cr, pal::w1WoodDark);
+}
+
+void gameOverPage(cairo_t* cr) {
+    const Rgb night = hex(0x2A3360);
+    page(cr, night, darken(night, 0.5));
+    Rng rng(6);
+    for (int i = 0; i < 50; ++i) sparkle(cr, rng.range(40, 760), rng.range(40, 300), rng.range(1.5, 3.5), pal::white, 0.6);
+    sd::shadowText(cr, "Spiel vorbei", 400, 80, titleGold(56), 3);
+    text(cr, "Tromsel ist die Puste ausgegangen …", 400, 150, body(24, pal::white, true));
+    // Tired Tromsel sits on a hillock, his wand's glow fading beside him.
+    smooth(cr, {{180, 470}, {300, 420}, {500, 420}, {620, 470}}, vertical(darken(pal::w0Grass, 0.35), darken(pal::w0Grass, 0.6), 420, 470), kOutline);
+    fig::HeroPose p;
+    p.exhausted = true;
+    p.wand = fig::Wand::Plain;
+    sd::hero(cr, 400, 440, 6.0, p);
+    for (const auto& [x, y, r] : {std::tuple{470.0, 400.0, 6.0}, {490.0, 380.0, 3.5}})
+        sparkle(cr, x, y, r, pal::wandGlow, 0.5);
+    text(cr, "Mit »Weiterspielen« geht es beim letzten Speicherstein weiter.", 400, 500, body(18, lighten(pal::w0Sky, 0.3), true));
+    footer(cr, pal::goldLight);
+}
+
+}  // namespace
+
+PictureList menu_pictures() {
+    return {
+        single("bilder/menu/titelbild.png", 800, 600, titlePicture),
+        {"bilder/menu/titel_spotlight.png", 800, 1200, spotlightSheet, 800, 600},
+        sheet("bilder/menu/Intro_Hintergrund_800x600.png", 800, 600, 1, 2,
+              [](cairo_t* cr, int n) { n == 0 ? infoPage(cr) : gameOverPage(cr); }),
+    };
+}
