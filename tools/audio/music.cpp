@@ -287,7 +287,7 @@ Song intro()
 }
 
 constexpr std::array<Piece, 3> kPieces = {{
-    {"Musik/intro_fertig_echo.mp3", intro, false, 0.42},
+    {"Musik/intro_fertig_echo.mp3", intro, false, 0.375},  // a dotted quaver at the dance's tempo
     {"Musik/musik_menu.mp3", menu, false, 0.0},
     // The game opens it as "musik/musik_welt1.mp3"; its case-insensitive lookup finds this one.
     {"Musik/musik_welt1.mp3", world, true, 0.0},

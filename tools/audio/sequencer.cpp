@@ -119,23 +119,29 @@ long tickOf(double beat) { return std::lround(beat * kTicksPerBeat); }
 
 std::uint8_t clamp7(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 127)); }
 
+// Players lean on the bar's first beat and touch the off-beats lightly; without it every note
+// sounds alike and the parts go mechanical.
+int metricAccent(double beat)
+{
+    const double inBar = beat - 4.0 * std::floor(beat / 4.0 + 1e-9);
+    if (std::fabs(inBar) < 1e-6) return 6;
+    const double inBeat = inBar - std::floor(inBar + 1e-9);
+    if (inBeat < 1e-6) return std::fabs(inBar - 2.0) < 1e-6 ? 2 : 0;
+    return std::fabs(inBeat - 0.5) < 1e-6 ? -4 : -7;
+}
+
 }  // namespace
 
 double Track::play(double beat, std::string_view phrase, int transpose)
 {
     for (std::string_view token : words(phrase)) {
         double length = 1.0;
-        std::string_view pitches = splitLength(token, 1.0, length);
-        int vel = velocity;
-        if (!pitches.empty() && pitches.back() == '>') {
-            vel += 15;
-            pitches.remove_suffix(1);
-        }
+        const std::string_view pitches = splitLength(token, 1.0, length);
         if (pitches != "r") {
             std::size_t at = 0;
             while (at <= pitches.size()) {
                 const std::size_t plus = std::min(pitches.find('+', at), pitches.size());
-                note(beat, length * legato, parseKey(pitches.substr(at, plus - at)) + transpose, vel);
+                note(beat, length * legato, parseKey(pitches.substr(at, plus - at)) + transpose, velocity);
                 at = plus + 1;
             }
         }
@@ -144,7 +150,7 @@ double Track::play(double beat, std::string_view phrase, int transpose)
     return beat;
 }
 
-void Track::note(double beat, double length, int key, int vel) { notes.push_back({beat, length, key, vel}); }
+void Track::note(double beat, double length, int key, int vel) { notes.push_back({beat, length, key, vel + metricAccent(beat)}); }
 
 void Track::set(double beat, int controller, int value) { controls.push_back({beat, controller, value}); }
 
@@ -239,11 +245,8 @@ std::vector<Chord> progression(double beat, std::string_view symbols, int transp
         std::string_view suffix;
         std::vector<int> intervals;
     };
-    // Longest suffixes first, so "m7" is not read as "m".
     static const std::vector<Quality> qualities = {
-        {"maj7", {0, 4, 7, 11}}, {"add9", {0, 4, 7, 14}}, {"sus4", {0, 5, 7}}, {"sus2", {0, 2, 7}}, {"dim", {0, 3, 6}},
-        {"aug", {0, 4, 8}},      {"m7", {0, 3, 7, 10}},   {"m6", {0, 3, 7, 9}}, {"m", {0, 3, 7}},     {"7", {0, 4, 7, 10}},
-        {"6", {0, 4, 7, 9}},     {"", {0, 4, 7}},
+        {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}}, {"m", {0, 3, 7}}, {"7", {0, 4, 7, 10}}, {"", {0, 4, 7}},
     };
     std::vector<Chord> chords;
     for (std::string_view token : words(symbols)) {

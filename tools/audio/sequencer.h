@@ -2,7 +2,7 @@
 //
 // Phrases are written as text, one token per note:  "g4:.5 c5:.5 e5 d5:.5 c5+e5:2 r:1"
 //   pitch = letter, optional # or b, octave (c4 = middle C); several joined by + sound together;
-//   ":len" is the length in beats (default 1); "r" is a rest; a trailing ">" accents the note.
+//   ":len" is the length in beats (default 1); "r" is a rest.
 // Chord progressions:  "C Am:2 G7/B:2 Fmaj7"  — root, quality, optional /bass, ":len" (default 4).
 #pragma once
 
@@ -32,13 +32,12 @@ struct Chord {
 
 namespace gm {  // General MIDI programs used here
 enum Program {
-    Piano = 0, Celesta = 8, Glockenspiel = 9, MusicBox = 10, Vibraphone = 11, Marimba = 12, Xylophone = 13,
-    NylonGuitar = 24, AcousticBass = 32, FingerBass = 33, Violin = 40, Cello = 42, Contrabass = 43,
-    TremoloStrings = 44, Pizzicato = 45, Harp = 46, Timpani = 47, Strings = 48, SlowStrings = 49,
-    Choir = 52, Trumpet = 56, Trombone = 57, Tuba = 58, Horn = 60, Brass = 61, Oboe = 68,
-    Bassoon = 70, Clarinet = 71, Piccolo = 72, Flute = 73, PanFlute = 75, WarmPad = 89,
+    Celesta = 8, Glockenspiel = 9, MusicBox = 10, Marimba = 12, Xylophone = 13, AcousticBass = 32,
+    Cello = 42, Contrabass = 43, TremoloStrings = 44, Pizzicato = 45, Harp = 46, Timpani = 47,
+    Strings = 48, SlowStrings = 49, Choir = 52, Trumpet = 56, Horn = 60, Brass = 61, Bassoon = 70,
+    Clarinet = 71, Flute = 73,
 };
-enum Drum { Kick = 36, Rim = 37, Snare = 38, Clap = 39, ClosedHat = 42, OpenHat = 46, Crash = 49, Ride = 51, Tambourine = 54, Triangle = 81, Shaker = 82 };
+enum Drum { Kick = 36, Rim = 37, Snare = 38, ClosedHat = 42, Crash = 49, Tambourine = 54 };
 constexpr int kDrumChannel = 9;
 }  // namespace gm
 
