@@ -80,6 +80,17 @@ void slotHint(cairo_t* cr, double cx, double cy, bool isKey) {
     cairo_paint_with_alpha(cr, 0.16);
 }
 
+// A round gold medallion with the wand's star, to keep the tall side columns lively.
+void medallion(cairo_t* cr, double cx, double cy) {
+    softShadow(cr, [&](cairo_t* c) { pathEllipse(c, cx, cy, 22, 22); }, 2, 2, 3, 0.35);
+    ellipse(cr, cx, cy, 22, 22, shade(pal::gold, cx - 22, cy - 22, 44, 44, 0.5, 0.4), kOutline);
+    ellipse(cr, cx, cy, 16, 16, shade(darken(pal::heroBody, 0.35), cx - 16, cy - 16, 32, 32, 0.3, 0.4), 1.4, pal::goldDark);
+    cairo_new_path(cr);
+    pathStar(cr, cx, cy, 11, 4.5, 5);
+    fillStroke(cr, shade(pal::wandGlow, cx - 11, cy - 11, 22, 22, 0.6, 0.2), 1.2, pal::goldDark);
+    sparkle(cr, cx - 8, cy - 9, 4, pal::white);
+}
+
 void framePicture(cairo_t* cr) {
     // Everything outside the play-field window; the window itself stays untouched.
     cairo_save(cr);
@@ -111,6 +122,8 @@ void framePicture(cairo_t* cr) {
     slotHint(cr, 764.5, 360, false);
     panel(cr, 736, 100, 56, 24);
     label(cr, "Schatz", 764, 112, 12.5);
+    medallion(cr, 38, 470);
+    medallion(cr, 764, 490);
 
     // Score panel with its label, and the title on the bottom band.
     panel(cr, 46, 568, 116, 27);

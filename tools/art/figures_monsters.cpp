@@ -598,7 +598,7 @@ PictureList monsterPictures() {
         sheet("bilder/Monster_Tornardo.png", 40, 40, 9, 1, whirlwind),
         sheet("bilder/Monster_Spinne_130x130.png", 130, 130, 5, 1, bossSpider),
         sheet("bilder/Monster_Feuerball_35x35.png", 35, 35, 4, 4,
-              [](cairo_t* cr, int n) { fireball(cr, 17.5, 13, 7.5, -kPi / 2, n / 14.0, 1.2); }),
+              [](cairo_t* cr, int n) { fireball(cr, 17.5, 11, 7.5, -kPi / 2, n / 14.0, 1.2); }),
     };
 }
 

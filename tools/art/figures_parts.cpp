@@ -34,15 +34,26 @@ void flame(cairo_t* cr, double cx, double baseY, double w, double h, double phas
 void fireball(cairo_t* cr, double cx, double cy, double r, double angle, double phase, double line) {
     glow(cr, cx, cy, r * 2.3, pal::fire, 0.5);
     // The tail is a flame whose tip streams away from the flight direction.
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle + kPi / 2);
-    cairo_scale(cr, 1, -1);
-    flame(cr, 0, -r * 0.4, r * 1.8, r * 2.7, phase, line);
-    cairo_restore(cr);
+    // Two short side tongues fan out around the long middle one.
+    for (int k : {-1, 1, 0}) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, angle + kPi / 2 + k * 0.55);
+        cairo_scale(cr, 1, -1);
+        const double len = k == 0 ? 3.0 : 2.0;
+        flame(cr, 0, -r * 0.2, r * (k == 0 ? 2.0 : 1.4), r * len, phase + k * 0.33, line);
+        cairo_restore(cr);
+    }
+    // The ball melts into its tail: outlined only along its leading edge.
     ellipse(cr, cx, cy, r, r,
-            Paint::radial(cx - r * 0.3, cy - r * 0.35, cx, cy, r, {{0, pal::white}, {0.35, pal::fireCore}, {1, pal::fire}}),
-            line, darken(pal::energyRed, 0.3));
+            Paint::radial(cx - r * 0.25, cy - r * 0.3, cx, cy, r * 1.05,
+                          {{0, pal::white}, {0.35, pal::fireCore}, {0.8, pal::fire}, {1, pal::fire, 0.9}}),
+            0);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, angle - kPi / 2 - 0.2, angle + kPi / 2 + 0.2);
+    source(cr, darken(pal::energyRed, 0.35));
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
     sparkle(cr, cx - r * 0.35, cy - r * 0.35, r * 0.5, pal::white);
 }
 

@@ -24,9 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Worker threads may fail too, so leave at once without running exit handlers under them.
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "tromsel_art: %s\n", message.c_str());
-    std::exit(1);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 std::string folded(const std::string& path) {
