@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/harness.h"
+#include "platform/win32.h"
 #include "platform/window_internal.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -33,7 +34,8 @@ std::vector<std::uint8_t> Bytes(const Spielstand& s) {
 class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / "tromsel_save_test";
+        // Test processes run side by side: each gets its own folder.
+        root = fs::temp_directory_path() / ("tromsel_save_test_" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "data" / "bilder");
         fs::create_directories(root / "user");
