@@ -237,14 +237,16 @@ void spiderBody(cairo_t* cr, double cx, double cy, double scale, double step, do
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);
-    // Four legs a side, knees up; alternate pairs step.
+    // Four legs a side, knees up; alternate legs lift and reach forward.
     for (double s : {-1.0, 1.0})
         for (int k = 0; k < 4; ++k) {
-            const double phase = (k % 2 ? 1 : -1) * step;
-            const double kneeX = s * (7 + k * 1.2), kneeY = -7 + k * 1.5 - 2 * phase + (hanging ? -legReach * (3 - k) : 0);
-            const double footX = s * (11 + k * 1.6 + phase * 3), footY = hanging ? 3 + k * 2.5 - legReach * (4 - k) : 11 - std::max(0.0, phase) * 3;
-            strokeLine(cr, {{s * 3, -1}, {kneeX, kneeY}, {footX, footY}}, 2.2 + 2 * kLine, pal::outline);
-            strokeLine(cr, {{s * 3, -1}, {kneeX, kneeY}, {footX, footY}}, 2.2, lighten(body, 0.15));
+            const double phase = (k % 2 ? 1 : -1) * step * s;
+            const double up = hanging ? 0 : std::max(0.0, phase) * 3.5;
+            const double kneeX = s * (8 + k * 1.4), kneeY = -8 + k * 2 - up + (hanging ? -legReach * (3 - k) : 0);
+            const double footX = s * (11 + k * 2.2) + phase * 2.5;
+            const double footY = hanging ? 3 + k * 2.5 - legReach * (4 - k) : 11.5 - up;
+            strokeLine(cr, {{s * 3, -1}, {kneeX, kneeY}, {footX, footY}}, 1.8 + 2 * 1.0, pal::outline);
+            strokeLine(cr, {{s * 3, -1}, {kneeX, kneeY}, {footX, footY}}, 1.8, lighten(body, 0.2));
         }
     ellipse(cr, 0, -1, 9, 8, shade(body, -9, -9, 18, 16, 0.4, 0.35), kLine);
     // A purple mark on the back and a goofy face.
@@ -368,8 +370,10 @@ void eyeball(cairo_t* cr, int n) {
     const Pt look = kLook[dir];
     const double bob = -0.8 * beat;
     for (double s : {-1.0, 1.0}) {
-        polygon(cr, {{9.5 + s * 4, 9 + bob}, {9.5 + s * 9.3, 5 + bob - 3.5 * beat}, {9.5 + s * 8, 11 + bob - 1.5 * beat}, {9.5 + s * 5.5, 12 + bob}},
-                shade(hex(0x9A6AB0), 0, 2, 19, 12, 0.3, 0.3), 1.0);
+        // Little bat wings beating up and down behind the ball.
+        const double tipY = 9 + bob - 5 * beat;
+        polygon(cr, {{9.5 + s * 3, 8 + bob}, {9.5 + s * 9.2, tipY}, {9.5 + s * 8.2, tipY + 3.5}, {9.5 + s * 6.5, tipY + 2.5}, {9.5 + s * 5.5, 12 + bob}},
+                shade(hex(0x9A6AB0), 0, 2, 19, 12, 0.3, 0.3), 0.9);
     }
     const double cx = 9.5, cy = 10 + bob, r = 6.3;
     ellipse(cr, cx, cy, r, r, shade(pal::eyeWhite, cx - r, cy - r, 2 * r, 2 * r, 0.0, 0.25), 1.1);
