@@ -238,9 +238,9 @@ Song intro()
     const auto stair = progression(68.0, "Dm Dm/C Gm/Bb A");
     block(strings, stair, 50, 56);
     bassline(contrabass, stair, 33, "1:8", 80);
-    clarinet.play(68.0, "a4:3 f4 | g4:2 e4:2 | d4:3 bb3 | c#4:4");
-    bassoon.play(68.0, "d3:2 c3:2 | bb2:2 a2:2 | g2:2 f2:2 | e2:4");
-    timpani.grid(68.0, 38, "o...", 1.0, 4);
+    clarinet.play(68.0, "d5:2 c5 a4 | a4:2 f4:2 | g4:2 d4 bb3 | c#4:4");
+    bassoon.play(68.0, "a3:2 f3:2 | d3:2 c3:2 | bb2:2 g2:2 | a2:4");
+    bassline(timpani, stair, 33, "1 r", 50);  // a slow heartbeat on the sinking bass
 
     // 66 s: shimmer: celesta and harp figures drowned in echo, high tremolo.
     const auto shimmer = progression(84.0, "Dm Bbmaj7");

@@ -219,12 +219,22 @@ void Song::writeMidi(const std::string& path, int passes, double tailSeconds) co
     for (const Track& t : tracks) {
         std::vector<Event> events;
         const auto ch = static_cast<std::uint8_t>(t.channel);
+        // A key struck again while it still sounds ends its earlier note there; otherwise the
+        // earlier note's release would cut the new one short.
+        std::vector<Note> notes = t.notes;
+        std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.beat < b.beat; });
+        std::array<Note*, 128> sounding{};
+        for (Note& n : notes) {
+            Note*& last = sounding[clamp7(n.key)];
+            if (last && last->beat + last->length > n.beat) last->length = n.beat - last->beat;
+            last = &n;
+        }
         for (int p = 0; p < passes; ++p) {
             const double offset = p * beats;
             events.push_back({tickOf(offset), 1, {static_cast<std::uint8_t>(0xc0 | ch), clamp7(t.program)}});
             for (const Control& c : t.controls)
                 events.push_back({tickOf(c.beat + offset), 1, {static_cast<std::uint8_t>(0xb0 | ch), clamp7(c.controller), clamp7(c.value)}});
-            for (const Note& n : t.notes) {
+            for (const Note& n : notes) {
                 const std::uint8_t key = clamp7(n.key);
                 events.push_back({tickOf(n.beat + offset), 2, {static_cast<std::uint8_t>(0x90 | ch), key, clamp7(std::max(1, n.velocity))}});
                 events.push_back({tickOf(n.beat + n.length + offset), 0, {static_cast<std::uint8_t>(0x80 | ch), key, 0}});
