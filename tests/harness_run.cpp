@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 GameRun RunGame(const std::string& args, const std::string& env) {
     const std::string cmd = env + (env.empty() ? "" : " ") + "'" TROMSEL_BINARY "' " + args + " 2>&1";
@@ -20,7 +22,8 @@ GameRun RunGame(const std::string& args, const std::string& env) {
 
 std::string TestDir(const std::string& name) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tromsel_test_" + name);
+    // Test processes run side by side: the process id keeps their folders apart.
+    const fs::path dir = fs::temp_directory_path() / ("tromsel_test_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir.string();

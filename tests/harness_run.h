@@ -11,5 +11,5 @@ struct GameRun {
 // args are appended to the binary's path as they stand (shell words); env is put in front.
 GameRun RunGame(const std::string& args, const std::string& env = "");
 
-// A fresh, empty directory for a test's files.
+// A fresh, empty directory for a test's files, of this test process alone.
 std::string TestDir(const std::string& name);
