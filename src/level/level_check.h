@@ -1,0 +1,87 @@
+// The level check: what the catalogue promises for every level (counts of every item and
+// monster code, hero start, wand) and a test of a layout against it: frame, slot limits,
+// hero start, monster placement and a conservative reachability model of the hero
+// (walk, fall, one-cell jumps, head bumps, and the wand's stones where he carries it)
+// that the key, then the door, and every other item can be reached.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level/level_data.h"
+
+struct CodeCount {
+    int code;
+    int count;
+};
+
+// An item that the level build creates itself, outside the layout (entrance, light switch,
+// the sugar diamonds of level 41): its slot, its drawn rectangle in pixels and whether it is money.
+struct DirectItem {
+    int slot;
+    int x, y, w, h;
+    bool money;
+    const char* name;
+};
+
+struct LevelFacts {
+    int level;
+    int heroX, heroY;                     // hero start, pixels
+    bool wand;                            // the hero carries the wand from the start
+    std::vector<CodeCount> items;         // item codes of the layout (30..49)
+    std::vector<CodeCount> monsters;      // monster codes of the layout (50..72)
+    std::vector<DirectItem> directItems;  // items created by the build, not by the layout
+    std::vector<int> directFigureSlots;   // monster slots the build sets up itself
+    int firstItemSlot;                    // 1 when the bonus-level entrance takes slot 0
+};
+
+// The catalogue's figures for a level number, or null for numbers without a level.
+const LevelFacts* FindLevelFacts(int level);
+
+// Every level number of the catalogue, in world-map order of numbers (1..34, 40..45).
+const std::vector<int>& CatalogueLevels();
+
+struct LevelCheckResult {
+    std::vector<std::string> problems;  // one readable line each; empty = the level is fine
+    bool Ok() const { return problems.empty(); }
+    std::string Text() const;           // the problems, one per line
+};
+
+LevelCheckResult CheckLevel(int level, const LevelCells& cells, const LevelFacts& facts);
+
+// --- The hero model on its own, for fixtures and for looking at a design. ---
+
+// A tile-map cell: column -1..20, row -2..19 (playfield columns 2..17, rows 0..13).
+struct Cell {
+    int x, y;
+    bool operator==(const Cell&) const = default;
+};
+
+// The tile map a layout builds (22 x 22, index (y + 2) * 22 + (x + 1)), with -1 in every item
+// cell and 0 in every monster cell, as the level loader leaves it.
+struct TileGrid {
+    short code[22][22];
+    short At(int x, int y) const;
+};
+TileGrid BuildTileGrid(const LevelCells& cells);
+
+struct Reach {
+    bool standing[22][22];  // cells the hero can stand in (feet on the cell below)
+    bool touched[22][22];   // cells his body can pass through (standing, falling, jump peak)
+    bool Stand(Cell c) const;
+    bool Touch(Cell c) const;
+};
+
+// From the given standing cells; the wand adds making a stone in the empty cell in front
+// (to climb on it or to walk over a gap) and removing a breakable stone in front or in
+// front below (to walk or fall into it).
+Reach HeroReach(const TileGrid& grid, const std::vector<Cell>& starts, bool wand);
+
+// The standing cells the hero is in right after his body has passed through one of the
+// targets (an item is taken there): where the next leg of his way begins.
+std::vector<Cell> StatesAfterTouching(const TileGrid& grid, const std::vector<Cell>& starts,
+                                      bool wand, const std::vector<Cell>& targets);
+
+// Standing cells after the hero appears at pixel (x, y) and drops to the floor; empty when
+// the start is inside stones or he would have nowhere to stand.
+std::vector<Cell> HeroStartCells(const TileGrid& grid, int x, int y);
