@@ -183,9 +183,16 @@ TEST_F(AudioTest, WorldMusicLoopSeamHasNoStep)
         std::sort(steps.begin(), steps.end());
         const float typical = steps[steps.size() * 99 / 100];
         EXPECT_LE(std::fabs(x.front() - x.back()), typical);
-        // The level just before the end is what the loop's first bar follows within the music.
         EXPECT_GT(Db(Rms(x, n - window, window)), -45.0);
         EXPECT_GT(Db(Rms(x, 0, window)), -45.0);
+        // A decoder that kept the encoder's delay or padding would leave a gap of silence here.
+        std::size_t quiet = 0, longestQuiet = 0;
+        for (std::size_t k = 0; k < 2 * window; ++k) {
+            const float sample = x[(n - window + k) % n];
+            quiet = std::fabs(sample) < 1e-3f ? quiet + 1 : 0;
+            longestQuiet = std::max(longestQuiet, quiet);
+        }
+        EXPECT_LT(longestQuiet, 88u) << "samples of silence at the seam";
     }
 }
 
