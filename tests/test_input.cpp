@@ -84,6 +84,20 @@ TEST_F(DirectxInputTest, EnterRepeatsAtMostEvery200MsStartingAfterCreation) {
     }
 }
 
+TEST_F(DirectxInputTest, EnterStillRepeatsWhenTheTimerWraps) {
+    const double toWrap = 4294967296.0 - timeGetTime();
+    platform_clock_advance_ms(toWrap - 100);
+    DirectxInput keyboard;
+    ASSERT_TRUE(keyboard.b_Anlegen(nullptr, nullptr, 0));
+    Hold({SDL_SCANCODE_RETURN});
+    platform_clock_advance_ms(150);  // the timer is past 0 again
+    EXPECT_EQ(keyboard.ReadKeyboard(), 0);
+    platform_clock_advance_ms(51);
+    EXPECT_EQ(keyboard.ReadKeyboard(), CMD_ENTER);
+    platform_clock_advance_ms(201);
+    EXPECT_EQ(keyboard.ReadKeyboard(), CMD_ENTER);
+}
+
 TEST_F(DirectxInputTest, EnterWithArrowsAndCtrlAddsUp) {
     DirectxInput keyboard;
     ASSERT_TRUE(keyboard.b_Anlegen(nullptr, nullptr, 0));

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr DWORD kKeyStateSize = 256;
-constexpr std::int64_t kEnterRepeatMs = 200;
+constexpr DWORD kEnterRepeatMs = 200;
 constexpr DWORD kMouseBufferSize = 16;
 constexpr float kMaxCursorX = 799.0f;
 constexpr float kMaxCursorY = 599.0f;
@@ -77,8 +77,9 @@ int DirectxInput::ReadKeyboard() {
     else if (held(keys, DIK_DOWN))
         word += CMD_DOWN;
     if (held(keys, DIK_RETURN)) {
-        const std::int64_t now = timeGetTime();
-        if (now - t_LastEnter > kEnterRepeatMs) {
+        // Measured in the timer's own 32 bits, so Enter keeps working when the timer wraps.
+        const DWORD now = timeGetTime();
+        if (static_cast<DWORD>(now - static_cast<DWORD>(t_LastEnter)) > kEnterRepeatMs) {
             t_LastEnter = now;
             word += CMD_ENTER;
         }
