@@ -409,7 +409,9 @@ protected:
         ASSERT_TRUE(m_Screen.b_CreateD3Dobject());
         ASSERT_TRUE(m_Screen.StartFenster(nullptr));
         ASSERT_TRUE(m_Screen.SetKamera(800, 600));
-        // Plain vertex colours: no lights in these scenes.
+        // As the game runs: both windings drawn (a quad's two triangles turn opposite ways),
+        // and plain vertex colours with no lights in these scenes.
+        m_Screen.m_Interface.SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
         m_Screen.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
     }
     void TearDown() override
@@ -489,11 +491,13 @@ TEST_F(SpriteDevice, FramesOfASheetInALargerTexture)
         Frame([&] { s.Draw(); });
         EXPECT_EQ(spy->draws, (std::vector<SpyDevice::DrawCall>{{30, 2}}));
     }
+    // The view spans 0 .. 799 over 800 pixels, so a frame lands a shade right of and below
+    // its position; look well inside and well outside.
     const std::vector<std::uint32_t> p = BackBuffer();
-    EXPECT_EQ(Pixel(p, 100, 100), FrameColor(5));
-    EXPECT_EQ(Pixel(p, 149, 149), FrameColor(5));
-    EXPECT_EQ(Pixel(p, 150, 125), 0xFF000000u);
-    EXPECT_EQ(Pixel(p, 125, 99), 0xFF000000u);
+    EXPECT_EQ(Pixel(p, 102, 102), FrameColor(5));
+    EXPECT_EQ(Pixel(p, 148, 148), FrameColor(5));
+    EXPECT_EQ(Pixel(p, 153, 125), 0xFF000000u);
+    EXPECT_EQ(Pixel(p, 125, 98), 0xFF000000u);
 }
 
 TEST_F(SpriteDevice, NarrowImageIsSharedOutOverItsColumns)
@@ -511,10 +515,10 @@ TEST_F(SpriteDevice, NarrowImageIsSharedOutOverItsColumns)
         s.Draw();
     });
     const std::vector<std::uint32_t> p = BackBuffer();
-    EXPECT_EQ(Pixel(p, 0, 10), 0xFFFF0000u);
-    EXPECT_EQ(Pixel(p, 49, 10), 0xFF00FF00u);  // image column 64 lands on the last screen column
-    EXPECT_EQ(Pixel(p, 100, 10), 0xFF0000FFu);
-    EXPECT_EQ(Pixel(p, 149, 10), 0xFF0000FFu);
+    EXPECT_EQ(Pixel(p, 1, 10), 0xFFFF0000u);
+    EXPECT_EQ(Pixel(p, 50, 10), 0xFF00FF00u);  // image column 64 lands on the frame's last pixel column
+    EXPECT_EQ(Pixel(p, 101, 10), 0xFF0000FFu);
+    EXPECT_EQ(Pixel(p, 150, 10), 0xFF0000FFu);
 }
 
 TEST_F(SpriteDevice, GridMeshCellsByWholePixels)
@@ -699,11 +703,13 @@ TEST_F(SpriteDevice, ExhaustiveFittingFindsOneCircleForOneDisc)
     ASSERT_TRUE(s.LoadSprite2D(40, 40, "bilder/scheibe_40x40.png", kKey));
     ASSERT_TRUE(s.SetKollision(70.0f, true));
     const KollisionKreis* k = s.p_Kollision[0].kreis;
+    // The scan tries whole-cell centres, largest radius first: 24 cells about cell (25, 25)
+    // lies inside the mask and is solid enough.
     EXPECT_TRUE(k[1].valid);
-    EXPECT_FLOAT_EQ(k[1].radius, 23 * 0.8f);
-    EXPECT_FLOAT_EQ(k[1].x, 24 * 0.8f);  // the first centre of the scan that fits
-    EXPECT_FLOAT_EQ(k[1].y, 24 * 0.8f);
-    // What is left around the first circle is too thin for another.
+    EXPECT_FLOAT_EQ(k[1].radius, 24 * 0.8f);
+    EXPECT_FLOAT_EQ(k[1].x, 20.0f);
+    EXPECT_FLOAT_EQ(k[1].y, 20.0f);
+    // Nothing solid is left outside the first circle.
     for (int i = 2; i < KollisionFrame::KREISE; ++i) EXPECT_FALSE(k[i].valid) << "circle " << i;
 }
 
@@ -717,16 +723,18 @@ TEST_F(SpriteDevice, CircleModesFollowThePositions)
     a.SetPosition(100, 100);
     struct Case {
         float bx, by;
-        bool bounding, centre;
+        bool overlap;
     };
-    // Both centre circles have radius 18.4: they meet 36.8 pixels apart.
-    const Case cases[] = {{130, 100, true, true}, {136, 100, true, true}, {137.5f, 100, true, false},
-                          {200, 100, false, false}, {100, 60, false, false}};
+    // The bounding circles (radius 18.23) meet 36.46 pixels apart; the centre circles (18.4)
+    // would still meet at 36.6, but every circle mode asks the bounding circles first.
+    const Case cases[] = {{130, 100, true}, {136, 100, true}, {136.6f, 100, false}, {200, 100, false},
+                          {100, 60, false}, {125, 125, true}};
     for (const Case& c : cases) {
         b.SetPosition(c.bx, c.by);
-        EXPECT_EQ(a.TestKollision(b, 0), c.bounding) << "B at " << c.bx << ", " << c.by;
-        EXPECT_EQ(a.TestKollision(b, 1), c.centre) << "B at " << c.bx << ", " << c.by;
-        EXPECT_EQ(b.TestKollision(a, 1), c.centre) << "asked the other way, B at " << c.bx << ", " << c.by;
+        for (int mode : {0, 1, 2}) {
+            EXPECT_EQ(a.TestKollision(b, mode), c.overlap) << "mode " << mode << ", B at " << c.bx << ", " << c.by;
+            EXPECT_EQ(b.TestKollision(a, mode), c.overlap) << "mode " << mode << ", asked the other way";
+        }
     }
     // The empty frame has no circles to meet.
     b.SetPosition(100, 100);

@@ -15,8 +15,8 @@ constexpr BYTE BEDECKT = 2;  // already inside a circle of the exhaustive search
 
 // A coarse copy of one frame, at most 50 cells on its longer side.
 struct Maske {
-    float breite = 0.0f;  // frame size in cells, not rounded
-    float hoehe = 0.0f;
+    double breite = 0.0;  // frame size in cells, not rounded
+    double hoehe = 0.0;
     int w = 0;  // whole cells
     int h = 0;
     std::vector<BYTE> zelle;
@@ -122,7 +122,7 @@ void SucheKreise(Maske& m, float threshold, Kreis out[5])
     }
 }
 
-KollisionKreis InPixel(double x, double y, double radius, float step, bool valid)
+KollisionKreis InPixel(double x, double y, double radius, double step, bool valid)
 {
     return {float(x * step), float(y * step), 0.0f, float(radius * step), valid};
 }
@@ -137,11 +137,12 @@ bool Sprite::SetKollision(float threshold, bool exhaustive)
     i_KollisionFrames = i_NumFrames;
     const UINT columns = i_FrameWidth > 0 ? width / i_FrameWidth : 0;
 
-    const float step = 0.02f * float(std::max(i_FrameWidth, i_FrameHeight));
+    // In double, so that a sample meant to land on a whole pixel does not fall one short.
+    const double step = 0.02 * std::max(i_FrameWidth, i_FrameHeight);
     Maske m;
-    if (step > 0.0f) {
-        m.breite = float(i_FrameWidth) / step;
-        m.hoehe = float(i_FrameHeight) / step;
+    if (step > 0.0) {
+        m.breite = i_FrameWidth / step;
+        m.hoehe = i_FrameHeight / step;
         m.w = int(std::floor(m.breite));
         m.h = int(std::floor(m.hoehe));
     }
