@@ -49,13 +49,14 @@ void smallFire(cairo_t* cr, int n) {
     // A little campfire on two sticks, flickering through frames 0 .. 4 and back.
     for (double s : {-1.0, 1.0}) {
         cairo_save(cr);
-        cairo_translate(cr, 10, 27);
-        cairo_rotate(cr, s * 0.35);
-        roundRect(cr, -7, -1.5, 14, 3, 1.5, vertical(pal::w1Wood, pal::w1WoodDark, -1.5, 1.5), 1.0);
+        cairo_translate(cr, 10, 27.5);
+        cairo_rotate(cr, s * 0.3);
+        roundRect(cr, -8.5, -1.6, 17, 3.2, 1.6, vertical(pal::w1Wood, pal::w1WoodDark, -1.6, 1.6), 1.0);
+        ellipse(cr, s * 7.5, 0, 1.2, 1.5, hex(0xD8B080), 0.6);
         cairo_restore(cr);
     }
-    flame(cr, 10, 27, 12, 21 + (n % 2) * 1.5, n / 5.0, kOutlineSmall);
-    sparkle(cr, 10 + 3 * std::sin(n * 1.3), 5 - n * 0.6 + 2, 1.4, pal::fireCore, 0.9);
+    flame(cr, 10, 26.5, 10, 17 + (n % 2) * 1.5, n / 5.0, kOutlineSmall);
+    sparkle(cr, 10 + 3 * std::sin(n * 1.3), 7 - n * 0.6, 1.4, pal::fireCore, 0.9);
 }
 
 }  // namespace

@@ -490,11 +490,25 @@ void whirlwind(cairo_t* cr, int n) {
     cairo_save(cr);
     cairo_translate(cr, 20, 39);
     cairo_scale(cr, size, size);
+    // A misty funnel body behind the bands of wind.
+    std::vector<Pt> cone;
+    for (int k = 0; k <= 6; ++k) {
+        const double t = k / 6.0;
+        cone.push_back({2.5 * std::sin(2 * kPi * phase + t * 3) + (3 + t * 12), -3 - t * 31});
+    }
+    for (int k = 6; k >= 0; --k) {
+        const double t = k / 6.0;
+        cone.push_back({2.5 * std::sin(2 * kPi * phase + t * 3) - (3 + t * 12), -3 - t * 31});
+    }
+    cairo_new_path(cr);
+    pathPolygon(cr, cone);
+    Paint::linear(-15, 0, 15, 0, {{0, air, 0.75}, {0.4, lighten(air, 0.4), 0.8}, {1, darken(air, 0.3), 0.8}}).apply(cr);
+    cairo_fill(cr);
     // Bands of wind from the narrow foot up to the wide top, each turning.
     for (int k = 0; k < 7; ++k) {
         const double t = k / 6.0;
-        const double y = -3 - t * 32;
-        const double r = 3 + t * 13;
+        const double y = -3 - t * 31;
+        const double r = 3 + t * 12;
         const double sway = 2.5 * std::sin(2 * kPi * phase + t * 3);
         cairo_new_path(cr);
         cairo_save(cr);
