@@ -19,8 +19,9 @@ constexpr unsigned FSOUND_HW2D = 0x80000;
 
 constexpr unsigned FSOUND_INIT_GLOBALFOCUS = 0x2;
 
-// Opens the audio device with the mixing rate and that many channels. A run with
-// --sound-trace writes every play and stop-all to the trace file from here on.
+// Opens the audio device with the mixing rate and that many channels. The only flag,
+// FSOUND_INIT_GLOBALFOCUS (keep sounding without the foreground), is how SDL plays anyway.
+// A run with --sound-trace writes every play and stop-all to the trace file from here on.
 signed char FSOUND_Init(int mixRate, int channels, unsigned flags);
 
 // Loads a whole file, a game path under the data directory. Null when the file is missing
