@@ -454,7 +454,12 @@ void steamFlow(cairo_t* cr, double phase, Pt from, Pt to, double r0, double r1, 
         const double y = lerp(from.y, to.y, q) + 1.2 * std::cos(q * 6 + k);
         const double r = lerp(r0, r1, q);
         const double a = std::min(1.0, q * 6) * (1 - smoothstep((q - 0.6) / 0.4));
-        withAlpha(cr, a, [&] { puffs(cr, {{x, y, r}, {x + r * 0.6, y + r * 0.2, r * 0.7}}, hex(0xF0F4F8), 0.8); });
+        const double turn = q * 4 + k;
+        withAlpha(cr, a, [&] {
+            puffs(cr, {{x, y, r * 0.8}, {x + std::cos(turn) * r * 0.6, y + std::sin(turn) * r * 0.45, r * 0.6},
+                       {x - std::cos(turn) * r * 0.55, y - std::sin(turn) * r * 0.4 + r * 0.2, r * 0.55}},
+                  hex(0xF0F4F8), 0.8);
+        });
     }
 }
 
@@ -599,17 +604,17 @@ PictureList monsterPictures() {
         sheet("bilder/Monster_Spinne_40x40.png", 40, 40, 9, 1, hangingSpider),
         sheet("bilder/Monster_dampf_40x40.png", 40, 40, 10, 1,
               [](cairo_t* cr, int n) {
-                  steamFlow(cr, n / 8.0, {20, 35}, {20, 6}, 3.5, 8.5, 4);
+                  steamFlow(cr, n / 8.0, {20, 34}, {20, 7}, 3.5, 10, 5);
                   vent(cr, 10, 36, 20, 4);
               }),
         sheet("bilder/Monster_dampfl_40x40.png", 40, 40, 10, 1,
               [](cairo_t* cr, int n) {
-                  steamFlow(cr, n / 8.0, {35, 20}, {6, 17}, 3, 8.5, 4);
+                  steamFlow(cr, n / 8.0, {34, 20}, {7, 16}, 3, 10, 5);
                   vent(cr, 36, 12, 4, 16);
               }),
         sheet("bilder/Monster_dampfr_40x40.png", 40, 40, 10, 1,
               [](cairo_t* cr, int n) {
-                  steamFlow(cr, n / 8.0, {5, 20}, {34, 17}, 3, 8.5, 4);
+                  steamFlow(cr, n / 8.0, {6, 20}, {33, 16}, 3, 10, 5);
                   vent(cr, 0, 12, 4, 16);
               }),
         sheet("bilder/Monster_Geist_40x40.png", 40, 40, 10, 1, sheetGhost),
