@@ -41,7 +41,7 @@ void sodaBottle(cairo_t* cr, double cx, double bottom, double s, Rgb fill, doubl
     cairo_rectangle(cr, cx - 21 * s, bottom - 58 * s, 42 * s, 58 * s);
     fillStroke(cr, vertical(lighten(fill, 0.2), darken(fill, 0.15), bottom - 58 * s, bottom), 0);
     cairo_restore(cr);
-    roundRect(cr, cx - 18 * s, bottom - 44 * s, 36 * s, 18 * s, 3 * s, vertical(pal::white, pal::brauseLemon, bottom - 44 * s, bottom - 26 * s), line * 0.7);
+    roundRect(cr, cx - 18 * s, bottom - 44 * s, 36 * s, 18 * s, 3 * s, Paint(pal::white, 0.45), 0);
     roundRect(cr, cx - 9 * s, bottom - 101 * s, 18 * s, 8 * s, 2 * s, vertical(pal::heroCap, darken(pal::heroCap, 0.3), bottom - 101 * s, bottom - 93 * s),
               line * 0.7);
     gloss(cr, cx - 11 * s, bottom - 20 * s, 3 * s, 12 * s, 0.6);
@@ -85,7 +85,7 @@ void partyBackdrop(cairo_t* cr) {
         cairo_restore(cr);
     }
     for (int i = 0; i < 70; ++i) bubble(cr, rng.range(0, w), rng.range(0, h), rng.range(3, 16), 0.9);
-    sd::veil(cr, w, h, pal::white, 0.22);
+    sd::veil(cr, w, h, pal::white, 0.32);
 }
 
 void sugarDiamond(cairo_t* cr, int f) {

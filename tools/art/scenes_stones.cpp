@@ -198,21 +198,18 @@ void fixed_stone(cairo_t* cr, const Theme& t, int v) {
         crystal(cr, 12 + v, 36, 14, -0.3, t.accent);
         crystal(cr, 18 + v, 37, 10, 0.25, draw::lighten(t.accent, 0.2));
     }
-    if (t.kind == Kind::Workshop && (v == 1 || v == 4 || v == 5 || v == 6)) {
+    if (t.kind == Kind::Workshop && (v == 4 || v == 5 || v == 6)) {  // not on 1: it is the border
         // A pipe crossing the bricks.
         cairo_rectangle(cr, 0, 15, kS, 9);
         sd::fillV(cr, draw::lighten(t.accent, 0.4), draw::darken(t.accent, 0.35), 1.1);
         cairo_rectangle(cr, 16, 13, 6, 13);
         sd::fillV(cr, draw::lighten(t.accent, 0.2), draw::darken(t.accent, 0.45), 1.1);
     }
-    if (t.kind == Kind::Machine && (v == 1 || v == 3 || v == 9)) {
-        // A gauge or a vent.
-        if (v == 9) return;
-        draw::pathEllipse(cr, 20, v == 3 ? 26 : 20, 8, 8);
+    if (t.kind == Kind::Machine && v == 3) {  // a gauge; not on 1, which is the border
+        draw::pathEllipse(cr, 20, 26, 8, 8);
         sd::fillRound(cr, pal::white, 1.2);
-        const double gy = v == 3 ? 26 : 20;
-        cairo_move_to(cr, 20, gy);
-        cairo_line_to(cr, 25, gy - 4);
+        cairo_move_to(cr, 20, 26);
+        cairo_line_to(cr, 25, 22);
         draw::source(cr, pal::energyRed);
         cairo_set_line_width(cr, 1.4);
         cairo_stroke(cr);

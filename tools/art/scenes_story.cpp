@@ -154,7 +154,7 @@ void castleLayer(cairo_t* cr) {
 
 // The stair winding down into the cellar: daylight at the top, a dim vault at the bottom.
 void stairScene(cairo_t* cr) {
-    const double w = 800, h = 1067;
+    const double w = 800, h = 1068;  // one row past the picture: the magic view ends on that row
     sd::bricks(cr, 0, 0, w, h, 60, 26, mix(pal::w1Brick, hex(0x8A8078), 0.5), pal::w1Mortar, 0.3, 21);
     // The entrance arch with daylight.
     glow(cr, 400, 130, 300, pal::goldLight, 0.5);

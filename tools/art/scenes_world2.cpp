@@ -73,8 +73,8 @@ void hall(cairo_t* cr) {
             fillStroke(cr, vertical(lighten(c, 0.2), darken(c, 0.4), fy, fy + 10), kOutline);
         }
     }
-    strokeLine(cr, {{60, 120}, {240, 190}, {420, 110}}, 6, pal::outline, 1, true);
-    strokeLine(cr, {{420, 150}, {505, 215}, {590, 140}}, 6, pal::outline, 1, true);
+    strokeLine(cr, {{60, 120}, {240, 190}, {420, 110}}, 5, pal::w2Hall, 1, true);
+    strokeLine(cr, {{420, 150}, {505, 215}, {590, 140}}, 5, pal::w2Hall, 1, true);
     // Glowing gauges and a small window with violet sparks.
     for (const auto& [x, y] : {std::pair{110.0, 400.0}, {360.0, 420.0}, {520.0, 390.0}}) {
         ellipse(cr, x, y, 22, 22, shade(pal::w2Brass, x - 22, y - 22, 44, 44), kOutline);
@@ -86,7 +86,7 @@ void hall(cairo_t* cr) {
     // Steam curling up high.
     sd::cloud(cr, 420, 60, 120, 30, pal::w3Fog, 0.3);
     sd::cloud(cr, 200, 480, 160, 30, pal::w3Fog, 0.2);
-    sd::veil(cr, w, h, pal::w2Hall, 0.3);
+    sd::veil(cr, w, h, pal::w2Hall, 0.38);
 }
 
 // ---- monsters ---------------------------------------------------------------------------
