@@ -88,14 +88,15 @@ void bouncyText(cairo_t* cr, const std::string& utf8, double cx, double cy, cons
     }
 }
 
-void figureFrame(cairo_t* cr, const std::string& path, int frame, double x, double y, double s) {
+void figureFrame(cairo_t* cr, const std::string& path, int frame, double cx, double cy, double box) {
     static const PictureList figures = figure_pictures();
     for (const Picture& p : figures) {
         if (p.path != path) continue;
         const int fw = p.frameWidth ? p.frameWidth : p.width, fh = p.frameHeight ? p.frameHeight : p.height;
         const int cols = p.width / fw;
+        const double s = box / std::max(fw, fh);
         cairo_save(cr);
-        cairo_translate(cr, x, y);
+        cairo_translate(cr, cx - fw * s / 2, cy - fh * s / 2);
         cairo_scale(cr, s, s);
         cairo_rectangle(cr, 0, 0, fw, fh);
         cairo_clip(cr);

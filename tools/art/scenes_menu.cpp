@@ -159,19 +159,17 @@ void infoPage(cairo_t* cr) {
     struct Item {
         const char* path;
         int frame;
-        double size;
+        double box;  // small pictures stay small
         const char* caption;
     };
-    const Item items[] = {{"bilder/Bouns_Diamant.png", 0, 16, nullptr},    {"bilder/Bouns_Münze_30x30.png", 0, 30, nullptr},
-                          {"bilder/Bouns_Vase_40x40.png", 0, 40, nullptr}, {"bilder/Bouns_Sack_40x40.png", 0, 40, "Punkte"},
-                          {"bilder/Bouns_Energie_32x32.png", 0, 32, "Energie"}, {"bilder/Bouns_trans_32x32.png", 0, 32, "unsichtbar"},
-                          {"bilder/Bouns_Time_40x40.png", 0, 40, "Monster langsam"}, {"bilder/Bouns_Gift_20x40.png", 0, 40, "Gift: links und\nrechts vertauscht"},
-                          {"bilder/Bouns_was_40x40.png", 0, 40, "Überraschung"}, {"bilder/Bouns_Save_40x40.png", 5, 40, "Speichern"}};
+    const Item items[] = {{"bilder/Bouns_Diamant.png", 0, 18, nullptr},    {"bilder/Bouns_Münze_30x30.png", 0, 30, nullptr},
+                          {"bilder/Bouns_Vase_40x40.png", 0, 36, nullptr}, {"bilder/Bouns_Sack_40x40.png", 0, 36, "Punkte"},
+                          {"bilder/Bouns_Energie_32x32.png", 0, 34, "Energie"}, {"bilder/Bouns_trans_32x32.png", 0, 34, "unsichtbar"},
+                          {"bilder/Bouns_Time_40x40.png", 0, 36, "Monster langsam"}, {"bilder/Bouns_Gift_20x40.png", 0, 36, "Gift: links und\nrechts vertauscht"},
+                          {"bilder/Bouns_was_40x40.png", 0, 36, "Überraschung"}, {"bilder/Bouns_Save_40x40.png", 5, 36, "Speichern"}};
     double ix = 492, iy = 122;
     for (const Item& it : items) {
-        const double s = 34 / std::max(it.size, 32.0);
-        const double fw = it.size == 40 && std::string(it.path).find("Gift") != std::string::npos ? 20 : it.size;
-        sd::figureFrame(cr, it.path, it.frame, ix - fw * s / 2 + 17, iy - it.size * s / 2, s);
+        sd::figureFrame(cr, it.path, it.frame, ix + 17, iy, it.box);
         ix += 40;
         if (it.caption) {
             sd::textLeft(cr, it.caption, ix, iy, body(15, pal::outline, true));

@@ -159,18 +159,28 @@ void torch(cairo_t* cr, int f) {
 }
 
 void acidStream(cairo_t* cr, int f) {
-    const double ph = f / 2.0;  // 0 ... 1 loop
-    strokeLine(cr, {{10, 0}, {10, 160}}, 6, darken(pal::w2Acid, 0.3), 0.9);
-    strokeLine(cr, {{10, 0}, {10, 160}}, 3.5, pal::w2Acid);
-    for (int i = 0; i < 8; ++i) {
-        const double y = std::fmod((i + ph) * 20.0, 160.0);
-        ellipse(cr, 10, y, 3.5, 6, vertical(lighten(pal::w2Acid, 0.4), pal::w2Acid, y - 6, y + 6), 1.0);
-        gloss(cr, 9, y - 2, 1, 2.5);
+    // Two frames make one loop: the stream's bulges move half a wave per frame.
+    const double ph = f / 2.0 * 2 * kPi;
+    std::vector<Pt> left, right;
+    for (int i = 0; i <= 32; ++i) {
+        const double y = i * 5.0, half = 2.6 + 1.1 * std::sin(y / 20 * 2 * kPi - ph);
+        left.push_back({10 - half, y});
+        right.push_back({10 + half, y});
     }
+    std::vector<Pt> outline = left;
+    outline.insert(outline.end(), right.rbegin(), right.rend());
+    polygon(cr, outline, Paint::linear(6, 0, 14, 0, {{0, darken(pal::w2Acid, 0.2)}, {0.4, lighten(pal::w2Acid, 0.35)}, {1, darken(pal::w2Acid, 0.35)}}), 1.0);
+    strokeLine(cr, {{9, 0}, {9, 150}}, 0.8, pal::white, 0.6);
+    // Drops falling beside it and a splash where it lands.
     for (int i = 0; i < 3; ++i) {
-        const double a = (i - 1) * 0.7 + ph * 0.3;
-        ellipse(cr, 10 + std::sin(a) * 7, 155 - std::cos(a) * 3, 2, 2, Paint(pal::w2Acid), 0.8);
+        const double y = std::fmod(30 + i * 53 + f * 26.5, 150.0), x = i % 2 ? 16 : 4;
+        ellipse(cr, x, y, 1.6, 2.6, Paint(lighten(pal::w2Acid, 0.2)), 0.8);
     }
+    for (int i = 0; i < 4; ++i) {
+        const double a = -kPi / 2 + (i - 1.5) * 0.6 + (f ? 0.25 : 0);
+        ellipse(cr, 10 + std::cos(a) * 7, 156 + std::sin(a) * 4, 1.8, 1.8, Paint(pal::w2Acid), 0.8);
+    }
+    glow(cr, 10, 156, 10, pal::w2Acid, 0.5);
 }
 
 void chandelier(cairo_t* cr, int f) {
