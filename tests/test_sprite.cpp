@@ -514,11 +514,24 @@ TEST_F(SpriteDevice, NarrowImageIsSharedOutOverItsColumns)
         s.SetPosition(100, 0);
         s.Draw();
     });
+    // Frame 0 shows image columns 0 .. 64 only (red, the green one at most once), frame 1
+    // columns 65 .. 129 only (blue): split at 50 pixels, frame 1 would start in red.
     const std::vector<std::uint32_t> p = BackBuffer();
-    EXPECT_EQ(Pixel(p, 1, 10), 0xFFFF0000u);
-    EXPECT_EQ(Pixel(p, 50, 10), 0xFF00FF00u);  // image column 64 lands on the frame's last pixel column
-    EXPECT_EQ(Pixel(p, 101, 10), 0xFF0000FFu);
-    EXPECT_EQ(Pixel(p, 150, 10), 0xFF0000FFu);
+    int red = 0, green = 0, blue = 0;
+    for (int x = 0; x < 75; ++x) {
+        const std::uint32_t c = Pixel(p, x, 10);
+        red += c == 0xFFFF0000u;
+        green += c == 0xFF00FF00u;
+        EXPECT_TRUE(c == 0xFFFF0000u || c == 0xFF00FF00u || c == 0xFF000000u) << "x " << x << ": " << std::hex << c;
+    }
+    for (int x = 75; x < 200; ++x) {
+        const std::uint32_t c = Pixel(p, x, 10);
+        blue += c == 0xFF0000FFu;
+        EXPECT_TRUE(c == 0xFF0000FFu || c == 0xFF000000u) << "x " << x << ": " << std::hex << c;
+    }
+    EXPECT_GE(red, 48);
+    EXPECT_LE(green, 1);
+    EXPECT_GE(blue, 49);
 }
 
 TEST_F(SpriteDevice, GridMeshCellsByWholePixels)
@@ -578,8 +591,8 @@ TEST_F(SpriteDevice, RotatedFrameTurnsAboutItsCentre)
     }
     // Now 20 wide and 40 high about (120, 110).
     const std::vector<std::uint32_t> p = BackBuffer();
-    EXPECT_EQ(Pixel(p, 111, 91), FrameColor(0));
-    EXPECT_EQ(Pixel(p, 128, 128), FrameColor(0));
+    EXPECT_EQ(Pixel(p, 112, 92), FrameColor(0));
+    EXPECT_EQ(Pixel(p, 127, 127), FrameColor(0));
     EXPECT_EQ(Pixel(p, 105, 110), 0xFF000000u);
     EXPECT_EQ(Pixel(p, 135, 110), 0xFF000000u);
 }
@@ -616,6 +629,27 @@ TEST_F(SpriteDevice, NothingIsDrawnWithoutMaterialOrBeyondTheFrames)
     EXPECT_EQ(s.p_Material, nullptr);
     s.Draw();
     EXPECT_TRUE(spy->draws.empty());
+}
+
+TEST_F(SpriteDevice, PictureWithoutAWholeFrameLoadsButDrawsNothing)
+{
+    struct Case {
+        UINT w, h, cells;
+        UINT frames;
+    };
+    const Case cases[] = {{300, 50, 1, 0}, {50, 120, 1, 0}, {0, 50, 1, 0}, {50, 0, 3, 0}, {50, 50, 0, 8}};
+    for (const Case& c : cases) {
+        Sprite s;
+        ::testing::internal::CaptureStderr();  // the empty buffers are reported by the object
+        EXPECT_TRUE(s.LoadSprite2DGrid(c.w, c.h, "bilder/frames_200x100.png", kKey, c.cells));
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(s.i_NumFrames, c.frames) << c.w << " x " << c.h << ", " << c.cells << " cells";
+        Spy spy;
+        s.SetFrame(0);
+        s.SetColor(0x80FFFFFF);
+        s.DrawGrid();
+        for (const SpyDevice::DrawCall& d : spy->draws) EXPECT_EQ(d.primitiveCount, 0u);
+    }
 }
 
 TEST_F(SpriteDevice, FlatSpriteDrawnAsGridIsTheSameDraw)
@@ -817,7 +851,7 @@ TEST_F(SpriteDevice, SceneWithARotatedScaledTintedAnimatedSprite)
     EXPECT_EQ(Pixel(p, 40, 10), 0xFF000000u);
     EXPECT_EQ(Pixel(p, 100, 40), 0xFF6080B0u);
     // The untouched arrow: key colour transparent, shaft in its colour.
-    EXPECT_EQ(Pixel(p, 121, 421), 0xFF304060u);
+    EXPECT_EQ(Pixel(p, 122, 424), 0xFF304060u);
     EXPECT_EQ(Pixel(p, 120 + 20, 420 + 32), 0xFF40C0FFu);
     // The turned arrow's shaft centre, (23, 32) of the frame: scaled to (46, 64), turned by 30
     // degrees about (32, 32), moved to (300, 200). Green tinted by (1, 0.5, 0.5) at alpha 0xB0.

@@ -41,10 +41,10 @@ bool Sprite::LoadFrames(UINT frameWidth, UINT frameHeight, const char* fileName,
     p_Material->GetTexturInfo(0, &texH, &texW);
     p_Material->GetTexturInfo(&imgH, &imgW);
 
-    // A zero frame size (or zero cells) holds no frames rather than dividing by zero.
+    // A zero frame size holds no frames, and zero cells no geometry, rather than dividing by zero.
     const UINT columns = frameWidth > 0 ? imgW / frameWidth : 0;
     const UINT rows = frameHeight > 0 ? imgH / frameHeight : 0;
-    i_NumFrames = cells > 0 ? columns * rows : 0;
+    i_NumFrames = columns * rows;
 
     // The whole image is shared out over the frames, even when it is not a multiple of them.
     const double du = i_NumFrames > 0 ? (double(imgW) / texW) * (1.0 / columns) : 0.0;
