@@ -51,7 +51,7 @@ void rivet(cairo_t* cr, double x, double y, double r, Rgb c) {
     sd::fillRound(cr, c, 0.8);
 }
 
-// Speckles that make a surface read as stone, not as flat paint.
+// Flecks that make a surface read as stone, not as flat paint.
 void grain(cairo_t* cr, std::uint32_t seed, double x, double y, double w, double h, Rgb c, int n) {
     draw::Rng rng(seed);
     for (int i = 0; i < n; ++i) {
@@ -77,7 +77,7 @@ void crystal(cairo_t* cr, double x, double y, double h, double tilt, Rgb c) {
 }
 
 // The surface of a fixed stone in this theme's material.
-void fixed_face(cairo_t* cr, const Theme& t, double x, double y, double w, double h, std::uint32_t seed) {
+void fixedFace(cairo_t* cr, const Theme& t, double x, double y, double w, double h, std::uint32_t seed) {
     block(cr, x, y, w, h, t.fixed, t.fixedDark);
     switch (t.kind) {
         case Kind::Cellar:
@@ -130,14 +130,14 @@ void fixed_face(cairo_t* cr, const Theme& t, double x, double y, double w, doubl
     }
 }
 
-void fixed_stone(cairo_t* cr, const Theme& t, int v) {
+void fixedStone(cairo_t* cr, const Theme& t, int v) {
     const std::uint32_t seed = 100 + v;
     switch (v) {
         case 1:  // massive block
-            fixed_face(cr, t, 0, 0, kS, kS, seed);
+            fixedFace(cr, t, 0, 0, kS, kS, seed);
             break;
         case 2:  // framed pillar block
-            fixed_face(cr, t, 0, 0, kS, kS, seed);
+            fixedFace(cr, t, 0, 0, kS, kS, seed);
             cairo_rectangle(cr, 8, 4, 24, 32);
             sd::fillV(cr, draw::darken(t.fixed, 0.15), draw::lighten(t.fixedDark, 0.1), 1.2);
             for (double fx : {14.0, 20.0, 26.0}) {
@@ -149,22 +149,22 @@ void fixed_stone(cairo_t* cr, const Theme& t, int v) {
             cairo_stroke(cr);
             break;
         case 3:  // top edge: a capping band
-            fixed_face(cr, t, 0, 10, kS, 30, seed);
+            fixedFace(cr, t, 0, 10, kS, 30, seed);
             block(cr, 0, 0, kS, 11, draw::lighten(t.fixed, 0.25), t.fixed);
             break;
         case 4:  // bottom block: a heavy plinth
-            fixed_face(cr, t, 0, 0, kS, 30, seed);
+            fixedFace(cr, t, 0, 0, kS, 30, seed);
             block(cr, 0, 29, kS, 11, t.fixedDark, draw::darken(t.fixedDark, 0.35));
             break;
         case 5:  // left end
         case 6: {  // right end
-            fixed_face(cr, t, 0, 0, kS, kS, seed);
+            fixedFace(cr, t, 0, 0, kS, kS, seed);
             const double ex = v == 5 ? 0 : kS - 12;
             block(cr, ex, 0, 12, kS, draw::lighten(t.fixed, 0.2), t.fixedDark);
             break;
         }
         case 7: {  // ground with a grass (moss, icing) top
-            fixed_face(cr, t, 0, 0, kS, kS, seed);
+            fixedFace(cr, t, 0, 0, kS, kS, seed);
             cairo_move_to(cr, 0, 0);
             cairo_line_to(cr, kS, 0);
             cairo_line_to(cr, kS, 9);
@@ -178,7 +178,7 @@ void fixed_stone(cairo_t* cr, const Theme& t, int v) {
             break;
         }
         case 8:  // iron-bound block
-            fixed_face(cr, t, 0, 0, kS, kS, seed);
+            fixedFace(cr, t, 0, 0, kS, kS, seed);
             for (double by : {7.0, 27.0}) {
                 cairo_rectangle(cr, 0, by, kS, 6);
                 sd::fillV(cr, draw::lighten(t.accent, 0.2), draw::darken(t.accent, 0.4), 1.0);
@@ -186,7 +186,7 @@ void fixed_stone(cairo_t* cr, const Theme& t, int v) {
             }
             break;
         default: {  // 9 ornamented block
-            fixed_face(cr, t, 0, 0, kS, kS, seed);
+            fixedFace(cr, t, 0, 0, kS, kS, seed);
             draw::pathPolygon(cr, {{20, 7}, {33, 20}, {20, 33}, {7, 20}});
             sd::fillV(cr, draw::lighten(t.accent, 0.3), draw::darken(t.accent, 0.3), 1.2);
             draw::pathEllipse(cr, 20, 20, 4, 4);
@@ -224,7 +224,7 @@ void fixed_stone(cairo_t* cr, const Theme& t, int v) {
 }
 
 // The plain breakable stone: lighter, two courses split by a mortar seam.
-void plain_stone(cairo_t* cr, const Theme& t) {
+void plainStone(cairo_t* cr, const Theme& t) {
     cairo_rectangle(cr, 0, 0, kS, kS);
     draw::source(cr, t.seam);
     cairo_fill(cr);
@@ -275,8 +275,8 @@ void crack(cairo_t* cr, draw::Rng& rng, double x, double y, double angle, double
     cairo_stroke(cr);
 }
 
-void cracked_stone(cairo_t* cr, const Theme& t, int level) {
-    plain_stone(cr, t);
+void crackedStone(cairo_t* cr, const Theme& t, int level) {
+    plainStone(cr, t);
     draw::Rng rng(40 + level);
     crack(cr, rng, 20, 40, -1.7, 22);
     if (level >= 2) crack(cr, rng, 20, 22, -0.3, 18);
@@ -300,7 +300,7 @@ struct Piece {
     double dx, dy, turn, scale;
 };
 
-void draw_pieces(cairo_t* cr, const Theme& t, const std::vector<Piece>& pieces) {
+void drawPieces(cairo_t* cr, const Theme& t, const std::vector<Piece>& pieces) {
     for (const Piece& p : pieces) {
         double cx = 0, cy = 0;
         for (const draw::Pt& q : p.poly) cx += q.x, cy += q.y;
@@ -314,7 +314,7 @@ void draw_pieces(cairo_t* cr, const Theme& t, const std::vector<Piece>& pieces) 
         cairo_save(cr);
         cairo_clip_preserve(cr);
         cairo_new_path(cr);
-        plain_stone(cr, t);
+        plainStone(cr, t);
         cairo_restore(cr);
         draw::source(cr, pal::outline);
         cairo_set_line_width(cr, 1.4);
@@ -324,14 +324,14 @@ void draw_pieces(cairo_t* cr, const Theme& t, const std::vector<Piece>& pieces) 
     }
 }
 
-void breaking_stone(cairo_t* cr, const Theme& t, int stage) {
+void breakingStone(cairo_t* cr, const Theme& t, int stage) {
     if (stage == 1) {  // halves falling apart
-        draw_pieces(cr, t, {{{{0, 0}, {22, 0}, {17, 14}, {23, 26}, {16, 40}, {0, 40}}, -3, 1, -0.12, 0.97},
+        drawPieces(cr, t, {{{{0, 0}, {22, 0}, {17, 14}, {23, 26}, {16, 40}, {0, 40}}, -3, 1, -0.12, 0.97},
                             {{{22, 0}, {40, 0}, {40, 40}, {16, 40}, {23, 26}, {17, 14}}, 3, 2, 0.14, 0.97}});
         return;
     }
     if (stage == 2) {  // chunks tumbling down
-        draw_pieces(cr, t, {{{{0, 0}, {22, 0}, {17, 14}, {0, 18}}, -7, 4, -0.4, 0.85},
+        drawPieces(cr, t, {{{{0, 0}, {22, 0}, {17, 14}, {0, 18}}, -7, 4, -0.4, 0.85},
                             {{{22, 0}, {40, 0}, {40, 16}, {25, 17}, {17, 14}}, 7, 3, 0.5, 0.85},
                             {{{0, 18}, {17, 14}, {23, 26}, {16, 40}, {0, 40}}, -8, 9, 0.3, 0.8},
                             {{{17, 14}, {25, 17}, {40, 16}, {40, 40}, {16, 40}, {23, 26}}, 8, 8, -0.35, 0.8},
@@ -348,15 +348,15 @@ void breaking_stone(cairo_t* cr, const Theme& t, int stage) {
                           rng.range(-1.5, 1.5),
                           0.75});
     }
-    draw_pieces(cr, t, crumbs);
+    drawPieces(cr, t, crumbs);
 }
 
-void growing_stone(cairo_t* cr, const Theme& t, double size) {
+void growingStone(cairo_t* cr, const Theme& t, double size) {
     cairo_save(cr);
     cairo_translate(cr, 20, 20);
     cairo_scale(cr, size, size);
     cairo_translate(cr, -20, -20);
-    plain_stone(cr, t);
+    plainStone(cr, t);
     cairo_restore(cr);
     draw::Rng rng(int(size * 100));
     for (int i = 0; i < 5; ++i) {
@@ -365,13 +365,13 @@ void growing_stone(cairo_t* cr, const Theme& t, double size) {
     }
 }
 
-void stone_frame(cairo_t* cr, const Theme& t, int f) {
+void stoneFrame(cairo_t* cr, const Theme& t, int f) {
     if (f == 0) return;
-    if (f <= 9) return fixed_stone(cr, t, f);
-    if (f <= 12) return growing_stone(cr, t, f == 10 ? 0.3 : f == 11 ? 0.6 : 0.85);
-    if (f == 13) return plain_stone(cr, t);
-    if (f <= 16) return cracked_stone(cr, t, f - 13);
-    breaking_stone(cr, t, f - 16);
+    if (f <= 9) return fixedStone(cr, t, f);
+    if (f <= 12) return growingStone(cr, t, f == 10 ? 0.3 : f == 11 ? 0.6 : 0.85);
+    if (f == 13) return plainStone(cr, t);
+    if (f <= 16) return crackedStone(cr, t, f - 13);
+    breakingStone(cr, t, f - 16);
 }
 
 // ---- the 8-bit sheet: each frame is a 10 x 10 grid of palette colours -------------------
@@ -380,7 +380,7 @@ using Grid = std::array<int, 100>;  // palette index per pixel, -1 transparent
 enum C64 { Black = 0, White = 1, Red = 2, Green = 5, Yellow = 7, Brown = 9, LightRed = 10, DarkGrey = 11,
            Grey = 12, LightGreen = 13, LightBlue = 14, LightGrey = 15 };
 
-Grid pixel_plain() {
+Grid pixelPlain() {
     Grid g;
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) {
@@ -391,7 +391,7 @@ Grid pixel_plain() {
     return g;
 }
 
-Grid pixel_fixed(int v) {
+Grid pixelFixed(int v) {
     Grid g;
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) {
@@ -412,12 +412,12 @@ Grid pixel_fixed(int v) {
     return g;
 }
 
-Grid pixel_frame(int f) {
+Grid pixelFrame(int f) {
     Grid out;
     out.fill(-1);
     if (f == 0) return out;
-    if (f <= 9) return pixel_fixed(f);
-    const Grid plain = pixel_plain();
+    if (f <= 9) return pixelFixed(f);
+    const Grid plain = pixelPlain();
     if (f <= 12) {  // grown to 3, 6 and 8 pixels, centred, with white and yellow sparks
         const int n = f == 10 ? 3 : f == 11 ? 6 : 8, o = (10 - n) / 2;
         for (int y = 0; y < n; ++y)
@@ -449,11 +449,11 @@ Grid pixel_frame(int f) {
     return out;
 }
 
-void pixel_sheet(cairo_t* cr) {
+void pixelSheet(cairo_t* cr) {
     const auto& colours = sd::c64Palette();
     sd::chunky(cr, 50, 40, 4, [&](cairo_t* small) {
         for (int f = 0; f < 20; ++f) {
-            const Grid g = pixel_frame(f);
+            const Grid g = pixelFrame(f);
             for (int i = 0; i < 100; ++i) {
                 if (g[i] < 0) continue;
                 draw::source(small, colours[g[i]]);
@@ -466,7 +466,7 @@ void pixel_sheet(cairo_t* cr) {
 
 Picture sheet(const std::string& path, const Theme& t) {
     return {path, 200, 160,
-            [t](cairo_t* cr) { draw::eachFrame(cr, 40, 40, 5, 20, [&](cairo_t* c, int f) { stone_frame(c, t, f); }); },
+            [t](cairo_t* cr) { draw::eachFrame(cr, 40, 40, 5, 20, [&](cairo_t* c, int f) { stoneFrame(c, t, f); }); },
             40, 40};
 }
 
@@ -488,5 +488,5 @@ PictureList stone_pictures() {
     return {sheet("bilder/steine.png", cellar),           sheet("bilder/welt2/steine2.png", iron),
             sheet("bilder/welt2/steine3.png", workshop),  sheet("bilder/welt2/steine4.png", machine),
             sheet("bilder/welt3/steine.png", cave),       sheet("bilder/bouns/steine_brausix.png", sherbet),
-            {"bilder/bouns/steine_c64.png", 200, 160, pixel_sheet, 40, 40}};
+            {"bilder/bouns/steine_c64.png", 200, 160, pixelSheet, 40, 40}};
 }

@@ -71,8 +71,8 @@ void cave(cairo_t* cr) {
 // ---- monsters ---------------------------------------------------------------------------
 
 void reaper(cairo_t* cr, int f) {
-    const double bob = 2.5 * std::sin(f / 5.0 * 2 * kPi);  // loop 0 ... 4
-    const double cy = 24 + bob;
+    const double bob = 1.5 * std::sin(f / 5.0 * 2 * kPi);  // loop 0 ... 4, inside the frame
+    const double cy = 24.5 + bob;
     // Scythe behind the robe.
     strokeLine(cr, {{30, cy - 18}, {24, cy + 22}}, 2.2, pal::wandWood);
     smooth(cr, {{30, cy - 18}, {20, cy - 22}, {8, cy - 16}, {4, cy - 8}, {12, cy - 15}, {22, cy - 17}},
