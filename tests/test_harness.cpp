@@ -71,3 +71,16 @@ TEST(Harness, EscapeInTheScriptQuitsWithStatusZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Harness, WithoutASoundDeviceTheGameSaysSoOnceAndRunsOn) {
+    const GameRun run = RunGame("--headless --frames 30", "SDL_AUDIODRIVER=kein_geraet");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string message = "ERROR IN:kein Sound\n";
+    const auto first = run.output.find(message);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(message, first + 1), std::string::npos) << run.output;
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "app/the_game.h"
 
 #include "gfx/errors.h"
+#include "sound/sound.h"
 
 #include <cstdio>
 #include <cstring>
@@ -30,6 +31,7 @@ bool TheGame::Start(HWND window, int width, int height) {
 }
 
 bool TheGame::InitSound(HINSTANCE instance) {
+    b_SoundStarten();  // without sound the game runs on silently
     hInstance = instance;
     return true;
 }
