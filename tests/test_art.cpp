@@ -259,14 +259,16 @@ TEST_P(PictureTest, NoColourKeyAndBackdropsOpaque) {
     }
 }
 
-std::string testName(const ::testing::TestParamInfo<PictureFact>& info) {
+// Test names from the picture path, numbered so the two spellings of one file stay apart.
+template <class Fact>
+std::string pathName(const ::testing::TestParamInfo<Fact>& info) {
     std::string name = std::to_string(info.index) + "_";
     for (const char* c = info.param.path; *c; ++c)
         name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, PictureTest, ::testing::ValuesIn(kPictures), testName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, PictureTest, ::testing::ValuesIn(kPictures), pathName<PictureFact>);
 
 // The frame picture's windows: where the play field and the energy bar show through it must
 // be see-through, where the bar sinks out of sight and where icons sit it must be opaque.
@@ -294,6 +296,52 @@ TEST_F(ArtTest, FramePictureWindows) {
         EXPECT_EQ(wrong, 0) << a.what;
     }
 }
+
+// Figures that must touch an edge of their frame: feet on the floor row, threads and
+// cables hanging from the top row, apparatus standing on the bottom row.
+enum class Edge { Top, Bottom };
+
+struct EdgeFact {
+    const char* path;
+    int frameW, frameH;
+    int first, last;  // frames that touch
+    Edge edge;
+};
+
+const EdgeFact kEdges[] = {
+    {"bilder/tromsel_walk.png", 37, 37, 0, 15, Edge::Bottom},  // standing and walking
+    {"bilder/tromsel_walk_nozauber.png", 37, 37, 0, 15, Edge::Bottom},
+    {"bilder/tromsel_walk_Licht.png", 37, 37, 0, 15, Edge::Bottom},
+    {"bilder/tromsel_walk.png", 37, 37, 36, 37, Edge::Bottom},  // ducking
+    {"bilder/Monster_Frosch_40x30.png", 40, 30, 0, 0, Edge::Bottom},
+    {"bilder/Monster_Spinne_40x40.png", 40, 40, 0, 8, Edge::Top},
+    {"bilder/Monster_Tropfengrun_17x20.png", 17, 20, 0, 4, Edge::Top},
+    {"bilder/Effekt_Licht_40x40.png", 40, 40, 4, 7, Edge::Top},
+    {"bilder/welt2/Effekt_lampe_300x200.png", 300, 150, 0, 10, Edge::Top},
+    {"bilder/welt3/Monster_Tropfstein_40x20.png", 40, 20, 0, 2, Edge::Top},
+    {"bilder/welt2/EDing_120x160.png", 120, 160, 0, 1, Edge::Bottom},
+};
+
+void PrintTo(const EdgeFact& fact, std::ostream* os) { *os << fact.path; }
+
+class EdgeTest : public ArtTest, public ::testing::WithParamInterface<EdgeFact> {};
+
+TEST_P(EdgeTest, FigureTouchesItsEdge) {
+    const EdgeFact& fact = GetParam();
+    const SurfacePtr s = loadArgb(resolve(fact.path));
+    ASSERT_TRUE(s) << fact.path << " missing or undecodable";
+    const int columns = s->w / fact.frameW;
+    for (int n = fact.first; n <= fact.last; ++n) {
+        const int fx = (n % columns) * fact.frameW, fy = (n / columns) * fact.frameH;
+        const int y = fact.edge == Edge::Top ? fy : fy + fact.frameH - 1;
+        bool solid = false;
+        for (int x = fx; x < fx + fact.frameW && !solid; ++x) solid = alphaAt(s.get(), x, y) >= 128;
+        EXPECT_TRUE(solid) << fact.path << " frame " << n << " leaves its "
+                           << (fact.edge == Edge::Top ? "top" : "bottom") << " row empty";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Placement, EdgeTest, ::testing::ValuesIn(kEdges), pathName<EdgeFact>);
 
 // The save file shares the picture folder but is the game's own data.
 TEST(ArtSet, LeavesTheSaveFileAlone) {
