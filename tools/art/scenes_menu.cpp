@@ -192,8 +192,10 @@ void gameOverPage(cairo_t* cr) {
     p.exhausted = true;
     p.wand = fig::Wand::Plain;
     sd::hero(cr, 400, 440, 6.0, p);
-    for (const auto& [x, y, r] : {std::tuple{470.0, 400.0, 6.0}, {490.0, 380.0, 3.5}})
-        sparkle(cr, x, y, r, pal::wandGlow, 0.5);
+    // The dropped wand's head (frame point 35.5, 34.8) dims; a last faint twinkle rises.
+    glow(cr, 289 + 35.5 * 6, 218 + 34.8 * 6, 34, night, 0.55);
+    for (const auto& [x, y, r] : {std::tuple{505.0, 395.0, 6.0}, {520.0, 372.0, 3.5}})
+        sparkle(cr, x, y, r, pal::wandGlow, 0.45);
     text(cr, "Mit »Weiterspielen« geht es beim letzten Speicherstein weiter.", 400, 500, body(18, lighten(pal::w0Sky, 0.3), true));
     footer(cr, pal::goldLight);
 }
