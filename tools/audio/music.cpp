@@ -54,17 +54,19 @@ Song world()
     Song s;
     s.tempi = {{0.0, 120.0}};
     s.beats = 192.0;  // 96 s: a whole number of the synthesiser's 64-sample blocks
-    Track& flute = s.track(0, gm::Flute, 100, 58, 45, 10);
+    Track& flute = s.track(0, gm::Flute, 118, 58, 45, 10);
     Track& xylophone = s.track(1, gm::Xylophone, 72, 78, 45, 0);
-    Track& horn = s.track(2, gm::Horn, 88, 48, 55, 10);
-    Track& strings = s.track(3, gm::Strings, 64, 64, 70, 30);
-    Track& pizz = s.track(4, gm::Pizzicato, 88, 84, 45, 0);
-    Track& marimba = s.track(5, gm::Marimba, 82, 40, 40, 0);
+    Track& horn = s.track(2, gm::Horn, 108, 48, 55, 10);
+    Track& strings = s.track(3, gm::Strings, 58, 64, 70, 30);
+    Track& pizz = s.track(4, gm::Pizzicato, 80, 84, 45, 0);
+    Track& marimba = s.track(5, gm::Marimba, 70, 40, 40, 0);
     Track& bass = s.track(6, gm::AcousticBass, 105, 64, 20, 0);
-    Track& clarinet = s.track(7, gm::Clarinet, 92, 72, 45, 10);
-    Track& trumpet = s.track(8, gm::Trumpet, 82, 56, 50, 0);
-    Track& drums = s.track(gm::kDrumChannel, 0, 82, 64, 30, 0);
+    Track& clarinet = s.track(7, gm::Clarinet, 110, 72, 45, 10);
+    Track& trumpet = s.track(8, gm::Trumpet, 112, 56, 50, 0);
+    Track& drums = s.track(gm::kDrumChannel, 0, 72, 64, 30, 0);
     strings.legato = 1.0;
+    for (Track* lead : {&flute, &clarinet, &horn, &trumpet}) lead->velocity = 96;  // the tune sits on top
+    trumpet.velocity = 108;  // it has the busiest accompaniment to sing over
 
     const auto groove = progression(intro, kGroove, key);
     const auto outroGroove = progression(outro, kGroove, key);
@@ -124,7 +126,7 @@ Song menu()
     Track& harp = s.track(4, gm::Harp, 84, 82, 60, 0);
     Track& cello = s.track(5, gm::Cello, 86, 56, 55, 0);
     Track& contrabass = s.track(6, gm::Contrabass, 80, 64, 50, 0);
-    Track& clarinet = s.track(7, gm::Clarinet, 92, 74, 60, 10);
+    Track& clarinet = s.track(7, gm::Clarinet, 102, 74, 60, 10);
     Track& timpani = s.track(8, gm::Timpani, 70, 64, 60, 0);
     Track& glockenspiel = s.track(10, gm::Glockenspiel, 58, 90, 80, 0);
     Track& pizz = s.track(11, gm::Pizzicato, 80, 40, 50, 0);
@@ -194,7 +196,7 @@ Song intro()
     Track& strings = s.track(3, gm::Strings, 86, 64, 80, 30);
     Track& tremolo = s.track(4, gm::TremoloStrings, 70, 76, 110, 40);
     Track& brass = s.track(5, gm::Brass, 84, 52, 75, 0);
-    Track& horn = s.track(6, gm::Horn, 92, 46, 80, 10);
+    Track& horn = s.track(6, gm::Horn, 110, 46, 80, 10);
     Track& timpani = s.track(7, gm::Timpani, 90, 64, 70, 0);
     Track& celesta = s.track(8, gm::Celesta, 92, 84, 127, 60);
     Track& drums = s.track(gm::kDrumChannel, 0, 80, 64, 70, 0);
