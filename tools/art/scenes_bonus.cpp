@@ -219,6 +219,20 @@ void pixelText(cairo_t* c, const std::string& s, int x, int y) {
     cairo_fill(c);
 }
 
+// A little sprite of palette colours, one hex digit per pixel ('.' left clear), blown up
+// to double size like the home computer's expanded sprites.
+void pixelSprite(cairo_t* c, const std::vector<const char*>& rows, int x, int y) {
+    const auto& colours = sd::c64Palette();
+    for (size_t j = 0; j < rows.size(); ++j)
+        for (int i = 0; rows[j][i]; ++i) {
+            const char ch = rows[j][i];
+            if (ch == '.') continue;
+            source(c, colours[ch <= '9' ? ch - '0' : ch - 'A' + 10]);
+            cairo_rectangle(c, x + 2 * i, y + 2 * int(j), 2, 2);
+            cairo_fill(c);
+        }
+}
+
 void homeComputer(cairo_t* cr) {
     // Drawn on a 160 x 140 screen of 4-px pixels: border, screen, the start-up text.
     sd::chunky(cr, 160, 140, 4, [](cairo_t* c) {
@@ -237,6 +251,11 @@ void homeComputer(cairo_t* cr) {
         }
         cairo_rectangle(c, 12, y, 6, 8);  // the blinking cursor
         cairo_fill(c);
+        // Tromsel as an 8-bit sprite, and the coins of the bonus level.
+        pixelSprite(c, {"......1..", "....222..", "...2222..", "..22222..", "..AAAAA..", "..A1A1A..", "..AAAAA.7", "...EEE.77",
+                        "..EEEEE8.", "..EEEEE..", "...E.E...", "..99.99.."},
+                    118, 33);
+        for (int k = 0; k < 4; ++k) pixelSprite(c, {".77.", "7717", "7777", ".77."}, 86 + k * 12, 82);
     });
 }
 
