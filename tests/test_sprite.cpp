@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -380,7 +381,8 @@ class SpriteDevice : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_Dir = fs::temp_directory_path() / "tromsel_sprite_test";
+        // One folder per process: ctest runs the cases side by side.
+        s_Dir = fs::temp_directory_path() / ("tromsel_sprite_test_" + std::to_string(getpid()));
         fs::remove_all(s_Dir);
         const fs::path b = s_Dir / "bilder";
         WritePng(b / "frames_200x100.png", 200, 100, [](int x, int y) { return FrameColor(y / 50 * 4 + x / 50); });
@@ -403,6 +405,8 @@ protected:
             return schaft || spitze ? farbe[k] : kKey;
         });
     }
+
+    static void TearDownTestSuite() { fs::remove_all(s_Dir); }
 
     void SetUp() override
     {
