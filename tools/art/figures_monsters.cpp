@@ -551,21 +551,34 @@ void whirlwind(cairo_t* cr, int n) {
 }
 
 void bossSpider(cairo_t* cr, int n) {
-    const double rock = 0.06 * std::sin(2 * kPi * n / 4.0);
-    const double lift = 2.5 * std::fabs(std::sin(2 * kPi * n / 4.0));
+    // The loop shows frames 0 .. 2: level, leaning right, leaning left.
+    const double rock = 0.06 * std::sin(2 * kPi * n / 3.0);
+    const double lift = 2.5 * std::fabs(std::sin(2 * kPi * n / 3.0));
     const Rgb body = hex(0x3A2A4E), belly = hex(0x5A3C6E);
     const double line = 2.6;
+    // At (300, 450) the frame reaches 20 px below the play field, where the frame picture's
+    // bottom band lies under the monsters; so the spider stands on the field's last row.
+    cairo_save(cr);
+    cairo_translate(cr, 65, 0);
+    cairo_scale(cr, 0.86, 0.86);
+    cairo_translate(cr, -65, 0);
     ellipse(cr, 66, 127, 52, 3, Paint(pal::shadow, 0.28), 0);
-    // Thick jointed legs on the floor.
+    // Jointed legs arching up and out from the body and down to the floor, rear to front.
+    struct Leg {
+        double kneeX, kneeY, footX;
+    };
+    static const Leg kLegs[] = {{40, 16, 62}, {50, 30, 60}, {52, 50, 50}, {42, 68, 34}};
     for (double s : {-1.0, 1.0})
         for (int k = 0; k < 4; ++k) {
-            const double sx = 65 + s * 14, sy = 78 - lift + k * 4;
-            const double kx = 65 + s * (30 + k * 8), ky = 18 + k * 14 - lift + s * rock * 30;
-            const double fx = 65 + s * (40 + k * 7), fy = 126;
-            strokeLine(cr, {{sx, sy}, {kx, ky}, {fx, fy}}, 6 + 2 * line, pal::outline);
-            strokeLine(cr, {{sx, sy}, {kx, ky}, {fx, fy}}, 6, lighten(body, 0.12));
-            ellipse(cr, kx, ky, 4.5, 4.5, shade(belly, kx - 4, ky - 4, 8, 8), line * 0.7);
-            strokeLine(cr, {{kx - s * 1, ky + 2}, {fx - s * 2, fy - 8}}, 1.6, lighten(body, 0.4), 0.6);
+            const Leg& l = kLegs[k];
+            const double sx = 65 + s * 16, sy = 64 - lift + k * 8;
+            const double kx = 65 + s * l.kneeX, ky = l.kneeY - lift + s * rock * 30;
+            const double fx = 65 + s * l.footX, fy = 126;
+            const double w = 6.5 - k * 0.4;
+            strokeLine(cr, {{sx, sy}, {kx, ky}, {fx, fy}}, w + 2 * line, pal::outline);
+            strokeLine(cr, {{sx, sy}, {kx, ky}, {fx, fy}}, w, lighten(body, 0.12 + k * 0.04));
+            strokeLine(cr, {{kx - s * 1.5, ky + 2}, {lerp(kx, fx, 0.8) - s * 1.5, lerp(ky, fy, 0.8)}}, 1.5, lighten(body, 0.45), 0.6);
+            ellipse(cr, kx, ky, 4.2, 4.2, shade(belly, kx - 4, ky - 4, 8, 8), line * 0.7);
         }
     cairo_save(cr);
     cairo_translate(cr, 65, 120);
@@ -585,6 +598,7 @@ void bossSpider(cairo_t* cr, int n) {
     }
     strokeLine(cr, {{55, 99}, {65, 103}, {75, 99}}, 1.8, pal::outline, 1, true);
     for (double s : {-1.0, 1.0}) polygon(cr, {{65 + s * 3, 101.5}, {65 + s * 7, 100.5}, {65 + s * 5, 108}}, pal::white, 1.2);
+    cairo_restore(cr);
     cairo_restore(cr);
 }
 
