@@ -204,18 +204,26 @@ void cellarMagic(cairo_t* cr) {
 }
 
 void treasureVault(cairo_t* cr) {
+    // Darkness all round; only the chest's glow lights the deepest vault.
     cairo_rectangle(cr, 0, 0, 800, 600);
-    fillStroke(cr, Paint::radial(400, 380, 400, 380, 560, {{0, mix(pal::w3VaultRed, pal::fire, 0.3)}, {0.5, pal::w3VaultRed}, {1, darken(pal::w3Cave, 0.3)}}), 0);
-    // Rock walls closing in, dripstones, a dark floor.
-    smooth(cr, {{-20, -20}, {820, -20}, {820, 620}, {700, 620}, {640, 300}, {560, 120}, {400, 80}, {240, 120}, {160, 300}, {100, 620}, {-20, 620}},
-           Paint::radial(400, 350, 400, 350, 520, {{0.3, mix(pal::w3Rock, pal::w3VaultRed, 0.6)}, {1, darken(mix(pal::w3Rock, pal::w3VaultRed, 0.4), 0.7)}}), kOutlineLarge);
-    for (int i = 0; i < 9; ++i) {
-        const double x = 230 + i * 42, top = 90 + std::pow((x - 400) / 170, 2) * 50;
-        smooth(cr, {{x - 10, top - 4}, {x, top + 40 + (i % 3) * 16}, {x + 10, top - 4}}, Paint(darken(mix(pal::w3Rock, pal::w3VaultRed, 0.5), 0.35)), kOutline);
+    fillStroke(cr, Paint::radial(400, 470, 400, 470, 520, {{0, mix(pal::w3VaultRed, pal::fire, 0.3)}, {0.35, darken(pal::w3VaultRed, 0.35)}, {1, darken(pal::w3Cave, 0.5)}}), 0);
+    const Rgb rock = darken(mix(pal::w3Rock, pal::w3VaultRed, 0.45), 0.5);
+    smooth(cr, {{-20, -20}, {820, -20}, {820, 620}, {720, 620}, {660, 330}, {600, 160}, {470, 90}, {330, 100}, {200, 170}, {140, 330}, {80, 620}, {-20, 620}},
+           Paint::radial(400, 420, 400, 420, 560, {{0.25, lighten(rock, 0.2)}, {1, darken(rock, 0.6)}}), kOutlineLarge);
+    Rng rng(29);
+    for (int i = 0; i < 10; ++i) {
+        const double x = 215 + i * 40 + rng.range(-8, 8), top = 88 + std::pow((x - 400) / 190, 2) * 70;
+        const double hw = rng.range(6, 13), len = rng.range(18, 60);
+        smooth(cr, {{x - hw, top - 6}, {x - hw * 0.3, top + len * 0.6}, {x, top + len}, {x + hw * 0.4, top + len * 0.5}, {x + hw, top - 6}},
+               Paint::linear(x - hw, 0, x + hw, 0, {{0, lighten(rock, 0.15)}, {1, darken(rock, 0.4)}}), kOutline);
     }
-    smooth(cr, {{100, 620}, {160, 520}, {400, 500}, {640, 520}, {700, 620}}, vertical(darken(pal::w3VaultRed, 0.3), darken(pal::w3Cave, 0.4), 500, 600), kOutline);
+    for (const auto& [x, y] : {std::pair{170.0, 420.0}, {640.0, 400.0}}) {
+        glow(cr, x, y, 40, pal::w3Crystal, 0.25);
+        polygon(cr, {{x - 8, y + 20}, {x - 4, y - 6}, {x, y - 16}, {x + 5, y - 4}, {x + 9, y + 20}}, Paint(mix(pal::w3Crystal, rock, 0.4)), kOutline);
+    }
+    smooth(cr, {{100, 620}, {170, 520}, {400, 505}, {630, 520}, {700, 620}}, vertical(darken(pal::w3VaultRed, 0.45), darken(pal::w3Cave, 0.5), 505, 600), kOutline);
+    glow(cr, 400, 470, 230, pal::gold, 0.35);
     sd::chest(cr, 290, 370, 220, 165, 1, false, 0);
-    Rng rng(2);
     for (int i = 0; i < 24; ++i) sparkle(cr, rng.range(250, 550), rng.range(300, 540), rng.range(4, 12), i % 2 ? pal::goldLight : pal::white);
 }
 
