@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <atomic>
@@ -244,6 +243,10 @@ int main(int argc, char** argv) {
                 if (hasOpaqueMagenta(surfaces[i]))
                     fail(pictures[i].path + ": holds opaque magenta, the colour key");
                 write(pictures[i], surfaces[i], outDir);
+                if (sheetFile.empty()) {  // only the contact sheet needs them later
+                    cairo_surface_destroy(surfaces[i]);
+                    surfaces[i] = nullptr;
+                }
             }
         });
     for (std::thread& t : pool) t.join();
