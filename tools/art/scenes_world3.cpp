@@ -121,9 +121,10 @@ void dripstone(cairo_t* cr, int f) {
 }
 
 void caveGhost(cairo_t* cr, int f) {
-    // 0 ... 6 forming out of mist, 7 ... 9 risen with arms up, 10 ... 14 dissolving.
+    // 0 ... 6 forming out of mist (0 and 1 also show while it sinks, so it is never too
+    // faint), 7 ... 9 risen with arms up, 10 ... 14 dissolving.
     double form = 1, armsUp = 0;
-    if (f <= 6) form = 0.45 + 0.55 * f / 6.0;
+    if (f <= 6) form = 0.62 + 0.38 * f / 6.0;
     if (f >= 7 && f <= 9) armsUp = 1;
     if (f >= 10) form = 1 - (f - 9) / 5.5;
     const double bob = std::sin(f * 1.3) * 1.5;
