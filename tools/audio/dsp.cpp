@@ -114,6 +114,17 @@ void Biquad::set(double hz, double q)
         b1_ = 0.0;
         b2_ = -alpha;
         break;
+    case Kind::HighShelf: {
+        const double a = std::pow(10.0, shelfDb_ / 40.0);
+        const double root = 2.0 * std::sqrt(a) * alpha;
+        const double shelf0 = (a + 1.0) - (a - 1.0) * c + root;
+        b0_ = a * ((a + 1.0) + (a - 1.0) * c + root) / shelf0;
+        b1_ = -2.0 * a * ((a - 1.0) + (a + 1.0) * c) / shelf0;
+        b2_ = a * ((a + 1.0) + (a - 1.0) * c - root) / shelf0;
+        a1_ = 2.0 * ((a - 1.0) - (a + 1.0) * c) / shelf0;
+        a2_ = ((a + 1.0) - (a - 1.0) * c - root) / shelf0;
+        return;
+    }
     }
     b0_ /= a0;
     b1_ /= a0;
@@ -229,9 +240,21 @@ double loudestRms(const Sound& sound, double windowSeconds)
     return std::sqrt(best / static_cast<double>(n));
 }
 
+double loudness(const Sound& sound, double windowSeconds)
+{
+    Sound weighted = sound;
+    const auto ch = static_cast<std::size_t>(sound.channels);
+    for (std::size_t c = 0; c < ch; ++c) {
+        Biquad treble(Biquad::Kind::HighShelf, 1681.0, std::numbers::sqrt2 / 2.0, 4.0);
+        Biquad bass(Biquad::Kind::HighPass, 38.0, 0.5);
+        for (std::size_t i = c; i < weighted.samples.size(); i += ch) weighted.samples[i] = bass.process(treble.process(weighted.samples[i]));
+    }
+    return windowSeconds > 0.0 ? loudestRms(weighted, windowSeconds) : rms(weighted);
+}
+
 void normalise(Sound& sound, double levelDb, double ceilingDb, double windowSeconds)
 {
-    const double level = windowSeconds > 0.0 ? loudestRms(sound, windowSeconds) : rms(sound);
+    const double level = loudness(sound, windowSeconds);
     const double top = peak(sound);
     if (level <= 0.0 || top <= 0.0) throw std::runtime_error("normalise: silent sound");
     const double gain = std::min(std::pow(10.0, levelDb / 20.0) / level, std::pow(10.0, ceilingDb / 20.0) / top);

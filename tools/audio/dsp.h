@@ -50,13 +50,14 @@ private:
 // RBJ biquad; set() may be called every sample for sweeps.
 class Biquad {
 public:
-    enum class Kind { LowPass, HighPass, BandPass };
-    Biquad(Kind kind, double hz, double q) : kind_(kind) { set(hz, q); }
+    enum class Kind { LowPass, HighPass, BandPass, HighShelf };
+    Biquad(Kind kind, double hz, double q, double shelfDb = 0.0) : kind_(kind), shelfDb_(shelfDb) { set(hz, q); }
     void set(double hz, double q);
     float process(float x);
 
 private:
     Kind kind_;
+    double shelfDb_;
     double b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
@@ -77,8 +78,11 @@ void fade(Sound& sound, double inSeconds, double outSeconds);
 double toDb(double linear);
 double peak(const Sound& sound);
 double rms(const Sound& sound);
-double loudestRms(const Sound& sound, double windowSeconds);  // loudest window, the level we hear
-// Scale so the level reaches targetDb, but never let the peak pass ceilingDb.
+double loudestRms(const Sound& sound, double windowSeconds);  // RMS of the loudest window
+// The level as heard: RMS after the K-weighting of loudness meters (a treble lift, a bass cut),
+// over the loudest window, or over the whole sound when windowSeconds is 0.
+double loudness(const Sound& sound, double windowSeconds);
+// Scale so the loudness reaches levelDb, but never let the peak pass ceilingDb.
 void normalise(Sound& sound, double levelDb, double ceilingDb, double windowSeconds);
 
 void writeWav16(const std::string& path, const Sound& sound);

@@ -101,8 +101,8 @@ Sound cutLoop(const Sound& render, std::size_t loopFrames)
 
 void report(const std::string& path, const Sound& sound)
 {
-    std::printf("  %-30s %7.2f s  peak %6.1f dBFS  rms %6.1f dBFS  loudest 100 ms %6.1f dBFS\n", path.c_str(), sound.seconds(),
-                toDb(peak(sound)), toDb(rms(sound)), toDb(loudestRms(sound, 0.1)));
+    std::printf("  %-30s %7.2f s  peak %6.1f dBFS  rms %6.1f dBFS  loudness: whole %6.1f, loudest 100 ms %6.1f dB\n", path.c_str(),
+                sound.seconds(), toDb(peak(sound)), toDb(rms(sound)), toDb(loudness(sound, 0.0)), toDb(loudness(sound, 0.1)));
 }
 
 void makeEffect(const Tools& tools, const Effect& effect)
