@@ -17,24 +17,28 @@ constexpr int kFontPixels = 13;  // about the height of the classic system font'
 constexpr COLORREF kInvalidColor = 0xFFFFFFFFu;
 constexpr UINT kGdiError = 0xFFFFFFFFu;
 
+// Opened on first use from the data directory; a failed open is tried again next time.
 class Font {
 public:
-    Font()
-    {
-        if (TTF_WasInit() == 0 && TTF_Init() != 0) return;
-        font_ = TTF_OpenFont((platform_data_dir() + "/fonts/DejaVuSans.ttf").c_str(), kFontPixels);
-    }
+    Font() = default;
     ~Font()
     {
         if (font_) TTF_CloseFont(font_);
-        TTF_Quit();
+        if (started_) TTF_Quit();
     }
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
-    TTF_Font* get() const { return font_; }
+    TTF_Font* get()
+    {
+        if (font_) return font_;
+        if (!started_) started_ = TTF_Init() == 0;
+        if (started_) font_ = TTF_OpenFont((platform_data_dir() + "/fonts/DejaVuSans.ttf").c_str(), kFontPixels);
+        return font_;
+    }
 
 private:
     TTF_Font* font_ = nullptr;
+    bool started_ = false;
 };
 
 TTF_Font* screen_font()
