@@ -289,14 +289,14 @@ void wandItem(cairo_t* cr, int n) {
     const int row = n / 5, i = n % 5;
     const double t = i / 4.0;
     if (row == 1) {
-        // Broken: two pieces and a red cross.
-        wand(cr, 3, 16, -0.5, 6, 0.0, 1.0);
-        polygon(cr, {{9, 15}, {15, 11}, {16, 13}, {10, 17}}, shade(pal::wandWood, 9, 11, 7, 6), 1.0);
-        const double a = 0.85 + 0.15 * std::sin(2 * kPi * t);
-        strokeLine(cr, {{6, 5}, {16, 15}}, 3.0, pal::outline, a);
-        strokeLine(cr, {{16, 5}, {6, 15}}, 3.0, pal::outline, a);
-        strokeLine(cr, {{6, 5}, {16, 15}}, 1.7, pal::energyRed, a);
-        strokeLine(cr, {{16, 5}, {6, 15}}, 1.7, pal::energyRed, a);
+        // Broken: handle and dull head piece lying apart, a red cross over them.
+        polygon(cr, {{1.5, 15.5}, {1.5, 17.5}, {8.5, 17.2}, {9.2, 15.6}, {8, 16.2}}, shade(pal::wandWood, 1, 15, 8, 3), 1.0);
+        wand(cr, 10.5, 16.2, -0.25, 6.5, 0.0, 1.0);
+        const double a = 0.75 + 0.25 * std::sin(2 * kPi * t);
+        for (const auto& [from, to] : {std::pair<Pt, Pt>{{5, 3}, {15, 13}}, std::pair<Pt, Pt>{{15, 3}, {5, 13}}}) {
+            strokeLine(cr, {from, to}, 3.0, pal::outline, a);
+            strokeLine(cr, {from, to}, 1.7, pal::energyRed, a);
+        }
         return;
     }
     const bool bright = row == 2;

@@ -321,6 +321,12 @@ void tromsel(cairo_t* cr, const HeroPose& p) {
             eye(cr, ex, ey, 2.1, 2.6, lookX, lookY, 0, 0.6);
         }
     }
+    if (p.exhausted) {
+        // A drop of sweat at his temple: quite worn out.
+        const double dx = headX - side * 7.8, dy = headY + 1.0;
+        smooth(cr, {{dx, dy - 2.4}, {dx + 1.2, dy}, {dx, dy + 1.3}, {dx - 1.2, dy}}, shade(hex(0x9AD8FF), dx - 1.2, dy - 2.4, 2.4, 3.7), 0.6,
+               hex(0x2A5A8A));
+    }
     // A button nose points where he looks.
     const double nx = faceX + f * 3.4, ny = headY + 2.6;
     ellipse(cr, nx, ny, 1.4, 1.2, shade(darken(pal::heroSkin, 0.08), nx - 1.4, ny - 1.2, 2.8, 2.4, 0.4, 0.25), 0.6);
