@@ -1,4 +1,4 @@
-#include "app/frame_timer.h"
+#include "scene/frame_timer.h"
 #include "app/the_game.h"
 #include "app/win_main.h"
 #include "gfx/errors.h"
@@ -11,13 +11,24 @@
 
 namespace {
 
+// The six fields the window keys change, as a fresh game world has them.
+void ResetWorldFields() {
+    GameWorld& world = g_TheGame.m_GameWorld;
+    world.b_Unverwundbar = false;
+    world.b_LichtAn = false;
+    world.b_Gewonnen = false;
+    world.i_Level = 0;
+    world.f_KarteX = 0.0f;
+    world.f_KarteY = 0.0f;
+}
+
 // Every test starts from a fresh game record and the virtual clock.
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform_clock_use_virtual(true);
         platform_clock_disable_performance_counter(false);
-        g_TheGame.m_GameWorld = GameWorld{};
+        ResetWorldFields();
         g_TheGame.b_ShowFps = false;
         g_TheGame.i_State = StateMenu;
         g_bCheatMode = false;
@@ -82,7 +93,7 @@ TEST_F(AppTest, FunctionKeysInTestMode) {
     };
     Key('S');
     for (const Case& c : cases) {
-        g_TheGame.m_GameWorld = GameWorld{};
+        ResetWorldFields();
         g_TheGame.m_GameWorld.i_Level = 12;
         Key(c.key);
         EXPECT_EQ(g_TheGame.m_GameWorld.f_KarteX, c.mapX) << "key " << c.key;

@@ -1,4 +1,4 @@
-#include "app/frame_timer.h"
+#include "scene/frame_timer.h"
 
 namespace {
 LONGLONG read_counter(bool performanceCounter) {

@@ -1,12 +1,182 @@
-// The play screen's record. For now only the fields the window keys change.
+// The play screen: everything of the level being played (hero, monster, item and effect slots,
+// the stones sheet, the HUD, lights, samples, score, flags) and the world map between levels.
+// One object, inside TheGame; nothing in it is created or destroyed per frame.
 #pragma once
+
+#include "gfx/directx_interface.h"
+#include "gfx/light.h"
+#include "input/directx_input.h"
+#include "platform/fmod.h"
+#include "platform/win32.h"
+#include "scene/bonus.h"
+#include "scene/figur.h"
+#include "scene/frame_timer.h"
+#include "scene/tromsel.h"
+#include "sprite/sprite.h"
+
+#include <cstdint>
+
+// One effect slot: an animated sprite that switches itself off when its animation ends.
+struct Effekt {
+    Sprite m_Sprite;
+    bool b_Aktiv = false;
+};
+
+constexpr int SLOT_ANZAHL = 20;
+constexpr int MONSTER_AKTIV = 10;  // only monster slots 0 .. 9 move, draw and hurt
+
+// Effect slots with a fixed role.
+constexpr int EFFEKT_WOLKE = 0;         // dust where the hero lands
+constexpr int EFFEKT_ZAHL_100 = 1;      // 1 .. 4: the rising number of 100 .. 400 points
+constexpr int EFFEKT_STERN = 5;         // sparkle where money was taken
+constexpr int EFFEKT_PREIS = 6;         // level 45: the prize banner
+constexpr int EFFEKT_TRUHE = 7;         // level 45: the chest; levels 14, 20: the lamp
+constexpr int EFFEKT_ZAUBER = 8;        // the wand's magic
+constexpr int EFFEKT_LICHT = 9;         // glow of the light switch
+constexpr int EFFEKT_HINTEN_ERSTER = 10;  // 10 .. 14: decorations behind the stones
+constexpr int EFFEKT_HINTEN_LETZTER = 14;
+constexpr int EFFEKT_SURPRISE = 16;     // star where a surprise item puts its gift
+constexpr int EFFEKT_VORNE_LETZTER = 18;  // slot 19 is never drawn
+
+// Item slots with a fixed role.
+constexpr int BONUS_SLOT_SURPRISE = 10;  // what a surprise item turns into
+constexpr int BONUS_SLOT_STEIN = 11;     // what a removed stone leaves behind
+constexpr int BONUS_GEZEICHNET = 12;     // slots 12 .. 19 are never drawn
+
+constexpr int KARTE_BREITE = 13;
+constexpr int KARTE_HOEHE = 17;
+
+constexpr int ENERGIE_VOLL = 0;
+constexpr int ENERGIE_LEER = 100;
+constexpr int TREFFER_DAUER = 25;       // updates of one hurt sequence
+constexpr int FEUERBAELLE_MAX = 4;
+constexpr DWORD ZEITBONUS_MS = 20000;   // see-through and slow monsters
+constexpr float SCHUSS_SPEED = 300.0f;  // pixels per second
+
+// Frame of the HUD icon sheet for a fireball count, or -1 when no icon is shown.
+int FeuerballBild(int feuerbaelle);
+// The five score digits, most significant first.
+void PunkteZiffern(int punkte, UINT ziffern[5]);
 
 class GameWorld {
 public:
-    bool b_Unverwundbar = false;  // test mode: the hero takes no harm
-    bool b_LichtAn = false;       // the play field is drawn dark, lit by the level's lights
-    bool b_Gewonnen = false;      // the level was won
-    int i_Level = 0;
+    GameWorld();
+    // Sprites, lights and the keyboard own device objects: one world, never copied.
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    // One play step (StatePlay only) and one drawn frame of the play field.
+    void Update();
+    void Render();
+
+    // The hero's step with the (possibly swapped) command word.
+    void UpdateTromsel(int word, CTromsel& held);
+
+    std::int16_t GetFeld(int x, int y) const;
+    void SetFeld(int x, int y, std::int16_t code);
+
+    // Item and monster factories by level code (30 .. 49, 50 .. 72), and an item's pick-up.
+    void SetBonus(int slot, int x, int y, int code);
+    void SetMonster(int slot, int x, int y, int code);
+    void BonusNehmen(int slot);
+
+    // Builds the level i_Level: in full (bVoll) for play, or as the world map's preview.
+    void LoadLevel(bool bVoll);
+
+    // The world map between levels.
+    void UpdateKarte();
+    void RenderKarte();
+
+    // Saved progress.
+    void SaveSpielstand();
+    void LoadSpielstand();
+
+    // The play screen's pictures and samples, once per run; and a new game.
+    void LoadSpielfeld(HINSTANCE hInstance);
+    void NeuesSpiel();
+
+    ScreenBase m_ScreenBase;
+    bool b_Geladen = false;
+    int i_AnzahlBonus = 0;
+    int i_AnzahlMonster = 0;
+    bool b_ZauberBereit = false;
+    bool b_Springt = false;
+    Sprite m_Steine;
+    FSOUND_SAMPLE* s_SteinHin = nullptr;
+    FSOUND_SAMPLE* s_SteinWeg = nullptr;
+    FSOUND_SAMPLE* s_SteinNicht = nullptr;
+    Sprite m_Oberbild;
+    Sprite m_Anzeige;
+    bool b_BigKey = false;
+    bool b_BigSchloss = false;
+    Sprite m_Energie;
+    FSOUND_SAMPLE* s_Energie = nullptr;
+    Sprite m_Zahlen;
+    Sprite m_Hintergrund;
+    Sprite m_Ladebild;
+    Sprite m_LadeFigur;
+    Sprite m_LadeBalken;
     float f_KarteX = 0.0f;  // the world-map walker's cell
     float f_KarteY = 0.0f;
+    int i_Blende = 0;  // opacity of the world map, 0 .. 255
+    int i_Phase = 0;   // world-map transition phase
+    int i_Welt = 0;
+    bool b_HeldLicht = false;
+    bool b_Unverwundbar = false;  // test mode: the hero takes no harm
+    CTromsel m_Tromsel;
+    FSOUND_SAMPLE* s_Spring = nullptr;
+    FSOUND_SAMPLE* s_Pump = nullptr;
+    FSOUND_SAMPLE* s_BonusGeld = nullptr;
+    FSOUND_SAMPLE* s_BonusAnderes = nullptr;
+    FSOUND_SAMPLE* s_TuerAuf = nullptr;
+    FSOUND_SAMPLE* s_SteinNicht2 = nullptr;  // loaded, never played
+    FSOUND_SAMPLE* s_LevelWin = nullptr;
+    int i_SprungWeg = 0;       // pixels risen in this jump, negative; -40 ends the rise
+    int i_EnergieVerlust = 0;  // 0 full .. 100
+    int i_Treffer = 0;         // hurt sequence counter, 0 = not hurt
+    bool b_Transparent = false;
+    bool b_MonsterNormal = false;
+    bool b_Zauberstab = false;
+    bool b_Vertauscht = false;
+    unsigned long long t_Zeitbonus = 0;
+    DirectxLight m_Licht0;
+    DirectxLight m_HeldLicht;
+    DirectxLight m_LevelLicht;
+    bool b_LichtAn = false;  // the play field is drawn dark, lit by the level's lights
+    Sprite m_Schuss;
+    int i_SchussRichtung = 0;  // 0 no shot flying, else the facing it flies in
+    int i_Feuerbaelle = 0;
+    int i_Karte[KARTE_BREITE * KARTE_HOEHE] = {};  // column-major: x * 17 + y
+    CFigur m_Monster[SLOT_ANZAHL];
+    CBonus m_Bonus[SLOT_ANZAHL];
+    Effekt m_Effekt[SLOT_ANZAHL];
+    bool b_InDerLuft = false;
+    D3DXVECTOR3 m_Punktepfad[30] = {};
+    D3DXVECTOR3 m_Pfad[100] = {};
+    int i_Punkte = 0;
+    int i_Level = 0;
+    bool b_Gewonnen = false;  // the level was won
+    bool b_Verloren = false;
+    FrameTimer m_Timer;
+    DirectxInput m_Tastatur;
+    FSOUND_SAMPLE* s_Musik = nullptr;
+
+    // Parts of the hero's step.
+    void Boden(float fall, float& dy, int& word);
+    void Schuss(int word, float dt);
+    void Zauberstab(int word);
+    void Laufen(int& word, float dt, float& dx);
+    void Springen(int word, float dt, float& dx, float& dy);
+    void SchussFliegt(float dt);
+    // Parts of the play step.
+    bool TuerErreicht(int slot);
+    void Schatzfund();
+    void MonsterKontakt();
+    void Verletzung();
+    // Parts of the drawn frame.
+    void RenderAnzeige();
+    void RenderLicht();
+    void RenderEffekte(int erster, int letzter);
+    // An item slot that was taken: gone, and its cell empty again.
+    void BonusVerbraucht(int slot);
 };
