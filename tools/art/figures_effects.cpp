@@ -10,7 +10,9 @@ using namespace draw;
 namespace {
 
 // Dust at the feet: puffs swell out sideways and up over frames 0 .. 11, then thin away.
+// The sheet sits at (hero x + 5, hero y + 20): his feet meet the floor at local (13.5, 17).
 void dust(cairo_t* cr, int n) {
+    constexpr double kFeetX = 13.5, kFloorY = 18;
     const double t = n / 11.0;
     const double grow = smoothstep(std::min(1.0, t * 1.4));
     const double fade = n <= 8 ? 1.0 : std::max(0.0, 1 - (n - 8) / 4.5);
@@ -18,9 +20,10 @@ void dust(cairo_t* cr, int n) {
     std::vector<Puff> cloud;
     for (int k = 0; k < 9; ++k) {
         const double side = (k % 2 ? 1 : -1) * (k / 8.0);
-        const double x = 18 + side * 13 * grow + rng.range(-1.5, 1.5);
-        const double y = 30 - (1.5 + 7 * (1 - std::fabs(side))) * grow - rng.range(0, 3) * grow;
-        const double r = (1.6 + rng.range(2.8, 4.8) * grow) * (1 - 0.3 * std::fabs(side));
+        const double x = kFeetX + side * (side < 0 ? 8 : 12) * grow + rng.range(-1, 1);
+        // Puffs roll out along the floor and curl up a little at both ends.
+        const double r = (1.4 + rng.range(2.2, 4.4) * grow) * (0.8 + 0.3 * std::fabs(side));
+        const double y = kFloorY - r * 0.5 - (1 + 4 * std::fabs(side)) * grow - rng.range(0, 2) * grow;
         cloud.push_back({x, y, r});
     }
     puffs(cr, cloud, hex(0xDDCDB2), 0.8);
