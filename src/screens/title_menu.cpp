@@ -1,0 +1,103 @@
+#include "screens/title_menu.h"
+
+#include "sound/sound.h"
+#include "sprite/farbe.h"
+
+namespace {
+
+constexpr D3DCOLOR kKey = 0xFFFF00FF;
+
+bool In(const KlickBereich& b, int x) { return x > b.links && x < b.rechts; }
+
+}  // namespace
+
+void TitleMenu::Load(HINSTANCE instance) {
+    if (b_Geladen) return;  // a second entry reloads nothing and restarts nothing
+    m_Titelbild.LoadSprite2D(800, 600, "bilder/menu/titelbild.png", kKey);
+    m_Spotlight.LoadSprite2D(800, 600, "bilder/menu/titel_spotlight.png", kKey);
+    m_Infobild.LoadSprite2D(800, 600, "bilder/menu/Intro_Hintergrund_800x600.png", kKey);
+    m_Maus.b_Anlegen(g_hWnd, instance, 1);
+    SetCursorPos(0, 0);
+    m_Cursor[0] = m_Cursor[1] = 0.0f;
+    i_Alpha = 0;
+    b_Einblenden = true;
+    s_Musik = LadeSampleOhneLoopRuf("Musik/musik_menu.mp3");  // plays once
+    SpieleSample(s_Musik);
+    b_Geladen = true;
+}
+
+bool TitleMenu::Blende() {
+    if (i_Alpha < 254 && b_Einblenden) i_Alpha += 2;
+    if (i_Alpha > 0 && !b_Einblenden) i_Alpha -= 2;
+    if (i_Alpha != 0) return false;
+    b_Einblenden = true;
+    return true;
+}
+
+GameState TitleMenu::UpdateMenu() {
+    if (Blende()) return i_NextState;
+    const int code = m_Maus.ReadMouse(m_Cursor);
+    m_Spotlight.SetFrame(0);
+    // The cursor's place in the picture, whatever the window's place on the desktop.
+    POINT p{};
+    GetCursorPos(&p);
+    m_Cursor[0] = static_cast<float>(p.x);
+    m_Cursor[1] = static_cast<float>(p.y);
+    if (code != MOUSE_BUTTON0) return StateMenu;
+    const int x = p.x;
+    if (In(kNeuesSpiel, x)) {
+        i_NextState = StateWorldMap;
+        StoppeAlleSounds();
+        b_Einblenden = false;
+    } else if (In(kInfo, x)) {
+        i_NextState = StateInfo;
+        b_Einblenden = false;
+    } else if (In(kWeiterspielen, x)) {
+        i_NextState = StateLoadGame;
+        StoppeAlleSounds();
+        b_Einblenden = false;
+    } else if (In(kBeenden, x)) {
+        b_Einblenden = false;
+        return StateQuit;
+    }
+    return StateMenu;
+}
+
+GameState TitleMenu::UpdateBild(GameState bleiben) {
+    if (Blende()) return i_NextState;
+    if (m_Maus.ReadMouse(m_Cursor) == MOUSE_BUTTON0) {
+        i_NextState = StateMenu;
+        b_Einblenden = false;
+    }
+    return bleiben;
+}
+
+GameState TitleMenu::UpdateInfo() { return UpdateBild(StateInfo); }
+
+GameState TitleMenu::UpdateGameOver() { return UpdateBild(StateGameOver); }
+
+void TitleMenu::DrawMenu() {
+    m_Spotlight.SetFrame(0);
+    m_Spotlight.SetPosition(0, 0);
+    m_Spotlight.Draw();
+    if (i_Alpha > 250) {
+        m_Spotlight.SetFrame(1);
+        m_Spotlight.SetPosition(m_Cursor[0] - 140, 400);
+        m_Spotlight.Draw();
+    }
+    m_Titelbild.SetFrame(0);
+    m_Titelbild.SetPosition(0, 0);
+    m_Titelbild.SetColor(WeissMitAlpha(i_Alpha));
+    m_Titelbild.Draw();
+}
+
+void TitleMenu::DrawBild(UINT frame) {
+    m_Infobild.SetFrame(frame);
+    m_Infobild.SetPosition(0, 0);
+    m_Infobild.SetColor(WeissMitAlpha(i_Alpha));
+    m_Infobild.Draw();
+}
+
+void TitleMenu::DrawInfo() { DrawBild(0); }
+
+void TitleMenu::DrawGameOver() { DrawBild(1); }

@@ -1,0 +1,47 @@
+// The title menu, and the info and game-over pictures: full-screen pictures that fade in,
+// wait for a click and fade out, then hand back the state the click chose.
+#pragma once
+
+#include "gfx/directx_interface.h"
+#include "input/directx_input.h"
+#include "platform/fmod.h"
+#include "screens/game_state.h"
+#include "sprite/sprite.h"
+
+// The menu's click bands, by the cursor's x in the picture (ends excluded).
+struct KlickBereich {
+    int links, rechts;
+};
+constexpr KlickBereich kNeuesSpiel{90, 300};
+constexpr KlickBereich kWeiterspielen{300, 480};
+constexpr KlickBereich kInfo{490, 570};
+constexpr KlickBereich kBeenden{580, 650};
+
+class TitleMenu {
+public:
+    void Load(HINSTANCE instance);
+    GameState UpdateMenu();
+    GameState UpdateInfo();
+    GameState UpdateGameOver();
+    void DrawMenu();
+    void DrawInfo();
+    void DrawGameOver();
+
+    ScreenBase m_ScreenBase;
+    bool b_Geladen = false;
+    Sprite m_Titelbild;
+    Sprite m_Infobild;
+    Sprite m_Spotlight;
+    unsigned i_Alpha = 0;
+    bool b_Einblenden = true;
+    float m_Cursor[2] = {0.0f, 0.0f};
+    DirectxInput m_Maus;
+    GameState i_NextState = StateNone;
+    FSOUND_SAMPLE* s_Musik = nullptr;
+
+private:
+    // The fade every update begins with; true when a fade-out has just ended.
+    bool Blende();
+    GameState UpdateBild(GameState bleiben);
+    void DrawBild(UINT frame);
+};
