@@ -9,7 +9,7 @@ namespace audio {
 
 namespace {
 
-constexpr double kEffectLevelDb = -13.0;  // loudest 100 ms; music sits a few dB lower
+constexpr double kEffectLevelDb = -13.0;  // loudness of the loudest 100 ms; music sits a few dB lower
 constexpr double kCeilingDb = -1.0;
 
 template <typename F>
@@ -27,7 +27,7 @@ double hz(int midiKey) { return 440.0 * std::exp2((midiKey - 69) / 12.0); }
 Mono bell(double f, double seconds, double halfLife, double ratio1, double ratio2)
 {
     Osc a, b, c;
-    auto audible = [](double hz) { return hz < 19000.0 ? 1.0 : 0.0; };
+    auto audible = [](double freq) { return freq < 19000.0 ? 1.0 : 0.0; };
     const double g1 = 0.25 * audible(f * ratio1), g2 = 0.15 * audible(f * ratio2);
     return render(seconds, [&](double t) {
         const double ring = 0.6 * a.sine(f) * decay(t, 0.002, halfLife) + g1 * b.sine(f * ratio1) * decay(t, 0.001, halfLife * 0.5) +
