@@ -1,0 +1,21 @@
+#include "scene/figur_setup.h"
+
+#include "gfx/feld_grid.h"
+
+namespace {
+constexpr D3DCOLOR kFarbschluessel = 0xFFFF00FF;  // magenta is transparent in every picture
+constexpr float kKollisionSchwelle = 70.0f;       // percent of a circle that must be solid
+}  // namespace
+
+void FigurAufstellen(CFigur& figur, const FigurAufbau& aufbau)
+{
+    figur.SetFeldZeiger(g_pFeld);
+    figur.b_Aktiv = true;
+    figur.LoadSprite2D(aufbau.i_Breite, aufbau.i_Hoehe, aufbau.c_Bild, kFarbschluessel);
+    if (aufbau.b_Kollision) figur.m_Sprite.SetKollision(kKollisionSchwelle, false);
+    if (aufbau.i_Farbe) figur.m_Sprite.SetColor(*aufbau.i_Farbe);
+    for (const FigurZustand& z : aufbau.m_Zustaende) {
+        figur.SetStatusBereich(z.i_Status, z.i_Erstes, z.i_Letztes, z.t_Intervall, 0.0f);
+    }
+    figur.Init(aufbau.f_X, aufbau.f_Y, aufbau.f_Speed, aufbau.i_NachStatus, aufbau.t_Lebensdauer, aufbau.i_Verhalten);
+}
