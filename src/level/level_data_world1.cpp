@@ -42,11 +42,93 @@ constexpr LevelLayout kLevel40 = MakeLevel({
     "................",
 });
 
+// Level 2: the bat galleries. Castle steps zig-zag up through three storeys, each with its pair
+// of bats; coins wait at the dead ends, the key on the middle storey, the door on top.
+constexpr LevelLayout kLevel2 = MakeLevel({
+    "................",
+    "C.D.........b..C",
+    "3333333333..3333",
+    "................",
+    "................",
+    "K.....b...b.....",
+    "33..333333333333",
+    "................",
+    "..........b.....",
+    "C...b...........",
+    "33333333333..333",
+    "................",
+    "...........3....",
+    "...b......3....C",
+});
+
+// Level 3: the well. Tromsel stands on the well's cap: he digs down floor by floor, opens the
+// side chambers through their breakable doors, takes the key from the lowest one and leaves by
+// the door at the bottom. Mosquitoes buzz in the chambers, two bats over the roof.
+constexpr LevelLayout kLevel3 = MakeLevel({
+    "...b.........b..",
+    "................",
+    "1111111##1111111",
+    "......1..1......",
+    "J.m...#..#....mJ",
+    "1111111##1111111",
+    "......1..1......",
+    "C...m.#..#.....C",
+    "1111111##1111111",
+    "......1..1......",
+    "J.....#..#..K..J",
+    "1111111##1111111",
+    "................",
+    "..D.............",
+});
+
+// Level 4: the frog pond. Down the galleries to the pond, where the key lies behind a stone; the
+// hourglass at the start slows the mosquito swarm on the way. Then up again to the door.
+constexpr LevelLayout kLevel4 = MakeLevel({
+    "................",
+    "D.b..Z.......b.C",
+    "222222222222..22",
+    "................",
+    "...m...m...m....",
+    "2..2222222222222",
+    "................",
+    "......b.........",
+    "2222222222222..2",
+    "................",
+    "C...............",
+    "2222...m.....222",
+    "...#.........#..",
+    "K..#q.......C#..",
+});
+
+// Level 5: the mosquito storeys. Zig-zag down five storeys, past mosquitoes and two spiders,
+// to the key in the far corner; climb back to the fourth storey, where the door waits behind
+// a stone at its far end.
+constexpr LevelLayout kLevel5 = MakeLevel({
+    "................",
+    "......m........C",
+    "11111111111111..",
+    "................",
+    "C....s.....m....",
+    "..11111111111111",
+    "................",
+    "....m.......E...",
+    "11111111111111..",
+    "................",
+    "D#...s.....m...C",
+    "1111111111111...",
+    "................",
+    "C......m.......K",
+});
+
 }  // namespace
 
 const LevelCells* GetLevelDataWorld1(int level) {
     switch (level) {
         case 1: return &kLevel1.cells;
+        case 2: return &kLevel2.cells;
+        case 3: return &kLevel3.cells;
+        case 4: return &kLevel4.cells;
+        case 5: return &kLevel5.cells;
         case 40: return &kLevel40.cells;
         default: return nullptr;
     }
