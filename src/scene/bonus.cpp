@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kKollisionRechteck = 6;
-constexpr float kZelleProPixel = 0.025f;
 
 const char* const kZauberstab = "bilder/Bouns_Zauberstab_20x20.png";
 
@@ -135,6 +134,3 @@ void CBonus::SetDiamant41(float x, float y)
     Setze("bilder/bouns/Bonus_Diamant_29x29.png", 29, 29, 0, 4, 4, 200, true, x, y, BONUS_GELD);
     i_Wert = 200;
 }
-
-int CBonus::ZelleX() const { return static_cast<int>(f_HeimX * kZelleProPixel); }
-int CBonus::ZelleY() const { return static_cast<int>(f_HeimY * kZelleProPixel); }

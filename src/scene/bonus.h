@@ -78,10 +78,6 @@ public:
     void SetLichtschalter(float x, float y);
     void SetDiamant41(float x, float y);
 
-    // The tile-map cell the item reserves.
-    int ZelleX() const;
-    int ZelleY() const;
-
     float f_HeimX = 0.0f;
     float f_HeimY = 0.0f;
     int i_Wert = 100;

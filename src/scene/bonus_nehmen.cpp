@@ -2,6 +2,7 @@
 #include "level/feld.h"
 #include "scene/bonus.h"
 #include "scene/game_world.h"
+#include "sound/sound.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,19 +54,12 @@ void GameWorld::SetBonus(int slot, int x, int y, int code)
     ++i_AnzahlBonus;
 }
 
-void GameWorld::BonusVerbraucht(int slot)
-{
-    CBonus& bonus = m_Bonus[slot];
-    bonus.b_Aktiv = false;
-    SetFeld(bonus.ZelleX(), bonus.ZelleY(), FELD_LEER);
-}
-
 void GameWorld::BonusNehmen(int slot)
 {
     CBonus& bonus = m_Bonus[slot];
     switch (bonus.i_Typ) {
     case BONUS_GELD: {
-        FSOUND_PlaySound(FSOUND_FREE, s_BonusGeld);
+        SpieleSample(s_BonusGeld);
         BonusVerbraucht(slot);
         i_Punkte += bonus.i_Wert;
         Effekt& stern = m_Effekt[EFFEKT_STERN];
@@ -87,7 +81,7 @@ void GameWorld::BonusNehmen(int slot)
         break;
     }
     case BONUS_SCHLUESSEL:
-        FSOUND_PlaySound(FSOUND_FREE, s_TuerAuf);
+        SpieleSample(s_TuerAuf);
         for (CBonus& tuer : m_Bonus)
             if (tuer.i_Typ == BONUS_TUER) tuer.Anim(false);
         BonusVerbraucht(slot);
@@ -97,12 +91,12 @@ void GameWorld::BonusNehmen(int slot)
         if (i_Feuerbaelle < FEUERBAELLE_MAX) ++i_Feuerbaelle;
         break;
     case BONUS_ENERGIE:
-        FSOUND_PlaySound(FSOUND_FREE, s_BonusAnderes);
+        SpieleSample(s_BonusAnderes);
         i_EnergieVerlust = std::max(ENERGIE_VOLL, i_EnergieVerlust - kEnergieBonus);
         BonusVerbraucht(slot);
         break;
     case BONUS_TRANSPARENT:
-        FSOUND_PlaySound(FSOUND_FREE, s_BonusAnderes);
+        SpieleSample(s_BonusAnderes);
         b_Transparent = true;
         t_Zeitbonus = timeGetTime();
         m_Tromsel.SetColor(kHeldDurchsichtig);
@@ -117,7 +111,7 @@ void GameWorld::BonusNehmen(int slot)
         break;
     case BONUS_BIGKEY:
     case BONUS_BIGSCHLOSS:
-        FSOUND_PlaySound(FSOUND_FREE, s_BonusAnderes);
+        SpieleSample(s_BonusAnderes);
         (bonus.i_Typ == BONUS_BIGKEY ? b_BigKey : b_BigSchloss) = true;
         BonusVerbraucht(slot);
         break;
@@ -174,7 +168,7 @@ void GameWorld::BonusNehmen(int slot)
     }
     case BONUS_BLEVEL:
         // The bonus level replaces this one at once; the item loop goes on in the new level.
-        FSOUND_PlaySound(FSOUND_FREE, s_LevelWin);
+        SpieleSample(s_LevelWin);
         i_Punkte += bonus.i_Wert;
         i_Level = bonus.i_Wert / 10;
         LoadLevel(i_Level != 0);
