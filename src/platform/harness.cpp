@@ -50,6 +50,9 @@ const char* const kUsage =
     "  --screenshot FILE  write the last frame as a PNG picture when the run ends\n"
     "  --sound-trace FILE write every sound played and stopped, with its frame number\n"
     "  --data DIR         the game's data directory (pictures, sounds, music)\n"
+    "  --level N          start a new game in level N (1 ... 34, 40 ... 45); the run ends when\n"
+    "                     the level is left: status 0 won, 3 lost, 4 when --frames ran out\n"
+    "                     first, 5 when the game was quit\n"
     "  --help             this text\n"
     "  --version          the game's version\n";
 
@@ -202,6 +205,11 @@ int parse_command_line(int argc, char** argv, RunOptions& o) {
             } else {
                 o.frames = n;
             }
+        } else if (arg == "--level") {
+            long long n = 0;
+            if (!value(v) || !parse_number(v, 1, 45, n) || (n > 34 && n < 40))
+                return bad("--level needs a level number: 1 ... 34 or 40 ... 45");
+            o.level = static_cast<int>(n);
         } else if (arg == "--input" || arg == "--record" || arg == "--screenshot" || arg == "--data" || arg == "--sound-trace") {
             std::string& target = arg == "--input"        ? o.inputScript
                                   : arg == "--record"     ? o.recordFile
@@ -213,7 +221,7 @@ int parse_command_line(int argc, char** argv, RunOptions& o) {
             return bad("unknown option '" + arg + "'");
         }
     }
-    if (o.headless && o.startMode == RunOptions::StartMode::Dialog) o.startMode = RunOptions::StartMode::Window;
+    if ((o.headless || o.level) && o.startMode == RunOptions::StartMode::Dialog) o.startMode = RunOptions::StartMode::Window;
     return -1;
 }
 
@@ -262,7 +270,7 @@ int platform_startup(int argc, char** argv) {
 }
 
 int platform_shutdown(int gameResult) {
-    int rc = gameResult;
+    int rc = platform_exit_status(gameResult);
     const RunOptions& o = platform_options();
     if (!o.screenshotFile.empty() && !platform_display_write_screenshot(o.screenshotFile)) {
         std::fprintf(stderr, "tromsel: cannot write the screenshot '%s'\n", o.screenshotFile.c_str());

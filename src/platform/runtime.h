@@ -17,6 +17,7 @@ struct RunOptions {
     std::string screenshotFile;
     std::string dataDir;
     std::string soundTrace;
+    int level = 0;  // play this level of a new game, then end: 0 won, 3 lost, 4 out of frames, 5 quit
 };
 
 RunOptions& platform_options();
@@ -26,6 +27,9 @@ unsigned platform_random_seed(unsigned fallback);
 
 // Number of frames presented so far: the frame the game is working on now.
 long long platform_frame_number();
+
+// Ends the run after this frame with the given exit status (a --level run's result).
+void platform_request_exit(int status);
 
 // The data directory all game paths are relative to (absolute, no trailing slash).
 const std::string& platform_data_dir();

@@ -51,6 +51,7 @@ bool g_scripted = false;
 InputScript g_script;
 std::size_t g_nextScriptEvent = 0;
 long long g_quitPostedAtFrame = -1;
+int g_requestedExit = -1;
 
 // --record
 std::ofstream g_record;
@@ -238,6 +239,7 @@ void pump_input() {
     const long long limit = platform_options().frames;
     if (limit >= 0 && frame >= limit && g_quitPostedAtFrame < 0) {
         g_quitPostedAtFrame = frame;
+        if (platform_options().level && g_requestedExit < 0) g_requestedExit = 4;  // the level was not left
         post(WM_QUIT, 0, 0);
         return;
     }
@@ -311,6 +313,17 @@ void platform_window_shutdown() {
     if (g_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     g_videoStarted = false;
     SDL_Quit();
+}
+
+void platform_request_exit(int status) {
+    if (g_requestedExit >= 0) return;
+    g_requestedExit = status;
+    post(WM_QUIT, 0, 0);
+}
+
+int platform_exit_status(int gameResult) {
+    if (g_requestedExit >= 0) return g_requestedExit;
+    return platform_options().level ? 5 : gameResult;  // a level run quit before the level was left
 }
 
 void platform_window_set_script(InputScript script) {

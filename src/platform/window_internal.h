@@ -17,6 +17,9 @@ void platform_window_shutdown();
 void platform_window_set_script(InputScript script);
 bool platform_window_start_recording(const std::string& path);
 
+// The status the run ends with: one asked for by platform_request_exit, else the game's own.
+int platform_exit_status(int gameResult);
+
 // Counts a presented frame (the display calls it).
 void platform_count_frame();
 
