@@ -162,21 +162,21 @@ public:
     FSOUND_SAMPLE* s_Musik = nullptr;
 
     // Parts of the hero's step.
-    void Boden(float fall, float& dy, int& word);
-    void Schuss(int word, float dt);
-    void Zauberstab(int word);
-    void Laufen(int& word, float dt, float& dx);
-    void Springen(int word, float dt, float& dx, float& dy);
+    void Boden(CTromsel& held, float fall, float& dy, int& word);
+    void Schuss(CTromsel& held, int word, float dt);
     void SchussFliegt(float dt);
-    // Parts of the play step.
-    bool TuerErreicht(int slot);
-    void Schatzfund();
+    void Zauberstab(CTromsel& held, int word);
+    void Laufen(CTromsel& held, int& word, float dt, float& dx);
+    void Springen(CTromsel& held, int word, float dt, float& dx, float& dy);
+    // Parts of the play step. TuerErreicht is true when the step must end at once.
+    bool TuerErreicht(CBonus& tuer);
+    void Schatzfund(CBonus& tuer);
     void MonsterKontakt();
     void Verletzung();
     // Parts of the drawn frame.
     void RenderAnzeige();
     void RenderLicht();
     void RenderEffekte(int erster, int letzter);
-    // An item slot that was taken: gone, and its cell empty again.
+    // An item that was taken: gone, and its cell empty again.
     void BonusVerbraucht(int slot);
 };

@@ -19,20 +19,18 @@ constexpr std::int16_t TROMSEL_JUBELT = 16;     // door reached
 // The hero's own bit in the command word: he is in the air this step.
 constexpr int CMD_LUFT = 64;
 
+// The picture load, SetPosition and SetColor are the sprite's own.
 class CTromsel : public Sprite {
 public:
     CTromsel();
 
-    bool LoadSprite2D(UINT width, UINT height, const char* file, D3DCOLOR colorKey);
     void SetStatusBereich(int status, int erstes, int letztes, LONGLONG intervall);
     void SetStatus(std::int16_t status);
     void SetStatusByCommand(int word);
     bool Draw();
-    bool SetPosition(float x, float y);
     void MoveBy(float dx, float dy);
     int GetX() const;
     int GetY() const;
-    bool SetColor(D3DCOLOR color);
 
     std::int16_t i_Status = 3;
     std::int16_t i_Richtung = RICHTUNG_RECHTS;

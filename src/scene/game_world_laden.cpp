@@ -1,0 +1,155 @@
+// The play screen's one-time loading, and a new game.
+#include "scene/game_world.h"
+#include "sound/sound.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+constexpr D3DCOLOR kFarbschluessel = 0xFFFF00FF;
+
+struct EffektBild {
+    int slot;
+    const char* datei;
+    UINT breite, hoehe;
+    D3DCOLOR farbe;
+};
+constexpr EffektBild kEffektBilder[] = {
+    {EFFEKT_WOLKE, "bilder/effekt_wolke.png", 36, 33, 0xCCFFFFFF},
+    {1, "bilder/effekt_zahlen1_30x20.png", 30, 20, 0xAAFFFFFF},
+    {2, "bilder/effekt_zahlen2_30x20.png", 30, 20, 0xAAFFFFFF},
+    {3, "bilder/effekt_zahlen3_30x20.png", 30, 20, 0xAAFFFFFF},
+    {4, "bilder/effekt_zahlen5_30x20.png", 30, 20, 0xAAFFFFFF},
+    {EFFEKT_STERN, "bilder/effekt_stern_40x40.png", 40, 40, 0xFFFFFFFF},
+    {EFFEKT_ZAUBER, "bilder/effekt_steinweg_40x40.png", 40, 40, 0xDDFFFFFF},
+    {EFFEKT_LICHT, "bilder/effekt_Licht_40x40.png", 40, 40, 0xFFFFFFFF},
+    {EFFEKT_SURPRISE, "bilder/effekt_stern_80x80.png", 80, 80, 0xFFFFFFFF},
+};
+
+struct HeldStatus {
+    int status, erstes, letztes;
+    LONGLONG intervall;
+};
+constexpr HeldStatus kHeldStatus[] = {
+    {0, 0, 0, 50},     {1, 0, 0, 50},     {2, 15, 15, 50},   {3, 0, 8, 50},     {4, 8, 15, 50},   {5, 34, 36, 50},
+    {7, 32, 32, 50},   {8, 33, 33, 50},   {9, 36, 36, 50},   {10, 37, 37, 50},  {11, 32, 32, 50}, {12, 33, 33, 50},
+    {13, 34, 36, 100}, {14, 40, 48, 150}, {15, 38, 40, 50},  {16, 24, 32, 150},
+};
+
+// The world map of a new game, row by row (y 0 .. 16, x 0 .. 12): -1 blocked, -10 a path,
+// 0 the start node, else the level of a node not yet played.
+constexpr int X = -1, P = -10;
+constexpr int kNeueKarte[KARTE_HOEHE][KARTE_BREITE] = {
+    {X, X, X, X, X, X, X, X, X, X, X, X, X},
+    {X, 0, P, 40, P, 11, P, 10, X, X, X, X, X},
+    {X, X, X, X, X, X, X, P, X, X, X, X, X},
+    {X, 5, P, 8, P, 3, P, 1, P, 2, X, X, X},
+    {X, P, X, X, X, X, X, X, X, P, X, X, X},
+    {X, 6, P, 7, P, 12, P, 4, P, 9, X, X, X},
+    {X, X, X, X, X, P, X, X, X, X, X, X, X},
+    {X, 15, X, 14, P, 13, P, 20, P, 21, P, 23, X},
+    {X, P, X, P, X, P, X, P, X, P, X, X, X},
+    {X, 16, P, 17, X, 18, X, 24, X, 25, X, X, X},
+    {X, X, X, X, X, P, X, P, X, X, X, X, X},
+    {X, X, X, X, X, 19, X, 22, X, X, X, X, X},
+    {X, X, X, X, X, P, X, P, X, X, X, X, X},
+    {X, X, X, 34, P, 26, P, 27, P, 28, X, X, X},
+    {X, X, X, P, X, P, X, P, X, X, X, X, X},
+    {X, 45, P, 33, X, 32, X, 31, P, 29, P, 30, X},
+    {X, X, X, X, X, X, X, X, X, X, X, X, X},
+};
+
+int& Karte(int* karte, int x, int y) { return karte[x * KARTE_HOEHE + y]; }
+
+}  // namespace
+
+void GameWorld::LoadSpielfeld(HINSTANCE hInstance)
+{
+    if (b_Geladen) return;
+    NeuesSpiel();
+    m_Tastatur.b_Anlegen(g_hWnd, hInstance, 0);
+
+    m_Steine.LoadSprite2D(40, 40, "bilder/steine.png", kFarbschluessel);
+    m_Oberbild.LoadSprite2D(800, 600, "bilder/oberbild.png", kFarbschluessel);
+    m_Oberbild.SetPosition(0.0f, 0.0f);
+    m_Oberbild.SetFrame(0);
+    m_Anzeige.LoadSprite2D(43, 130, "bilder/oberbild_BigKey_43x130.png", kFarbschluessel);
+    m_Anzeige.SetPosition(0.0f, 0.0f);
+    m_Anzeige.SetFrame(0);
+    b_BigKey = false;
+    b_BigSchloss = false;
+    m_Energie.LoadSprite2D(18, 100, "bilder/tromsel_energie.png", kFarbschluessel);
+    m_Energie.SetPosition(28.0f, 101.0f);
+    m_Energie.SetFrame(0);
+    m_Zahlen.LoadSprite2D(21, 23, "bilder/Zahlen_21x23.png", kFarbschluessel);
+    m_Zahlen.SetPosition(0.0f, 0.0f);
+    m_Hintergrund.LoadSprite2DGrid(640, 560, "bilder/hintergrund_welt1.png", kFarbschluessel, 5);
+    m_Hintergrund.SetPosition(80.0f, 0.0f);
+    m_Hintergrund.SetFrame(0);
+
+    m_Ladebild.LoadSprite2D(800, 600, "bilder/LoadLevel/Ladelevel_800x600.png", kFarbschluessel);
+    m_Ladebild.SetPosition(0.0f, 0.0f);
+    i_Blende = 0;
+    m_LadeFigur.LoadSprite2D(20, 20, "bilder/LoadLevel/tromselwalk_20x20.png", kFarbschluessel);
+    m_LadeBalken.LoadSprite2D(90, 40, "bilder/LoadLevel/Levelblack_90x40.png", kFarbschluessel);
+    m_LadeBalken.SetColor(0xFFFFFFFF);
+
+    m_Schuss.LoadSprite2D(16, 16, "bilder/tromsel_schuss.png", kFarbschluessel);
+    i_SchussRichtung = 0;
+
+    for (const EffektBild& e : kEffektBilder) {
+        Sprite& s = m_Effekt[e.slot].m_Sprite;
+        s.LoadSprite2D(e.breite, e.hoehe, e.datei, kFarbschluessel);
+        s.SetColor(e.farbe);
+    }
+
+    m_Tromsel.LoadSprite2D(TROMSEL_GROESSE, TROMSEL_GROESSE, "bilder/tromsel_walk.png", kFarbschluessel);
+    for (const HeldStatus& h : kHeldStatus) m_Tromsel.SetStatusBereich(h.status, h.erstes, h.letztes, h.intervall);
+
+    s_SteinHin = LadeSample("Sound/Stein_hin.mp3");
+    s_SteinWeg = LadeSample("Sound/Stein_weg2.wav");
+    s_SteinNicht = LadeSample("Sound/Stein_funtznicht.wav");
+    s_Spring = LadeSample("Sound/Tromsel_spring.wav");
+    s_Pump = LadeSample("Sound/Tromsel_pump.wav");
+    s_BonusGeld = LadeSample("Sound/bonus_geld.wav");
+    s_BonusAnderes = LadeSample("Sound/bonus_wasanderes.wav");
+    s_TuerAuf = LadeSample("Sound/Turauf.wav");
+    s_SteinNicht2 = LadeSample("Sound/Stein_funtznicht.wav");
+    s_LevelWin = LadeSample("Sound/Gamelevelwin.wav");
+    s_Energie = LadeSample("Sound/Tromsel_energie.wav");
+    s_Musik = LadeSample("musik/musik_welt1.mp3", FSOUND_LOOP_NORMAL);
+
+    i_Level = 0;
+    i_Welt = 1;
+    b_HeldLicht = false;
+    b_Geladen = true;
+}
+
+// Score, fireballs, energy, the map and the lost flag start afresh; the big key, the big
+// lock and the hero's light stay as a game in this run left them.
+void GameWorld::NeuesSpiel()
+{
+    i_Punkte = 0;
+    i_Feuerbaelle = 0;
+    m_Tromsel.SetPosition(300.0f, 50.0f);
+    i_EnergieVerlust = ENERGIE_VOLL;
+    for (int i = 0; i < 10; ++i) {
+        m_Bonus[i].b_Aktiv = false;
+        m_Monster[i].b_Aktiv = false;
+    }
+
+    for (int y = 0; y < KARTE_HOEHE; ++y)
+        for (int x = 0; x < KARTE_BREITE; ++x) Karte(i_Karte, x, y) = kNeueKarte[y][x];
+    // Two nodes of world 2 may trade places, and the final level lies at one of three nodes.
+    if (std::rand() % 2 == 0) std::swap(Karte(i_Karte, 1, 7), Karte(i_Karte, 11, 7));
+    switch (std::rand() % 3) {
+        case 0: std::swap(Karte(i_Karte, 1, 15), Karte(i_Karte, 11, 15)); break;
+        case 1: std::swap(Karte(i_Karte, 1, 15), Karte(i_Karte, 5, 15)); break;
+        default: break;
+    }
+
+    b_Verloren = false;
+    f_KarteX = 1.0f;
+    f_KarteY = 1.0f;
+}
