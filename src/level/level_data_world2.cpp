@@ -1,0 +1,300 @@
+// World 2, the inventor's machine halls under the castle (levels 13..25).
+#include "level/level_data.h"
+#include "level/level_picture.h"
+
+namespace {
+
+// Level 22 leaves the floor open under its machine: the pocket is closed off above.
+consteval LevelLayout WithMachinePocket(LevelLayout layout) {
+    for (int c = 3; c <= 8; ++c) layout.cells[16][c] = 0;
+    return layout;
+}
+
+// Level 13: the boiler shafts. Every floor has a gap that two wand stones climb through; steam
+// vents stand in the way (make a stone before one and hop over it), tornadoes roll along the
+// bottom and the middle floor and may knock the stones away. Key on the upper right ledge, door
+// top left.
+constexpr LevelLayout kLevel13 = MakeLevel({
+    "................",
+    "................",
+    ".D...........M..",
+    "333333....333333",
+    "................",
+    ".M....t.......K.",
+    "33333#33333..333",
+    "................",
+    ".....v..........",
+    "..333333333..333",
+    "................",
+    "M...........v...",
+    "33333333..333333",
+    ".......t.M....M.",
+});
+
+// Level 14: the acid hall under the swinging lamp. Bridge the vats stone by stone to the key on
+// the middle pillar (a bubble rising from the vat can stop a stone from growing), then climb the
+// single-stone ladder up the dark right wall to the door. A fourth vat guards the attic diamond,
+// the last vat the diamond in the far corner.
+constexpr LevelLayout kLevel14 = MakeLevel({
+    "J.............D.",
+    "33......Jz....3.",
+    ".....333333333..",
+    "..............J3",
+    "..g.............",
+    "..............3.",
+    "..........g.....",
+    "...............3",
+    "...........g....",
+    "3333....E.....3.",
+    ".......3333.....",
+    "J..E.....K.....3",
+    "z...3zk..3z.k.33",
+    "1111111111111111",
+});
+
+// Level 15: the switch room. Drop down the lift shaft past the spider and walk over the cable to
+// the switch; then dig through the switch-room floor to the lower hall, get past the ghost and hop
+// the steam to the key, and climb back to the door with wand stones while the drops fall. The
+// bonus entrance stands on the pedestal.
+constexpr LevelLayout kLevel15 = MakeLevel({
+    ".....d........d.",
+    ".D.............J",
+    "333333333..33333",
+    "J...............",
+    "...........1....",
+    ".....b....p1....",
+    "...........1....",
+    "...........1....",
+    ".............a.J",
+    "..1111111##11111",
+    "....d......d....",
+    "............J...",
+    ".......1....1...",
+    "J........h...a.K",
+});
+
+// Level 16: the bubble chamber. Tromsel drops onto the light switch at once; then into the chamber
+// where four bubble columns rise from two acid vats. Jump the gaps between them (or take the see-
+// through) to the key island; the diamonds below need a walk over the vats. Two stones from the
+// corridor's end lead up to the door.
+constexpr LevelLayout kLevel16 = MakeLevel({
+    "................",
+    "...............D",
+    ".............333",
+    "33..............",
+    "..........S.....",
+    "33333333333.....",
+    "..............b.",
+    "................",
+    "J....s.K..T.....",
+    "33..3333..333...",
+    "...............J",
+    "...............3",
+    "J..........J....",
+    "1zkk.1z.kk1.....",
+});
+
+// Level 17: the tesla hall. The start is beside the humming coil under its arc; bridge the
+// bubbling vats to the key in the corner, climb the left shaft with the lightning balls about,
+// cross the upper walkway past the spider and jump to the door above the arc.
+constexpr LevelLayout kLevel17 = MakeLevel({
+    "................",
+    "C...............",
+    "33..............",
+    "................",
+    ".......s.......D",
+    "...333333333.333",
+    "................",
+    "..........l.....",
+    "..l....C........",
+    "......3333......",
+    "..111111111.....",
+    "E...............",
+    "...............C",
+    "Kzk.k1zk.k......",
+});
+
+// Level 18: the steam pipes. A pipe crosses every floor, blowing steam on both sides: jump onto it
+// and leap over the far jet, build a stone to get over the near one. The see-through above the
+// start lets a quick runner through; poison sits on top of the middle pipe. Dig down to the door.
+constexpr LevelLayout kLevel18 = MakeLevel({
+    "................",
+    "...T............",
+    ".......y2r...J..",
+    "33333333333333..",
+    "..........d.....",
+    ".....Q..........",
+    "..J.y2r......E..",
+    "..33333333333333",
+    "....d...........",
+    "................",
+    "J.....y2r.....K.",
+    "33333333333#3333",
+    "................",
+    "D...............",
+});
+
+// Level 19: the generator hall. Both generators are sealed in their bays, their arcs crackle over
+// the roofs, so the roofs are no path. Dig open the pit between the bays for the key, climb back
+// out and bridge over to the door ledge while the lightning balls break what you build.
+constexpr LevelLayout kLevel19 = MakeLevel({
+    "................",
+    "C..............C",
+    "..............33",
+    "........33..l...",
+    "D..l............",
+    "333...33....33..",
+    "..........C.....",
+    ".........333....",
+    "................",
+    "888888#.88888888",
+    ".....8..8.......",
+    ".....8..8.......",
+    ".....8C.8.......",
+    ".....8.K8.......",
+});
+
+// Level 20: the dark workshop with the swinging lamp. Three steps up from the start lead to the
+// switch; then climb under the lamp past the bat and the ghosts, open the sealed key nook in the
+// upper left with the wand and reach the door on the right.
+constexpr LevelLayout kLevel20 = MakeLevel({
+    "................",
+    "1111............",
+    "CK.#..........D.",
+    "33333.......3333",
+    "................",
+    "..g..........g..",
+    "......3333......",
+    "b...............",
+    "..C............C",
+    "..33..........33",
+    "................",
+    "......333.......",
+    ".........1......",
+    "C...s....11.....",
+});
+
+// Level 21: the mosquito galleries. Three corridors, two mosquitoes each: wait in the niches of
+// the floor while one passes overhead. Each turn of the way up needs a wand stone or three; the
+// key lies in a niche of the lowest corridor, the door at the top.
+constexpr LevelLayout kLevel21 = MakeLevel({
+    "................",
+    "................",
+    "D.....m...m.....",
+    "333C333.333C33..",
+    "11111111111111..",
+    "................",
+    "....m.....m....3",
+    "..333C333C333E33",
+    "..11111111111111",
+    "................",
+    "3.....m....m....",
+    "333C333K333C33..",
+    "11111111111111..",
+    "..s...s........3",
+});
+
+// Level 22: the machine room. The start drops straight onto the light switch by the wall; the
+// green glow shows the acid vat beside it. Bridge the vat to the key between the vat and the
+// machine, then climb through the lamp's light to the upper ledge and cross over the arc to the
+// door.
+constexpr LevelLayout kLevel22 = WithMachinePocket(MakeLevel({
+    "................",
+    "................",
+    "D.......E.......",
+    "333...3333......",
+    "............E...",
+    "........33333...",
+    "................",
+    "8888888...l.....",
+    "......8.........",
+    "......8.........",
+    "......8.........",
+    "......8.........",
+    "......8.........",
+    "......8.Kzk.k1..",
+}));
+
+// Level 23: the acid laboratory. Bridge the corridor vat with the wand, then the passage takes the
+// wand away: jump down from pillar to pillar over the bubbling vats (the key on the middle one) to
+// the wand on the left, and climb back up to knock the stone under the door away. The big lock
+// waits beyond the gap in the passage.
+constexpr LevelLayout kLevel23 = MakeLevel({
+    "........11......",
+    "........11......",
+    "....z....N....O.",
+    "11111111111.1111",
+    "................",
+    "D...............",
+    "1...............",
+    "W....K..........",
+    "11.1.11.1.11.111",
+    "................",
+    "................",
+    "................",
+    "................",
+    "1zk.k1zk.k1zk..1",
+});
+
+// Level 24: the pump works. A bubble pumps up and down in each corridor: pass under it while it is
+// up, or shut it in with a stone. A steam pipe blocks the upper corridor; the key waits at the end
+// of the middle one, the door on a ledge at the bottom.
+constexpr LevelLayout kLevel24 = MakeLevel({
+    "......C....C....",
+    "11111111111111.1",
+    "................",
+    "................",
+    "C....y2r...o....",
+    "1.11111111111111",
+    "................",
+    "................",
+    "..C..o...o....KC",
+    "111111111111111.",
+    "................",
+    "D...............",
+    "11..............",
+    "C...............",
+});
+
+// Level 25: the great hall, two doors. The key sits sealed in the middle tower: down the left
+// ledges and dig in from the side. The near door is dug into from above at the bottom right, the
+// far one waits high on the right ledge; three ghosts float through the hall.
+constexpr LevelLayout kLevel25 = MakeLevel({
+    "................",
+    "...........J...D",
+    ".33333.....13333",
+    "................",
+    "JS......g.......",
+    "333.........33..",
+    "......1111......",
+    "....J.1111...g..",
+    "...3331111......",
+    "......1..1.333..",
+    "..g...#KJ1......",
+    "..33331111......",
+    "......1111..1#11",
+    "J.....1111E.1.DJ",
+});
+
+constexpr const LevelCells* kLevels[] = {
+    &kLevel13.cells,
+    &kLevel14.cells,
+    &kLevel15.cells,
+    &kLevel16.cells,
+    &kLevel17.cells,
+    &kLevel18.cells,
+    &kLevel19.cells,
+    &kLevel20.cells,
+    &kLevel21.cells,
+    &kLevel22.cells,
+    &kLevel23.cells,
+    &kLevel24.cells,
+    &kLevel25.cells,
+};
+
+}  // namespace
+
+const LevelCells* GetLevelDataWorld2(int level) {
+    if (level < 13 || level > 25) return nullptr;
+    return kLevels[level - 13];
+}
