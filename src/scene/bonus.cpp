@@ -19,7 +19,7 @@ constexpr BonusArt kArten[] = {
     {31, "bilder/Bouns_Key_40x40.png",                nullptr,                    40, 40, 0, 16, 16, 0, 100,  0, true,   0,  0, BONUS_SCHLUESSEL,   -1, 0,          false},
     {32, "bilder/Bouns_Diamant.png",                  "bilder/Bouns_Diamant2.png", 16, 16, 0, 3,  3, 0, 100,  0, true,  12, 12, BONUS_GELD,        200, 0,          false},
     {33, "bilder/Bouns_Vase_40x40.png",               nullptr,                    40, 40, 0, 1,  1, 3, 100,  0, true,   0,  0, BONUS_GELD,        400, 0,          false},
-    {34, "bilder/Bouns_M\xFCnze_30x30.png",           nullptr,                    30, 30, 0, 16, 16, 0, 40,  20, true,   5,  5, BONUS_GELD,        100, 0,          false},
+    {34, "bilder/Bouns_Münze_30x30.png",      nullptr,                    30, 30, 0, 16, 16, 0, 40,  20, true,   5,  5, BONUS_GELD,        100, 0,          false},
     {35, "bilder/Bouns_Energie_32x32.png",            nullptr,                    32, 32, 0, 4,  4, 0, 100,  0, true,   4, 10, BONUS_ENERGIE,      200, 0,          false},
     {36, "bilder/Bouns_trans_32x32.png",              nullptr,                    32, 32, 0, 4,  4, 0, 100,  0, true,   4, 10, BONUS_TRANSPARENT,   50, 0,          false},
     {37, "bilder/Bouns_Save_40x40.png",               nullptr,                    40, 40, 0, 4,  9, 0, 100,  0, true,   0,  0, BONUS_SAVE,         -1, 0,          false},
