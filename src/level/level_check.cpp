@@ -265,7 +265,10 @@ struct Search {
             const HeroState s = queue[i];
             for (const Move& m : Moves(grid, s.cell, s.wand)) visit({m.to, s.wand}, m.touched);
         }
+        visited = std::move(queue);
     }
+
+    std::vector<HeroState> visited;  // every standing state met, after Run
 };
 
 std::vector<HeroState> WithWand(const std::vector<Cell>& cells, bool wand) {
@@ -422,6 +425,8 @@ private:
         for (int y = 0; y <= 13; ++y)
             for (int x = 2; x <= 17; ++x) {
                 const int k = Code({x, y});
+                if (k == 41 || k == 45) givers_.push_back({x, y});  // the wand comes back
+                if (k == 42) takers_.push_back({x, y});             // the wand is taken away
                 if (IsItem(k)) items_.push_back({k, {x, y}});
                 else if (IsMonster(k)) monsters_.push_back({k, {x, y}});
                 else if (!IsTile(k))
@@ -561,13 +566,7 @@ private:
     // Where the hero can go on this grid: every item, the key, then the door.
     void CheckWays(const TileGrid& g, const std::string& when) {
         if (starts_.empty()) return;
-        std::vector<Cell> givers, takers;
-        for (const Placed& p : items_) {
-            if (p.code == 41 || p.code == 45) givers.push_back(p.cell);
-            if (p.code == 42) takers.push_back(p.cell);
-        }
-        auto search = [&](std::vector<Cell> targets) { return Search(g, givers, takers, std::move(targets)); };
-        Search all = search({});
+        Search all(g, givers_, takers_, {});
         all.Run(WithWand(starts_, facts_.wand));
         for (const Placed& p : items_) {
             if (level_ == 45 && p.code == 34) continue;  // the finale's coins rain down from above
@@ -579,33 +578,70 @@ private:
                 Problem(std::string("the ") + d.name + " at (" + std::to_string(d.x) + ", " +
                         std::to_string(d.y) + ") cannot be reached" + when);
         }
+        CheckLegs(g, Legs(), when);
+    }
+
+    struct Leg {
+        std::vector<Cell> targets;
+        std::string failure;
+    };
+
+    // What must be touched one after the other to win: the key, then a door; in the final
+    // level the door, then the door again where the treasure moves it.
+    std::vector<Leg> Legs() const {
         std::vector<Cell> keys, doors;
         for (const Placed& p : items_) {
             if (p.code == 31) keys.push_back(p.cell);
             if (p.code == 30) doors.push_back(p.cell);
         }
-        if (keys.empty()) return;  // level 45: see CheckFinale
-        Search toKey = search(keys);
-        toKey.Run(WithWand(starts_, facts_.wand));
-        Search toDoor = search(doors);
-        toDoor.Run(toKey.afterTarget);
-        if (std::none_of(doors.begin(), doors.end(), [&](Cell c) { return toDoor.reach.Touch(c); }))
-            Problem("no door can be reached after taking the key" + when);
+        if (level_ == 45)
+            return {{doors, "the door cannot be reached"},
+                    {TouchCells(650, 520, 42, 40),
+                     "the moved door at (650, 520) cannot be reached after the treasure"}};
+        return {{keys, "the key cannot be reached"},
+                {doors, "no door can be reached after taking the key"}};
     }
 
-    // The final level: the door reveals the chest and moves to (650, 520), where it must be
-    // reached again; the figures restarted at the chest need the statuses they are sent off in.
+    // Runs the legs from the given states; returns the index of the first leg that fails, or
+    // the number of legs when the level is won. `seen`, when given, collects the states met
+    // before each leg's target (leg index, state).
+    std::size_t RunLegs(const TileGrid& g, std::vector<HeroState> states, const std::vector<Leg>& legs,
+                        std::size_t first, std::vector<std::pair<std::size_t, HeroState>>* seen) const {
+        for (std::size_t i = first; i < legs.size(); ++i) {
+            Search leg(g, givers_, takers_, legs[i].targets);
+            leg.Run(states);
+            if (seen)
+                for (const HeroState& s : leg.visited) seen->push_back({i, s});
+            if (leg.afterTarget.empty()) return i;
+            states = leg.afterTarget;
+        }
+        return legs.size();
+    }
+
+    // The level must be winnable from the start, and from every place the hero can get to on
+    // the way: no pit he cannot climb out of before the job is done.
+    void CheckLegs(const TileGrid& g, const std::vector<Leg>& legs, const std::string& when) {
+        std::vector<std::pair<std::size_t, HeroState>> seen;
+        const std::size_t failed = RunLegs(g, WithWand(starts_, facts_.wand), legs, 0, &seen);
+        if (failed < legs.size()) {
+            Problem(legs[failed].failure + when);
+            return;
+        }
+        std::vector<Cell> stuck;
+        for (const auto& [leg, state] : seen)
+            if (!Contains(stuck, state.cell) && RunLegs(g, {state}, legs, leg, nullptr) < legs.size())
+                stuck.push_back(state.cell);
+        if (!stuck.empty()) {
+            std::string where;
+            for (std::size_t k = 0; k < stuck.size() && k < 4; ++k) where += (k ? ", " : "") + At(stuck[k]);
+            Problem("Tromsel can get stuck where the level cannot be finished any more: " + where +
+                    (stuck.size() > 4 ? " and " + std::to_string(stuck.size() - 4) + " more" : "") + when);
+        }
+    }
+
+    // The figures restarted at the chest in the final level need the statuses they are sent
+    // off in.
     void CheckFinale() {
-        std::vector<Cell> doors;
-        for (const Placed& p : items_)
-            if (p.code == 30) doors.push_back(p.cell);
-        Search toDoor{grid_, {}, {}, doors};
-        toDoor.Run(WithWand(starts_, facts_.wand));
-        if (toDoor.afterTarget.empty()) Problem("the door cannot be reached");
-        Search toMoved{grid_, {}, {}, TouchCells(650, 520, 42, 40)};
-        toMoved.Run(toDoor.afterTarget);
-        if (!toDoor.afterTarget.empty() && toMoved.afterTarget.empty())
-            Problem("the moved door at (650, 520) cannot be reached after the treasure");
         static const std::vector<int> kNeed[10] = {
             {}, {5, 6}, {7, 8, 9, 10}, {5, 6}, {7, 8, 9, 10}, {3, 4, 5, 6},
             {7, 8, 9, 10}, {7, 8, 9, 10}, {7, 8, 9, 10}, {7, 8, 9, 10}};
@@ -638,6 +674,7 @@ private:
     const LevelFacts& facts_;
     TileGrid grid_;
     std::vector<Placed> items_, monsters_;
+    std::vector<Cell> givers_, takers_;
     std::vector<Cell> starts_;
     LevelCheckResult result_;
 };

@@ -70,13 +70,13 @@ constexpr LevelLayout kLevel3 = MakeLevel({
     "1111111##1111111",
     "......1..1......",
     "J.m...#..#....mJ",
-    "1111111##1111111",
+    "1111111##1111..1",
     "......1..1......",
     "C...m.#..#.....C",
-    "1111111##1111111",
+    "1111111##1111..1",
     "......1..1......",
     "J.....#..#..K..J",
-    "1111111##1111111",
+    "1111111##1111..1",
     "................",
     "..D.............",
 });
@@ -120,6 +120,66 @@ constexpr LevelLayout kLevel5 = MakeLevel({
     "C......m.......K",
 });
 
+// Level 6: the ghost hall. Four ghosts bounce in the great hall under Tromsel's feet. Down the
+// left shaft to the key, then into the hall through a breakable stone in its wall and across
+// to the door on the hall floor; the save point rests on a shelf of the right shaft.
+constexpr LevelLayout kLevel6 = MakeLevel({
+    "C..............C",
+    "................",
+    "..222222222222..",
+    "..2..........2..",
+    "..2..g....g..2.S",
+    "2.2..........2.2",
+    "..2....g.....2..",
+    ".22.......g..2.2",
+    "K.#..........#..",
+    "2.2..........2..",
+    "..2....D.....2..",
+    "2.222222222222..",
+    "................",
+    "....C.s...C.....",
+});
+
+// Level 7: the bubble pipes. Bubbles rise and sink through the holes of the two upper floors,
+// so every hole must be jumped at the right moment; below, a breakable floor leads down to the
+// eye's chamber with the key, and the door waits at the bottom.
+constexpr LevelLayout kLevel7 = MakeLevel({
+    "................",
+    "................",
+    "2222.2222.2222.2",
+    "....o....o....o.",
+    "J.......J.......",
+    "2.2222.2222.2222",
+    ".o....o....o....",
+    "................",
+    "222222222222##22",
+    "................",
+    "..2....e..K..2..",
+    "..2..........2..",
+    "..22222..22222..",
+    "D...........J...",
+});
+
+// Level 8: the bubble organ. Six pipes, each with its bubble, stand under breakable caps; a
+// diamond waits in four of them. Dig a cap, drop down the pipe, climb the wind shaft on the
+// right to the top again, and take the next pipe.
+constexpr LevelLayout kLevel8 = MakeLevel({
+    "................",
+    "J..............J",
+    "................",
+    "2#2#2#2#2#2#22..",
+    "2o2o2o2o2o2o22..",
+    "2.2.2.2.2.2.22.o",
+    "2.2.2.2.2.2.222.",
+    "2.2.2.2.2.2.22o.",
+    "2.2.2.2.2.2.22..",
+    "2.2.2.2.2.2.22.2",
+    "2J2.2J2.2J2.22..",
+    "2.2J2.2.2.2.22..",
+    "................",
+    "D......K........",
+});
+
 }  // namespace
 
 const LevelCells* GetLevelDataWorld1(int level) {
@@ -129,6 +189,9 @@ const LevelCells* GetLevelDataWorld1(int level) {
         case 3: return &kLevel3.cells;
         case 4: return &kLevel4.cells;
         case 5: return &kLevel5.cells;
+        case 6: return &kLevel6.cells;
+        case 7: return &kLevel7.cells;
+        case 8: return &kLevel8.cells;
         case 40: return &kLevel40.cells;
         default: return nullptr;
     }
