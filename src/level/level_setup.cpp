@@ -1,0 +1,323 @@
+// The level table: what every level's build sets up besides its layout.
+#include "level/level_setup.h"
+
+#include "scene/figur.h"
+#include "scene/game_world.h"
+
+namespace {
+
+const char* const kSteine1 = "bilder/steine.png";
+const char* const kSteine2 = "bilder/welt2/steine2.png";
+const char* const kSteine3 = "bilder/welt2/steine3.png";
+const char* const kSteine4 = "bilder/welt2/steine4.png";
+const char* const kSteineWelt3 = "bilder/welt3/steine.png";
+const char* const kHintergrund1 = "bilder/hintergrund_welt1.png";
+const char* const kHintergrund2 = "bilder/welt2/hintergrund_welt2.png";
+const char* const kHintergrund3 = "bilder/welt3/hintergrund_Level3.png";
+
+const char* const kKabel = "bilder/welt2/Effekt_Kabel_80x80.png";
+const char* const kLampe = "bilder/welt2/Effekt_lampe_300x200.png";
+const char* const kDing = "bilder/welt2/EDing_120x160.png";
+const char* const kPlasma = "bilder/welt2/EPlamsa_80x80.png";
+const char* const kFackel = "bilder/welt3/Effekt_Fackel_28x32.png";
+const char* const kNebel = "bilder/welt3/Monster_Nebel_160x40.png";
+const char* const kBlitz = "bilder/welt2/Monster_blitz_210x135.png";
+const char* const kFeuerball = "bilder/Monster_Feuerball_35x35.png";
+
+constexpr LONGLONG kEwig = 10000000;  // ms: a figure that never dies of age
+constexpr D3DCOLOR kBlitzFarbe = 0xCCFFFFFF;
+
+// Decorations, by the slot they dress. A lamp (slot 9) keeps its picture and holds frame 4,
+// dark, until its switch is touched.
+constexpr Dekoration Lampe(float x, float y) { return {EFFEKT_LICHT, nullptr, 0, 0, false, 10000000, 4, 4, 10, x, y}; }
+constexpr Dekoration Kabel(int slot, UINT erstes, float x, float y)
+{
+    return {slot, kKabel, 80, 80, true, -1, erstes, erstes + 1, 1000, x, y};
+}
+constexpr Dekoration Fackel(int slot, float x, float y) { return {slot, kFackel, 28, 32, true, -1, 0, 3, 100, x, y}; }
+
+// Lights. The level lights are bright discs with a linear fall-off.
+constexpr LichtSetzen Hell(LichtWahl licht, float x, float y, float range, Schalter s)
+{
+    return {licht, true, 450, 450, 450, 100, 100, 100, x, y, range, s};
+}
+constexpr LichtSetzen Gruen(float x, float y, float range)
+{
+    return {LichtWahl::Licht0, true, 0, 5, 0, 0, 100, 0, x, y, range, Schalter::An};
+}
+constexpr LichtSetzen Schalte(LichtWahl licht, Schalter s) { return {licht, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, s}; }
+constexpr LichtSetzen kHeldWieLicht = Schalte(LichtWahl::Held, Schalter::WieHeldLicht);
+constexpr LichtSetzen kHeldAus = Schalte(LichtWahl::Held, Schalter::Aus);
+constexpr LichtSetzen kLevelAus = Schalte(LichtWahl::Level, Schalter::Aus);
+
+// Level 1: two bowls of fire light the crosses.
+constexpr Dekoration kDeko1[] = {
+    {10, "bilder/effekt_Schale_20x10.png", 20, 10, true, -1, 0, 2, 50, 170, 310},
+    {11, "bilder/effekt_Schale_20x10.png", 20, 10, true, -1, 0, 2, 50, 610, 310},
+};
+constexpr LichtSetzen kLicht1[] = {
+    {LichtWahl::Level, true, 45, 45, 45, 100, 100, 100, 170, 310, 250, Schalter::An},
+    {LichtWahl::Held, true, 45, 45, 45, 100, 100, 100, 610, 310, 250, Schalter::An},
+};
+
+// Level 12: the great spider and its three fireballs.
+constexpr FigurZustand kSpinne12[] = {{3, 0, 4, 300}, {14, 0, 4, 300}, {15, 0, 4, 100}};
+constexpr FigurZustand kFeuerball12a[] = {{7, 0, 15, 100}, {14, 0, 1, 10}, {15, 0, 1, 1}};
+constexpr FigurZustand kFeuerball12b[] = {{7, 0, 15, 120}, {14, 0, 1, 100}, {15, 0, 1, 1}};
+constexpr FigurZustand kFeuerball12c[] = {{3, 0, 15, 80}, {14, 0, 1, 20}, {15, 0, 1, 1}};
+constexpr LevelFigur kFiguren12[] = {
+    {9, {.c_Bild = "bilder/Monster_Spinne_130x130.png", .i_Breite = 130, .i_Hoehe = 130, .i_Farbe = std::nullopt,
+         .m_Zustaende = kSpinne12,
+         .f_X = 300, .f_Y = 450, .f_Speed = 160, .i_NachStatus = 3, .t_Lebensdauer = kEwig, .i_Verhalten = 0}},
+    {8, {.c_Bild = kFeuerball, .i_Breite = 35, .i_Hoehe = 35, .i_Farbe = std::nullopt,
+         .m_Zustaende = kFeuerball12a, .f_X = 330, .f_Y = 500,
+         .f_Speed = 100, .i_NachStatus = 7, .t_Lebensdauer = 8000, .i_Verhalten = 156}},
+    {6, {.c_Bild = kFeuerball, .i_Breite = 35, .i_Hoehe = 35, .i_Farbe = std::nullopt,
+         .m_Zustaende = kFeuerball12b, .f_X = 335, .f_Y = 500,
+         .f_Speed = 120, .i_NachStatus = 6, .t_Lebensdauer = 12000, .i_Verhalten = 154}},
+    {7, {.c_Bild = kFeuerball, .i_Breite = 35, .i_Hoehe = 35, .i_Farbe = std::nullopt,
+         .m_Zustaende = kFeuerball12c, .f_X = 335, .f_Y = 520,
+         .f_Speed = 150, .i_NachStatus = 3, .t_Lebensdauer = 7000, .i_Verhalten = 153}},
+};
+
+constexpr Dekoration kDeko13[] = {{7, "bilder/welt2/Effekt_Anzeige_32x40.png", 32, 40, true, -1, 0, 3, 100, 380, 320}};
+
+constexpr Dekoration kDeko14[] = {{7, kLampe, 300, 150, true, -1, 2, 10, 100, 220, 120}};
+constexpr LichtSetzen kLicht14[] = {Hell(LichtWahl::Level, 350, 120, 400, Schalter::An), kHeldAus};
+
+constexpr DirektBonus kBoni15[] = {{9, DirektArt::Lichtschalter, 215, 340}};
+constexpr Dekoration kDeko15[] = {
+    Lampe(350, 120), Kabel(10, 6, 330, 160), Kabel(11, 6, 330, 240), Kabel(12, 10, 330, 320), Kabel(13, 4, 250, 320),
+};
+constexpr LichtSetzen kLicht15[] = {Hell(LichtWahl::Level, 350, 120, 400, Schalter::Aus), kHeldAus};
+
+constexpr DirektBonus kBoni16[] = {{9, DirektArt::Lichtschalter, 85, 160}};
+constexpr Dekoration kDeko16[] = {
+    Lampe(350, 160), Kabel(10, 4, 120, 140), Kabel(11, 4, 200, 140), Kabel(12, 4, 280, 140),
+};
+constexpr LichtSetzen kLicht16[] = {Hell(LichtWahl::Level, 350, 160, 400, Schalter::Aus), kHeldAus};
+
+// Lightning over the machines of world 2.
+constexpr FigurZustand kBlitzLangsam[] = {{3, 0, 3, 120}, {14, 0, 3, 100}, {15, 0, 3, 1}};
+constexpr FigurZustand kBlitzSchnell[] = {{3, 0, 3, 100}, {14, 0, 3, 10}, {15, 0, 3, 1}};
+constexpr LevelFigur Blitz(int slot, std::span<const FigurZustand> zustaende, float x, float y, float speed,
+                           LONGLONG leben)
+{
+    return {slot, {.c_Bild = kBlitz, .i_Breite = 210, .i_Hoehe = 135, .i_Farbe = kBlitzFarbe, .m_Zustaende = zustaende,
+                   .f_X = x, .f_Y = y, .f_Speed = speed, .i_NachStatus = 3, .t_Lebensdauer = leben, .i_Verhalten = 0}};
+}
+constexpr LevelFigur kBlitz17 = Blitz(9, kBlitzLangsam, 510, 280, 120, 12000);
+
+constexpr Dekoration kDeko17[] = {{11, kDing, 120, 160, true, -1, 0, 1, 200, 550, 400}};
+constexpr LevelFigur kFiguren17[] = {kBlitz17};
+
+// The left machine's end frame 0 makes it count on past its frames: it shows twice, then
+// stands dark.
+constexpr Dekoration kDeko19[] = {
+    {10, kDing, 120, 160, true, -1, 0, 0, 200, 120, 400},
+    {11, kDing, 120, 160, true, -1, 0, 1, 200, 560, 400},
+    {12, "bilder/welt2/Effekt_Besen_80x80.png", 80, 160, true, -1, 0, 3, 200, 480, 400},
+    {13, kPlasma, 80, 40, true, -1, 0, 1, 200, 455, 480, 0x60FFFFFF},
+};
+constexpr LevelFigur kFiguren19[] = {
+    Blitz(8, kBlitzSchnell, 80, 280, 100, 8000),
+    Blitz(9, kBlitzLangsam, 520, 280, 120, 12000),
+};
+
+constexpr DirektBonus kBoni20[] = {{9, DirektArt::Lichtschalter, 380, 410}};
+constexpr Dekoration kDeko20[] = {{7, kLampe, 300, 150, true, -1, 2, 10, 100, 220, 0}};
+constexpr LichtSetzen kLicht20[] = {kHeldAus, Schalte(LichtWahl::Licht0, Schalter::Aus)};
+
+constexpr DirektBonus kBoni22[] = {{9, DirektArt::Lichtschalter, 660, 500}};
+constexpr Dekoration kDeko22[] = {
+    {7, "bilder/welt2/Monster_Maschine_280x280.png", 280, 280, false, -1, 0, 2, 100, 80, 280},
+    {10, kPlasma, 80, 40, true, -1, 0, 1, 200, 240, 280, 0x60FFFFFF},
+    Kabel(11, 2, 640, 420),
+    Kabel(12, 14, 640, 340),
+    Kabel(13, 4, 560, 340),
+    Kabel(14, 4, 480, 340),
+    Lampe(460, 360),
+};
+constexpr LevelFigur kFiguren22[] = {Blitz(8, kBlitzSchnell, 60, 170, 100, 8000)};
+constexpr LichtSetzen kLicht22[] = {Hell(LichtWahl::Level, 460, 360, 350, Schalter::Aus), kHeldAus,
+                                    Gruen(550, 560, 100)};
+
+// World 3: caves lit by torches, and by the hero's own light when he carries the glowing wand.
+constexpr LichtSetzen Fackellicht(float x, float y)
+{
+    return {LichtWahl::Level, true, 450, 100, 0, 100, 30, 0, x, y, 300, Schalter::An};
+}
+constexpr Dekoration kDeko26[] = {Fackel(11, 400, 300)};
+constexpr LichtSetzen kLicht26[] = {Fackellicht(400, 300), kHeldWieLicht};
+constexpr Dekoration kDeko27[] = {Fackel(11, 300, 200)};
+constexpr LichtSetzen kLicht27[] = {Fackellicht(300, 200), kHeldWieLicht};
+
+constexpr LichtSetzen kLichtDunkel[] = {kLevelAus, kHeldWieLicht};
+
+constexpr Dekoration kDeko29[] = {Fackel(11, 400, 400)};
+constexpr LichtSetzen kLicht29[] = {Hell(LichtWahl::Level, 400, 400, 300, Schalter::An), kHeldWieLicht};
+
+constexpr Dekoration kDeko30[] = {
+    {11, "bilder/welt3/Effekt_S\u00e4ure_20x160.png", 20, 160, false, -1, 0, 3, 100, 228, 370, 0x80FFFFFF},
+    {12, "bilder/welt3/Effekt_leuchter_50x65.png", 50, 65, true, -1, 0, 2, 100, 380, 120},
+};
+constexpr LichtSetzen kLicht30[] = {Hell(LichtWahl::Level, 380, 150, 300, Schalter::An), Gruen(380, 540, 100),
+                                    kHeldWieLicht};
+
+constexpr Dekoration kDeko31[] = {
+    {11, kNebel, 160, 40, true, -1, 0, 3, 100, 80, 520, 0xA0FFFFFF},
+    Fackel(12, 200, 200),
+};
+constexpr LichtSetzen kLicht31[] = {Hell(LichtWahl::Level, 200, 200, 200, Schalter::An), kHeldWieLicht};
+
+constexpr Dekoration kDeko32[] = {
+    {7, kNebel, 160, 40, true, -1, 0, 3, 500, 160, 520, 0x50FFFFFF},
+    {6, kNebel, 160, 40, true, -1, 0, 3, 500, 320, 520, 0x50FFFFFF},
+    {13, kNebel, 160, 40, true, -1, 0, 3, 500, 480, 520, 0x50FFFFFF},
+};
+
+// Level 40: the meadow, a leaf in the wind and two camp fires.
+constexpr Dekoration kDeko40[] = {
+    {10, "bilder/effekt_Blatt_25x25.png", 25, 25, true, -1, 0, 3, 200, 160, 270},
+    {11, "bilder/Monster_Feuer_20x30.png", 20, 30, true, -1, 0, 5, 100, 455, 245},
+    {12, "bilder/Monster_Feuer_20x30.png", 20, 30, true, -1, 0, 5, 100, 560, 245},
+};
+
+// Level 41: the soda factory, six big sugar diamonds on the belt and a bouncing ball.
+constexpr DirektBonus kBoni41[] = {
+    {4, DirektArt::Diamant41, 360, 312}, {5, DirektArt::Diamant41, 420, 312}, {6, DirektArt::Diamant41, 480, 312},
+    {7, DirektArt::Diamant41, 540, 312}, {8, DirektArt::Diamant41, 600, 312}, {9, DirektArt::Diamant41, 660, 312},
+};
+constexpr FigurZustand kKugel41[] = {{7, 0, 20, 100}, {9, 0, 20, 100},  {8, 0, 20, 100},
+                                     {10, 0, 20, 100}, {14, 0, 20, 300}, {15, 0, 20, 100}};
+constexpr LevelFigur kFiguren41[] = {
+    {0,
+     {.c_Bild = "bilder/bouns/Monster_Kugel_40x40.png", .i_Breite = 40, .i_Hoehe = 40, .i_Farbe = 0xFFFFFFFF,
+      .m_Zustaende = kKugel41, .f_X = 600, .f_Y = 400, .f_Speed = 40, .i_NachStatus = 8, .t_Lebensdauer = kEwig,
+      .i_Verhalten = BEW_SCHRAEG},
+     20},
+};
+constexpr Dekoration kDeko41[] = {
+    {7, "bilder/bouns/effekt_band_120x60.png", 120, 60, false, -1, 0, 7, 10, 360, 200},
+    {6, "bilder/bouns/effekt_band_120x60.png", 120, 60, false, -1, 0, 7, 10, 240, 200},
+    {12, "bilder/bouns/effekt_brausix_70x80.png", 70, 80, false, -1, 0, 19, 20, 300, 120},
+};
+
+// Level 45: the treasure chest in the red light; the prize banner waits for the treasure.
+constexpr FigurZustand kTruhe45[] = {{4, 0, 7, 50}, {14, 0, 7, 50}, {15, 0, 7, 50}};
+constexpr LevelFigur kFiguren45[] = {
+    {0,
+     {.c_Bild = "bilder/welt3/truhe_200x150.png", .i_Breite = 200, .i_Hoehe = 150, .i_Farbe = 0xFFFFFFFF,
+      .m_Zustaende = kTruhe45, .f_X = 290, .f_Y = 408, .f_Speed = 0, .i_NachStatus = 4, .t_Lebensdauer = kEwig,
+      .i_Verhalten = BEW_BRECHER}},
+};
+constexpr Dekoration kDeko45[] = {
+    {EFFEKT_TRUHE, "bilder/welt3/truhe_200x150_2.png", 200, 150, true, -1, 0, 1, 100, 290, 410},
+    {EFFEKT_PREIS, "bilder/welt3/Gewinn_400x200.png", 400, 200, true, -1, 0, 1, 100, 200, 100, 0xFFFFFFFF, false},
+};
+constexpr LichtSetzen kLicht45[] = {
+    {LichtWahl::Level, true, 450, 0, 0, 100, 0, 0, 400, 400, 200, Schalter::An},
+    {LichtWahl::Licht0, true, 5, 1, 1, 5, 1, 1, 400, 500, 300, Schalter::An},
+    kHeldWieLicht,
+};
+
+// clang-format off
+const LevelBeschreibung kLevels[] = {
+    {.level = 1, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 200, .heldY = 360,
+     .eingang = {520, 360, 420}, .lichtAn = LichtAn::Aus, .ambient = 0x303030, .deko = kDeko1, .lichter = kLicht1},
+    {.level = 2, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 400, .heldY = 540},
+    {.level = 3, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 380, .heldY = 40},
+    {.level = 4, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 380, .heldY = 40},
+    {.level = 5, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 80, .heldY = 40},
+    {.level = 6, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 380, .heldY = 40},
+    {.level = 7, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 150, .heldY = 0,
+     .letzteSpalte = 21},
+    {.level = 8, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 80, .heldY = 80,
+     .lichtAn = LichtAn::Aus, .ambient = 0x303030},
+    {.level = 9, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 200, .heldY = 500,
+     .lichtAn = LichtAn::Aus, .ambient = 0x303030},
+    {.level = 10, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 400, .heldY = 80},
+    {.level = 11, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 100, .heldY = 540},
+    {.level = 12, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 600, .heldY = 2,
+     .figuren = kFiguren12},
+    {.level = 13, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 560, .heldY = 520,
+     .lichtAn = LichtAn::Aus, .deko = kDeko13},
+    {.level = 14, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 150, .heldY = 300,
+     .lichtAn = LichtAn::An, .ambient = 0x303030, .auchVorschau = true, .deko = kDeko14, .lichter = kLicht14},
+    {.level = 15, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 560, .heldY = 40,
+     .eingang = {360, 440, 410}, .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni15, .deko = kDeko15,
+     .lichter = kLicht15},
+    {.level = 16, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 100, .heldY = 50,
+     .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni16, .deko = kDeko16, .lichter = kLicht16},
+    {.level = 17, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 500, .heldY = 500,
+     .lichtAn = LichtAn::Aus, .deko = kDeko17, .figuren = kFiguren17},
+    {.level = 18, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 90, .heldY = 30,
+     .lichtAn = LichtAn::Aus},
+    {.level = 19, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 400, .heldY = 50,
+     .lichtAn = LichtAn::Aus, .deko = kDeko19, .figuren = kFiguren19},
+    {.level = 20, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 560, .heldY = 520,
+     .lichtAn = LichtAn::An, .ambient = 0x202020, .boni = kBoni20, .deko = kDeko20, .lichter = kLicht20},
+    {.level = 21, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 560, .heldY = 520,
+     .lichtAn = LichtAn::Aus},
+    {.level = 22, .welt = 2, .steine = kSteine4, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 680, .heldY = 40,
+     .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni22, .deko = kDeko22, .figuren = kFiguren22,
+     .lichter = kLicht22},
+    {.level = 23, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 80, .heldY = 80,
+     .lichtAn = LichtAn::Aus},
+    {.level = 24, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 80, .heldY = 0,
+     .lichtAn = LichtAn::Aus},
+    {.level = 25, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 200, .heldY = 40,
+     .lichtAn = LichtAn::Aus},
+    {.level = 26, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 560,
+     .heldY = 400, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko26,
+     .lichter = kLicht26},
+    {.level = 27, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 560,
+     .heldY = 400, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko27,
+     .lichter = kLicht27},
+    {.level = 28, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
+     .heldY = 20, .held = HeldBild::NachLicht, .eingang = {600, 40, 440}, .lichtAn = LichtAn::An, .ambient = 0x606060,
+     .lichter = kLichtDunkel},
+    {.level = 29, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
+     .heldY = 20, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko29,
+     .lichter = kLicht29},
+    {.level = 30, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
+     .heldY = 20, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko30,
+     .lichter = kLicht30},
+    {.level = 31, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 650,
+     .heldY = 40, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x606060, .deko = kDeko31,
+     .lichter = kLicht31},
+    {.level = 32, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
+     .heldY = 20, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x606060, .deko = kDeko32,
+     .lichter = kLichtDunkel},
+    {.level = 33, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
+     .heldY = 20, .held = HeldBild::NachLicht, .eingang = {240, 520, 430}, .lichtAn = LichtAn::An, .ambient = 0x505050,
+     .lichter = kLichtDunkel},
+    {.level = 34, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 350,
+     .heldY = 550, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x606060, .lichter = kLichtDunkel},
+    {.level = 40, .welt = 1, .steine = kSteine1, .hintergrund = "bilder/hintergrund_welt0.png", .zellen = 5,
+     .heldX = 200, .heldY = 290, .held = HeldBild::OhneStab, .lichtAn = LichtAn::Aus, .deko = kDeko40,
+     .eigenerSchritt = Level40Musik},
+    {.level = 41, .welt = 2, .steine = "bilder/bouns/steine_brausix.png",
+     .hintergrund = "bilder/bouns/hintergrund_brausix.jpg", .zellen = 0, .heldX = 200, .heldY = 360,
+     .lichtAn = LichtAn::Aus, .ambient = 0x303030, .auchVorschau = true, .boni = kBoni41, .deko = kDeko41,
+     .figuren = kFiguren41},
+    {.level = 42, .welt = 4, .steine = "bilder/bouns/steine_c64.png", .hintergrund = "bilder/bouns/hintergrund_c64.png",
+     .zellen = 0, .heldX = 200, .heldY = 360, .lichtAn = LichtAn::Aus, .ambient = 0x303030, .auchVorschau = true},
+    {.level = 43, .welt = 1, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 5, .heldX = 80,
+     .heldY = 500, .lichtAn = LichtAn::Aus, .ambient = 0x303030},
+    {.level = 44, .welt = 1, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 5, .heldX = 200,
+     .heldY = 360, .lichtAn = LichtAn::Aus, .ambient = 0x303030, .auchVorschau = true},
+    {.level = 45, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 16, .heldX = 100,
+     .heldY = 20, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko45,
+     .figuren = kFiguren45, .lichter = kLicht45, .eigenerSchritt = Level45Schatz},
+};
+// clang-format on
+
+}  // namespace
+
+const LevelBeschreibung* FindeLevelBeschreibung(int level)
+{
+    for (const LevelBeschreibung& l : kLevels)
+        if (l.level == level) return &l;
+    return nullptr;
+}

@@ -1,0 +1,99 @@
+// The level catalogue as data: for every level number its world, pictures, hero start and the
+// set-up beyond its layout (decorations in effect slots, figures and items placed directly,
+// lights, lighting). GameWorld::LoadLevel reads a record and runs the few steps of its own
+// that a level has besides.
+#pragma once
+
+#include "platform/win32.h"
+#include "scene/figur_setup.h"
+
+#include <span>
+
+class GameWorld;
+
+// What a level does with the hero's picture (and wand).
+enum class HeldBild {
+    Behalten,  // he keeps the picture he has
+    NachLicht,  // the glowing wand's picture while he carries its light, else the plain one
+    OhneStab,   // no wand at all: the first level
+};
+
+// What a level does with b_LichtAn.
+enum class LichtAn { Behalten, Aus, An };
+
+// An effect slot dressed as part of the room.
+struct Dekoration {
+    int slot;
+    const char* datei;  // null: the slot keeps the picture the play screen gave it (the lamp)
+    UINT breite, hoehe;
+    bool pingPong;
+    int wiederholungen;  // -1: endless
+    UINT erstes, letztes;
+    LONGLONG intervall;  // ms per frame
+    float x, y;
+    D3DCOLOR farbe = 0xFFFFFFFF;
+    bool aktiv = true;  // the prize banner waits until the treasure is found
+};
+
+enum class LichtWahl { Licht0, Held, Level };
+enum class Schalter { Aus, An, WieHeldLicht };
+
+// One light: optionally described anew (a point light with the level lights' fall-off), then
+// switched.
+struct LichtSetzen {
+    LichtWahl licht;
+    bool beschreiben;
+    float dr, dg, db;
+    float ar, ag, ab;
+    float x, y;
+    float range;
+    Schalter schalter;
+};
+
+// Items a level places itself, outside its layout.
+enum class DirektArt { Lichtschalter, Diamant41 };
+struct DirektBonus {
+    int slot;
+    DirektArt art;
+    float x, y;
+};
+
+// A figure a level sets up itself; its speed may get rand() mod streuung on top.
+struct LevelFigur {
+    int slot;
+    FigurAufbau aufbau;
+    int speedStreuung = 0;
+};
+
+// The entrance to a bonus level, made in item slot 0 before the layout is read.
+struct Eingang {
+    int x = 0, y = 0;
+    int wert = 0;  // ten times the bonus level; 0: the level has no entrance
+};
+
+struct LevelBeschreibung {
+    int level = 0;
+    int welt = 0;
+    const char* steine = nullptr;
+    const char* hintergrund = nullptr;
+    UINT zellen = 0;  // mesh cells per side of the background; 0: loaded flat
+    int heldX = 0, heldY = 0;
+    HeldBild held = HeldBild::Behalten;
+    Eingang eingang = {};
+    int letzteSpalte = 20;  // last layout column read; one level also reads its wall column
+    LichtAn lichtAn = LichtAn::Behalten;
+    D3DCOLOR ambient = 0;  // 0: lighting stays off
+    bool auchVorschau = false;  // the play set-up is done in a preview build as well
+    std::span<const DirektBonus> boni = {};
+    std::span<const Dekoration> deko = {};
+    std::span<const LevelFigur> figuren = {};
+    std::span<const LichtSetzen> lichter = {};
+    void (*eigenerSchritt)(GameWorld& welt) = nullptr;  // the level's own last step of a full build
+};
+
+// The record of a level number, or null for numbers that are no level (0, 35 .. 39, 46, ...).
+const LevelBeschreibung* FindeLevelBeschreibung(int level);
+
+// The steps some levels take besides their record.
+void Level40Musik(GameWorld& welt);  // the meadow starts the world's music
+void Level45Schatz(GameWorld& welt);  // falling coins, the monsters around the chest, the big door
