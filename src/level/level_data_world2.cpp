@@ -33,8 +33,8 @@ constexpr LevelLayout kLevel13 = MakeLevel({
 
 // Level 14: the acid hall under the swinging lamp. Bridge the vats stone by stone to the key on
 // the middle pillar (a bubble rising from the vat can stop a stone from growing), then climb the
-// single-stone ladder up the dark right wall to the door. A fourth vat guards the attic diamond,
-// the last vat the diamond in the far corner.
+// single-stone ladder up the dark right wall to the door. The vat in the attic guards a diamond,
+// the vat under the start ledge the diamond in the far corner.
 constexpr LevelLayout kLevel14 = MakeLevel({
     "J.............D.",
     "33......Jz....3.",
@@ -53,9 +53,9 @@ constexpr LevelLayout kLevel14 = MakeLevel({
 });
 
 // Level 15: the switch room. Drop down the lift shaft past the spider and walk over the cable to
-// the switch; then dig through the switch-room floor to the lower hall, get past the ghost and hop
-// the steam to the key, and climb back to the door with wand stones while the drops fall. The
-// bonus entrance stands on the pedestal.
+// the switch; beyond it a hole leads down to the lower hall: get past the ghost and hop the steam
+// to the key, then climb back up with wand stones, past the drops, to the door. The bonus entrance
+// stands on the pedestal.
 constexpr LevelLayout kLevel15 = MakeLevel({
     ".....d........d.",
     ".D.............J",
@@ -116,7 +116,8 @@ constexpr LevelLayout kLevel17 = MakeLevel({
 
 // Level 18: the steam pipes. A pipe crosses every floor, blowing steam on both sides: jump onto it
 // and leap over the far jet, build a stone to get over the near one. The see-through above the
-// start lets a quick runner through; poison sits on top of the middle pipe. Dig down to the door.
+// start lets a quick runner through; poison sits on top of the middle pipe. The shaft beyond the
+// key leads down to the door.
 constexpr LevelLayout kLevel18 = MakeLevel({
     "................",
     "...T............",
@@ -128,15 +129,16 @@ constexpr LevelLayout kLevel18 = MakeLevel({
     "..33333333333333",
     "....d...........",
     "................",
-    "J.....y2r.....K.",
-    "33333333333#3333",
+    "J.....y2r....K..",
+    "33333333333333..",
     "................",
     "D...............",
 });
 
 // Level 19: the generator hall. Both generators are sealed in their bays, their arcs crackle over
-// the roofs, so the roofs are no path. Dig open the pit between the bays for the key, climb back
-// out and bridge over to the door ledge while the lightning balls break what you build.
+// the roofs, so the roofs are no path. Drop into the pit between the bays for the key, climb back
+// out with wand stones and bridge over to the door ledge while the lightning balls break what you
+// build.
 constexpr LevelLayout kLevel19 = MakeLevel({
     "................",
     "C..............C",
@@ -215,25 +217,25 @@ constexpr LevelLayout kLevel22 = WithMachinePocket(MakeLevel({
     "......8.Kzk.k1..",
 }));
 
-// Level 23: the acid laboratory. Bridge the corridor vat with the wand, then the passage takes the
-// wand away: jump down from pillar to pillar over the bubbling vats (the key on the middle one) to
-// the wand on the left, and climb back up to knock the stone under the door away. The big lock
-// waits beyond the gap in the passage.
+// Level 23: the acid laboratory. Bridge the vat in the upper corridor, drop through the hole to
+// the key between the floor vats, climb to the door platform and bridge its vat to reach the door.
+// The big lock lies in the vault beyond the corridor: jumping down into it costs the wand, which
+// lies at the vault's far end.
 constexpr LevelLayout kLevel23 = MakeLevel({
-    "........11......",
-    "........11......",
-    "....z....N....O.",
-    "11111111111.1111",
-    "................",
-    "D...............",
-    "1...............",
-    "W....K..........",
-    "11.1.11.1.11.111",
     "................",
     "................",
+    "...z............",
+    "11111111.1......",
+    ".........1N..O.W",
+    "..........111111",
+    "................",
+    "...........zk.kD",
+    "..........111111",
     "................",
     "................",
-    "1zk.k1zk.k1zk..1",
+    "................",
+    "................",
+    ".z.k..K..zk.k...",
 });
 
 // Level 24: the pump works. A bubble pumps up and down in each corridor: pass under it while it is
@@ -248,8 +250,8 @@ constexpr LevelLayout kLevel24 = MakeLevel({
     "1.11111111111111",
     "................",
     "................",
-    "..C..o...o....KC",
-    "111111111111111.",
+    "..C..o...o..CK..",
+    "11111111111111..",
     "................",
     "D...............",
     "11..............",
@@ -257,8 +259,9 @@ constexpr LevelLayout kLevel24 = MakeLevel({
 });
 
 // Level 25: the great hall, two doors. The key sits sealed in the middle tower: down the left
-// ledges and dig in from the side. The near door is dug into from above at the bottom right, the
-// far one waits high on the right ledge; three ghosts float through the hall.
+// ledges and dig in from the side. The near door is dug into from above at the bottom right (its
+// side wall lets Tromsel out again), the far one waits high on the right ledge; three ghosts float
+// through the hall.
 constexpr LevelLayout kLevel25 = MakeLevel({
     "................",
     "...........J...D",
@@ -273,7 +276,7 @@ constexpr LevelLayout kLevel25 = MakeLevel({
     "..g...#KJ1......",
     "..33331111......",
     "......1111..1#11",
-    "J.....1111E.1.DJ",
+    "J.....1111E.#.DJ",
 });
 
 constexpr const LevelCells* kLevels[] = {
