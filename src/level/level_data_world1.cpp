@@ -180,6 +180,86 @@ constexpr LevelLayout kLevel8 = MakeLevel({
     "D......K........",
 });
 
+// Level 9: the spider's larder. The key lies at the bottom of the shaft in the middle, where
+// the spider goes up and down all the time; the see-through potion by the shaft's mouth lets
+// Tromsel slip past it. Ghosts haunt the side halls, mosquitoes the corridors below them.
+constexpr LevelLayout kLevel9 = MakeLevel({
+    "D........T......",
+    "2222..1..1..2222",
+    "......1p.1......",
+    "J.g...1..1...g.J",
+    "2.....1..1.....2",
+    "22..221..1221.22",
+    "......1..1......",
+    "..m...1..1...m..",
+    "......1..1......",
+    "2222..1..1..2222",
+    ".....E1K.1......",
+    "J....21111......",
+    "2.........2.....",
+    "...........s...J",
+});
+
+// Level 10: the vault. Under its breakable cap the vault is walled in fixed stone; the coins
+// lie in side rooms behind breakable doors, the key in a cage in the middle that opens only
+// from below, and the door in the lowest room on the right. One ghost drifts in the west room.
+constexpr LevelLayout kLevel10 = MakeLevel({
+    "C..............C",
+    "................",
+    "................",
+    "1111111##1111111",
+    "....1......1....",
+    ".C..#......#.C..",
+    "1111111..11111..",
+    "......1K.1......",
+    "..g...1##1......",
+    "......#..#......",
+    "11#1111..1111#..",
+    "...........1....",
+    "....C......#..D.",
+    "C..........1....",
+});
+
+// Level 11: the bats' mill. A wall with breakable stones splits the tower; the two bats gnaw
+// their rows open bit by bit, so the rooms change while Tromsel climbs to the key at the top
+// and comes down again to the door. The surprise item sits in the top corner.
+constexpr LevelLayout kLevel11 = MakeLevel({
+    "U.......1......K",
+    "........1.......",
+    "2222....1...2222",
+    "C..2....#...2..C",
+    "...#..b.1...#...",
+    "22222...1..22222",
+    "........1.......",
+    "..2222..1..2222.",
+    "C.2.....#.....2C",
+    "..#..b..1.....#.",
+    "22222...1...2222",
+    "........1...2...",
+    "...2....#...#...",
+    "..2..C..1.C.2..D",
+});
+
+// Level 12: the big spider's lair. The spider crouches on the floor of its lair and spits
+// fireballs up, right and up to the right; the big key lies behind its back. Ghosts float in
+// the halls above, a bubble rises and sinks in the east shaft, and the door is up on the left.
+constexpr LevelLayout kLevel12 = MakeLevel({
+    "D...............",
+    "1111......111111",
+    "...1..........E.",
+    "...1.g..........",
+    "...11111111111..",
+    "..........1.....",
+    "K.........1..o..",
+    "1111111...1.....",
+    "......1...1111..",
+    "..g...1.........",
+    "......1.....g.1.",
+    "B...............",
+    "11..............",
+    "...E............",
+});
+
 }  // namespace
 
 const LevelCells* GetLevelDataWorld1(int level) {
@@ -192,6 +272,10 @@ const LevelCells* GetLevelDataWorld1(int level) {
         case 6: return &kLevel6.cells;
         case 7: return &kLevel7.cells;
         case 8: return &kLevel8.cells;
+        case 9: return &kLevel9.cells;
+        case 10: return &kLevel10.cells;
+        case 11: return &kLevel11.cells;
+        case 12: return &kLevel12.cells;
         case 40: return &kLevel40.cells;
         default: return nullptr;
     }
