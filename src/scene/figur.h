@@ -19,10 +19,19 @@ constexpr int BEW_FALLTOD = 0x20;
 constexpr int BEW_SCHWERKRAFT = 0x40;
 constexpr int BEW_WIEDERKEHR = 0x80;
 
-// Figure statuses with a fixed meaning.
+// Figure statuses with a fixed meaning: the eight directions of movement, then the rest.
+constexpr std::int16_t FIGUR_RECHTS = 3;
+constexpr std::int16_t FIGUR_LINKS = 4;
+constexpr std::int16_t FIGUR_RUNTER = 5;
+constexpr std::int16_t FIGUR_HOCH = 6;
+constexpr std::int16_t FIGUR_HOCH_RECHTS = 7;
+constexpr std::int16_t FIGUR_HOCH_LINKS = 8;
+constexpr std::int16_t FIGUR_RUNTER_RECHTS = 9;
+constexpr std::int16_t FIGUR_RUNTER_LINKS = 10;
 constexpr std::int16_t FIGUR_FAELLT = 13;
 constexpr std::int16_t FIGUR_ERSCHEINT = 14;
 constexpr std::int16_t FIGUR_STIRBT = 15;
+constexpr int FIGUR_STATUS_ANZAHL = 20;  // entries of the status table
 
 struct Bewegungsschritt {
     float dx = 0.0f;
@@ -38,15 +47,22 @@ public:
     void SetFeld(int x, int y, std::int16_t code);
 
     bool LoadSprite2D(UINT width, UINT height, const char* file, D3DCOLOR colorKey);
+    // Statuses outside the table are reported and ignored.
     void SetStatusBereich(int status, int erstes, int letztes, LONGLONG intervall, float rotation);
+    // false when the figure has that status already (or it lies outside the table).
     bool SetStatus(std::int16_t status, int repeats = -1);
     void SetPosition(float x, float y);
     float GetX() const;
     float GetY() const;
+    // Start point, speed, status after appearing, life time and flags; the figure appears at
+    // its start point and its life time counts from now.
     void Init(float x, float y, float speed, int nachStatus, LONGLONG lebensdauer, int verhalten);
 
+    // The movement of one step of dt seconds; also turns, breaks stones and dies by the flags.
     Bewegungsschritt Bewegung(float dt);
+    // One drawn frame: move, animate, draw; an inactive returning figure may come back.
     void Schritt(float dt);
+    // Any active figure hurts, whatever its status.
     bool TrifftHeld(const CTromsel& held) const;
 
     std::int16_t* p_Feld = nullptr;
@@ -63,5 +79,11 @@ public:
     int i_Breite = 0;
     int i_Hoehe = 0;
     float f_Fall = 0.0f;
-    StatusBereich m_Status[20];
+    StatusBereich m_Status[FIGUR_STATUS_ANZAHL];
+
+private:
+    // Gravity: true with the step when the figure falls or settles, false when it stands.
+    bool Schwerkraft(float dt, Bewegungsschritt& schritt);
+    // The probe cell ahead is taken: turn, break it, or die, as the flags say.
+    void Blockiert(int spalte, int zeile);
 };

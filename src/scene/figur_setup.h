@@ -20,7 +20,7 @@ struct FigurAufbau {
     const char* c_Bild = nullptr;  // loaded with the magenta colour key
     UINT i_Breite = 0;             // frame size
     UINT i_Hoehe = 0;
-    std::optional<D3DCOLOR> i_Farbe;  // none: the picture's own colours
+    std::optional<D3DCOLOR> i_Farbe = std::nullopt;  // none: the picture's own colours
     bool b_Kollision = false;         // fit collision circles to the frames
     std::span<const FigurZustand> m_Zustaende;  // in the order they are entered
     float f_X = 0.0f;  // start point
