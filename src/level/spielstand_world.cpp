@@ -1,19 +1,41 @@
-// The play screen's side of the saved game: what of it goes into the file.
+// The play screen's side of the saved progress: what goes into the file and back.
 #include "level/spielstand.h"
 #include "scene/game_world.h"
+#include "sound/sound.h"
+
+#include <algorithm>
 
 static_assert(kKarteZellen == KARTE_BREITE * KARTE_HOEHE, "the file holds the whole map");
 
-void GameWorld::SaveSpielstand()
-{
-    Spielstand stand;
-    for (int i = 0; i < kKarteZellen; ++i) stand.i_Karte[i] = i_Karte[i];
-    // The walker always rests on whole cells.
-    stand.i_KarteX = static_cast<std::int32_t>(f_KarteX);
-    stand.i_KarteY = static_cast<std::int32_t>(f_KarteY);
-    stand.i_Punkte = i_Punkte;
-    stand.b_BigKey = b_BigKey ? 1 : 0;
-    stand.b_BigSchloss = b_BigSchloss ? 1 : 0;
-    stand.b_HeldLicht = b_HeldLicht ? 1 : 0;
-    stand.Save();
+void GameWorld::SaveSpielstand() {
+    Spielstand s;
+    std::copy(std::begin(i_Karte), std::end(i_Karte), s.i_Karte);
+    s.i_KarteX = static_cast<std::int32_t>(f_KarteX);
+    s.i_KarteY = static_cast<std::int32_t>(f_KarteY);
+    s.i_Punkte = i_Punkte;
+    s.b_BigKey = b_BigKey ? 1 : 0;
+    s.b_BigSchloss = b_BigSchloss ? 1 : 0;
+    s.b_HeldLicht = b_HeldLicht ? 1 : 0;
+    s.Save();
+}
+
+void GameWorld::LoadSpielstand() {
+    Spielstand s;
+    if (s.Load()) {
+        std::copy(std::begin(s.i_Karte), std::end(s.i_Karte), i_Karte);
+        f_KarteX = static_cast<float>(s.i_KarteX);
+        f_KarteY = static_cast<float>(s.i_KarteY);
+        i_Punkte = s.i_Punkte;
+        b_BigKey = s.b_BigKey != 0;
+        b_BigSchloss = s.b_BigSchloss != 0;
+        b_HeldLicht = s.b_HeldLicht != 0;
+    } else {
+        // No saved game: a new one, saved at once.
+        NeuesSpiel();
+        SaveSpielstand();
+        if (!s.Load()) NeuesSpiel();
+    }
+    i_EnergieVerlust = 0;
+    b_Verloren = false;
+    SpieleSample(s_Musik);
 }
