@@ -1,6 +1,7 @@
 #include "app/the_game.h"
 
 #include "gfx/errors.h"
+#include "platform/runtime.h"
 #include "sound/sound.h"
 
 #include <cstdio>
@@ -9,8 +10,18 @@
 TheGame g_TheGame;
 
 namespace {
+
 constexpr D3DCOLOR kBlack = 0xFF000000;
-}
+
+// Loading-banner frames, one per screen that loads.
+constexpr UINT kBannerIntro = 0;
+constexpr UINT kBannerMenu = 1;
+constexpr UINT kBannerPlay = 2;
+constexpr UINT kBannerExtro = 3;
+
+void ClearBackBuffer() { g_pd3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kBlack, 1.0f, 0); }
+
+}  // namespace
 
 bool TheGame::FinishStart(bool deviceStarted, int width, int height) {
     if (!deviceStarted) return ErrorOut("TheGame::Start KEIN DIRECTX DEVICE!!!");
@@ -33,23 +44,147 @@ bool TheGame::Start(HWND window, int width, int height) {
 bool TheGame::InitSound(HINSTANCE instance) {
     b_SoundStarten();  // without sound the game runs on silently
     hInstance = instance;
+    m_LoadingBanner.LoadSprite2D(320, 50, "bilder/Loading_320x50.png", 0xFFFF00FF);
+    m_LoadingBanner.SetPosition(240, 250);
+    m_LoadingBanner.SetFrame(0);
     return true;
 }
 
-void TheGame::SetState(GameState state) { i_State = state; }
+void TheGame::ShowLoadingBanner(UINT frame) {
+    if (!g_pd3dDevice) return;
+    ClearBackBuffer();
+    if (SUCCEEDED(g_pd3dDevice->BeginScene())) {
+        m_LoadingBanner.SetFrame(frame);
+        m_LoadingBanner.Draw();
+        g_pd3dDevice->EndScene();
+    }
+    g_pd3dDevice->Present(nullptr, nullptr, nullptr, nullptr);
+}
+
+void TheGame::SetState(GameState state) {
+    switch (state) {
+        case StateIntro:
+            if (!m_Intro.b_Geladen) ShowLoadingBanner(kBannerIntro);
+            m_Intro.Load(hInstance);
+            break;
+        case StateMenu:
+            if (!m_TitleMenu.b_Geladen) ShowLoadingBanner(kBannerMenu);
+            m_TitleMenu.Load(hInstance);
+            break;
+        case StatePlay:
+        case StateWorldMap:
+            if (!m_GameWorld.b_Geladen) ShowLoadingBanner(kBannerPlay);
+            m_GameWorld.LoadSpielfeld(hInstance);
+            break;
+        case StateExtro:
+            if (!m_Extro.b_Geladen) ShowLoadingBanner(kBannerExtro);
+            m_Extro.Enter(hInstance);
+            break;
+        default: break;
+    }
+    i_State = state;
+}
 
 void TheGame::Update() {
     if (b_ShowFps) std::snprintf(DebugLine, sizeof DebugLine, "%s ", "  ");
-    if (i_State == StateQuit) DestroyWindow(hWnd);
+    GameState next = i_State;
+    switch (i_State) {
+        case StateIntro: next = m_Intro.Update(); break;
+        case StateMenu: next = m_TitleMenu.UpdateMenu(); break;
+        case StatePlay:
+            m_GameWorld.Update();
+            if (m_GameWorld.b_Gewonnen) {
+                m_GameWorld.i_Phase = 1;  // the map fades in again
+                next = StateWorldMap;
+                if (m_GameWorld.i_Level == 46) {
+                    StoppeAlleSounds();
+                    next = StateExtro;
+                }
+            }
+            if (m_GameWorld.b_Verloren) {
+                m_GameWorld.i_Phase = 1;
+                m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
+                m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_AMBIENT, 0x00FFFFFF);
+                StoppeAlleSounds();
+                next = StateGameOver;
+            }
+            if (b_LevelLauf && next != StatePlay) platform_request_exit(next == StateGameOver ? 3 : 0);
+            break;
+        case StateLoadGame:
+            m_GameWorld.LoadSpielfeld(hInstance);
+            m_GameWorld.LoadSpielstand();
+            next = StateWorldMap;
+            break;
+        case StateExtro:
+            next = m_Extro.Update();
+            if (next != StateExtro) StoppeAlleSounds();
+            break;
+        case StateWorldMap:
+            m_GameWorld.UpdateKarte();
+            if (m_GameWorld.i_Phase == 5) next = StatePlay;  // the level is built and shown
+            break;
+        case StateInfo: next = m_TitleMenu.UpdateInfo(); break;
+        case StateQuit: DestroyWindow(hWnd); break;
+        case StateGameOver: next = m_TitleMenu.UpdateGameOver(); break;
+        default: break;
+    }
+    if (next == i_State) return;
+    if (next == StateWorldMap && (i_State == StateMenu || i_State == StateLoadGame)) {
+        SetState(StateWorldMap);
+        m_GameWorld.i_Phase = 7;  // the map waits for the player
+        m_GameWorld.i_Blende = 255;
+        if (i_State == StateMenu) {  // a new game
+            m_GameWorld.NeuesSpiel();
+            m_GameWorld.SaveSpielstand();
+        }
+    }
+    SetState(next);
+}
+
+void TheGame::StarteLevel(int level) {
+    b_LevelLauf = true;
+    SetState(StateWorldMap);  // the play screen loads behind its banner
+    m_GameWorld.NeuesSpiel();
+    m_GameWorld.i_Level = level;
+    m_GameWorld.m_Timer.Stop();
+    m_GameWorld.LoadLevel(true);
+    m_GameWorld.m_Timer.Start();
+    m_GameWorld.i_Phase = 5;
+    SetState(StatePlay);
+}
+
+void TheGame::DrawState() {
+    switch (i_State) {
+        case StatePlay: m_GameWorld.Render(); break;
+        case StateIntro: m_Intro.Draw(); break;
+        case StateMenu:
+        case StateQuit: m_TitleMenu.DrawMenu(); break;
+        case StateExtro: m_Extro.Draw(); break;
+        case StateWorldMap:
+            m_GameWorld.Render();
+            m_GameWorld.RenderKarte();
+            break;
+        case StatePause:
+            m_GameWorld.Render();
+            m_ScreenBase.m_Interface.PrintText("--- Pause ---", 375, 300);
+            break;
+        case StateInfo: m_TitleMenu.DrawInfo(); break;
+        case StateGameOver:
+            // The level still shows under the rising picture.
+            if (m_TitleMenu.b_Einblenden) m_GameWorld.Render();
+            m_TitleMenu.DrawGameOver();
+            break;
+        default: break;
+    }
 }
 
 void TheGame::Render() {
     if (!g_pd3dDevice) return;
-    g_pd3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kBlack, 1.0f, 0);
+    ClearBackBuffer();
     if (SUCCEEDED(g_pd3dDevice->BeginScene())) {
+        DrawState();
         g_pd3dDevice->EndScene();
     }
-    if (i_State == StatePause) m_ScreenBase.m_Interface.PrintText("--- Pause ---", 375, 300);
     if (b_ShowFps) {
         ++i_FrameCount;
         if (timeGetTime() > t_LastFps + 1000) {

@@ -4,20 +4,34 @@
 #include "gfx/directx_interface.h"
 #include "platform/win32.h"
 #include "scene/game_world.h"
+#include "screens/extro.h"
 #include "screens/game_state.h"
+#include "screens/intro.h"
+#include "screens/title_menu.h"
+#include "sprite/sprite.h"
 
 class TheGame {
 public:
+    TheGame() = default;
+    TheGame(const TheGame&) = delete;
+    TheGame& operator=(const TheGame&) = delete;
+
     bool Start(HWND window);                         // window mode
     bool Start(HWND window, int width, int height);  // full screen
     bool InitSound(HINSTANCE instance);
     void SetState(GameState state);
     void Update();
     void Render();
+    // A new game straight into one level, for scripted runs; the run ends when it is left.
+    void StarteLevel(int level);
 
     bool b_ShowFps = false;
     GameWorld m_GameWorld;
+    TitleMenu m_TitleMenu;
+    Intro m_Intro;
+    Extro m_Extro;
     ScreenBase m_ScreenBase;
+    Sprite m_LoadingBanner;
     HWND hWnd = nullptr;
     HINSTANCE hInstance = nullptr;
     GameState i_State = StateNone;
@@ -25,9 +39,12 @@ public:
     char FpsText[200] = {};
     unsigned long long t_LastFps = 0;
     char DebugLine[256] = {};
+    bool b_LevelLauf = false;
 
 private:
     bool FinishStart(bool deviceStarted, int width, int height);
+    void ShowLoadingBanner(UINT frame);
+    void DrawState();
 };
 
 extern TheGame g_TheGame;

@@ -130,7 +130,10 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
     g_TheGame.InitSound(hInstance);
     // Culling stays off in both start modes, whatever the defaults set.
     g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    g_TheGame.SetState(StateIntro);
+    if (platform_options().level)
+        g_TheGame.StarteLevel(platform_options().level);  // a scripted run of one level
+    else
+        g_TheGame.SetState(StateIntro);
 
     MSG msg{};
     while (msg.message != WM_QUIT) {
