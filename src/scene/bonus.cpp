@@ -3,7 +3,6 @@
 #include "scene/tromsel.h"
 
 #include <cstdlib>
-#include <iterator>
 
 namespace {
 
@@ -64,13 +63,14 @@ bool CBonus::SetBild(UINT width, UINT height, const char* file, D3DCOLOR colorKe
 bool CBonus::Anim(bool ersterTeil)
 {
     b_Anfang = ersterTeil;
+    // A part without frames of its own stands still on its end frame.
+    const int still = ersterTeil ? i_Bild1 : i_Bild3;
+    if (still == i_Bild2) {
+        StopAnimation();
+        return SetFrame(static_cast<UINT>(still));
+    }
     const int von = ersterTeil ? i_Bild1 : i_Bild2 + 1;
     const int bis = ersterTeil ? i_Bild2 : i_Bild3;
-    // A part of one frame stands still on it.
-    if ((ersterTeil ? i_Bild1 : i_Bild3) == i_Bild2) {
-        StopAnimation();
-        return SetFrame(static_cast<UINT>(ersterTeil ? i_Bild1 : i_Bild3));
-    }
     return SetAnimation(b_PingPong, BONUS_WIEDERHOLUNGEN, static_cast<UINT>(von), static_cast<UINT>(bis), t_Intervall);
 }
 
