@@ -1,6 +1,7 @@
 // The monster factory: every kind from its level code, with its picture, colour, states,
 // start, speed, life time, flags and random draws; and a room with one of each kind at work,
 // written out as a picture.
+#include "scene/game_world.h"
 #include "scene/monster_setup.h"
 #include "test_figur_geraet.h"
 
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,30 @@ TEST_F(Monster, CodesOutsideTheCatalogueLeaveTheFigureAlone)
         EXPECT_FALSE(f.b_Aktiv) << code;
         EXPECT_EQ(f.p_Feld, nullptr) << code;
         EXPECT_EQ(f.m_Sprite.p_Material, nullptr) << code;
+    }
+}
+
+TEST_F(Monster, ThePlayScreensFactoryFillsTheSlotItIsGiven)
+{
+    auto welt = std::make_unique<GameWorld>();
+    for (CFigur& m : welt->m_Monster) m.b_Aktiv = false;
+
+    welt->SetMonster(3, 320, 400, 50);
+    const CFigur& frosch = welt->m_Monster[3];
+    EXPECT_TRUE(frosch.b_Aktiv);
+    EXPECT_EQ(frosch.i_Verhalten, 0x61);
+    EXPECT_EQ(frosch.GetX(), 320.0f);
+    EXPECT_EQ(frosch.GetY(), 410.0f);  // the 30-pixel frog stands on its cell's floor
+
+    // Other codes, and slots the world does not have, change nothing.
+    welt->SetMonster(4, 320, 400, 49);
+    welt->SetMonster(5, 320, 400, 73);
+    welt->SetMonster(-1, 320, 400, 51);
+    welt->SetMonster(SLOT_ANZAHL, 320, 400, 51);
+    for (int i = 0; i < SLOT_ANZAHL; ++i) {
+        if (i != 3) {
+            EXPECT_FALSE(welt->m_Monster[i].b_Aktiv) << "slot " << i;
+        }
     }
 }
 
