@@ -2,4 +2,115 @@
 #include "level/level_data.h"
 #include "level/level_picture.h"
 
-const LevelCells* GetLevelDataBonus(int) { return nullptr; }
+namespace {
+
+// Level 41, Brausix's party: a sherbet walkway under the row of sugar diamonds, the fizz ball
+// bouncing in the open hall below, the key on the roof terrace and the door back down on the
+// floor. The cells of the sugar diamonds (row 7) stay empty.
+constexpr LevelLayout kLevel41 = MakeLevel({
+    "................",
+    "...............K",
+    "............3333",
+    "................",
+    "...........3....",
+    "................",
+    "..........3.....",
+    "................",
+    "................",
+    ".......33333333.",
+    "...3............",
+    "..33............",
+    ".333..........S.",
+    "D.....E.........",
+});
+
+// Level 42, the 8-bit room: the letters C 6 4 stand in breakable blocks with coins in their
+// hollows; the key sits on the ledge beside the 4, the door on the floor below.
+constexpr LevelLayout kLevel42 = MakeLevel({
+    "C..............C",
+    "................",
+    ".###..###..#.#..",
+    ".#....#....#.#..",
+    ".#..C.###..###..",
+    ".#....#C#....#.K",
+    ".###..###....#11",
+    "................",
+    "C.....C.....C...",
+    "................",
+    "1111111111111..1",
+    "................",
+    "......E.........",
+    "D...............",
+});
+
+// Level 43, the treasure grotto: vases on the ledges, sacks in pockets under breakable stones,
+// the key on the middle ledge and the door at the top right.
+constexpr LevelLayout kLevel43 = MakeLevel({
+    "V.............D.",
+    "11...........111",
+    "....##....V.....",
+    "...1111..1111...",
+    "................",
+    "E.......K.......",
+    "111...1111...111",
+    "......#..#......",
+    "..V...#M.#....V.",
+    "..11..1111...11.",
+    "................",
+    "........##....E.",
+    "......11##11....",
+    "...........#M#..",
+});
+
+// Level 44, the vase gallery: six vases on the shelves of a cave hall, the save point on the
+// middle pedestal, key and door on the two upper galleries.
+constexpr LevelLayout kLevel44 = MakeLevel({
+    "K..............D",
+    "11............11",
+    "....V.....V.....",
+    "...111...111....",
+    "................",
+    "V..............V",
+    "11....1111....11",
+    "................",
+    ".......S........",
+    ".......11.......",
+    "...1........1...",
+    ".......E........",
+    "..V....##....V..",
+    "1111..1##1..1111",
+});
+
+// Level 45, the treasure vault: the monsters wait in the top row (the build sends them out of
+// the chest), the coins rain down, the chest stands on the floor in the middle (its cells stay
+// empty) and the door sits high up on the right; after the treasure it moves to the bottom
+// right corner.
+constexpr LevelLayout kLevel45 = MakeLevel({
+    "....gologexgxgCC",
+    "1111..........CC",
+    "CCC1............",
+    "1111.....2222...",
+    ".............D..",
+    "....22......2222",
+    "E..............1",
+    "111....22.......",
+    "............22..",
+    "...22...........",
+    "................",
+    "2.............E.",
+    "22............22",
+    "................",
+});
+
+}  // namespace
+
+const LevelCells* GetLevelDataBonus(int level) {
+    switch (level) {
+        case 41: return &kLevel41.cells;
+        case 42: return &kLevel42.cells;
+        case 43: return &kLevel43.cells;
+        case 44: return &kLevel44.cells;
+        case 45: return &kLevel45.cells;
+        default: return nullptr;
+    }
+}
