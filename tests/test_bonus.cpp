@@ -200,7 +200,8 @@ TEST_P(BonusGrossTeil, GlowInTheNextSlotAndTheNextItemOneFurther)
 }
 
 INSTANTIATE_TEST_SUITE_P(Teile, BonusGrossTeil,
-                         ::testing::Values(GrossesTeil{47, BONUS_BIGKEY}, GrossesTeil{48, BONUS_BIGSCHLOSS}));
+                         ::testing::Values(GrossesTeil{47, BONUS_BIGKEY}, GrossesTeil{48, BONUS_BIGSCHLOSS}),
+                         [](const auto& info) { return "Code" + std::to_string(info.param.code); });
 
 TEST_F(BonusTest, BigKeyInTheLastSlotHasNoRoomForItsGlow)
 {
@@ -305,7 +306,13 @@ TEST_P(BonusFeuerbaelle, AtMostFour)
     EXPECT_FALSE(w->m_Bonus[0].b_Aktiv);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zahl, BonusFeuerbaelle, ::testing::Values(Zaehler{0, 1}, Zaehler{3, 4}, Zaehler{4, 4}));
+std::string ZaehlerName(const ::testing::TestParamInfo<Zaehler>& info)
+{
+    return "Von" + std::to_string(info.param.vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zahl, BonusFeuerbaelle, ::testing::Values(Zaehler{0, 1}, Zaehler{3, 4}, Zaehler{4, 4}),
+                         ZaehlerName);
 
 class BonusEnergie : public BonusTest, public ::testing::WithParamInterface<Zaehler> {};
 
@@ -318,7 +325,8 @@ TEST_P(BonusEnergie, GivesBackThirtyButNeverMoreThanFull)
     EXPECT_FALSE(w->m_Bonus[0].b_Aktiv);
 }
 
-INSTANTIATE_TEST_SUITE_P(Verlust, BonusEnergie, ::testing::Values(Zaehler{20, 0}, Zaehler{50, 20}, Zaehler{0, 0}));
+INSTANTIATE_TEST_SUITE_P(Verlust, BonusEnergie, ::testing::Values(Zaehler{20, 0}, Zaehler{50, 20}, Zaehler{0, 0}),
+                         ZaehlerName);
 
 struct Geld {
     int code;
@@ -364,7 +372,11 @@ TEST_P(BonusGeld, PointsSparkleAndTheRisingNumber)
 
 INSTANTIATE_TEST_SUITE_P(Arten, BonusGeld,
                          ::testing::Values(Geld{34, -1, 100, 1}, Geld{32, -1, 200, 2}, Geld{44, -1, 300, 3},
-                                           Geld{33, -1, 400, 4}, Geld{34, 250, 250, 0}, Geld{34, 500, 500, 0}));
+                                           Geld{33, -1, 400, 4}, Geld{34, 250, 250, 0}, Geld{34, 500, 500, 0}),
+                         [](const auto& info) {
+                             return "Code" + std::to_string(info.param.code) + "Punkte" +
+                                    std::to_string(info.param.punkte);
+                         });
 
 struct Zweites {
     int code;
@@ -423,6 +435,9 @@ TEST_F(BonusTest, SavePointSavesOnceWhileTheHeroStandsOnIt)
     EXPECT_EQ(save.i_AnimEnd, 9u);
 }
 
+// What a surprise can turn into.
+const std::set<int> kGaben = {BONUS_ENERGIE, BONUS_TRANSPARENT, BONUS_SAVE, BONUS_GIFT, BONUS_ZEIT};
+
 class BonusSurprise : public BonusTest, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(BonusSurprise, GiftOnlyOnTheOneEmptyCell)
@@ -443,7 +458,7 @@ TEST_P(BonusSurprise, GiftOnlyOnTheOneEmptyCell)
     ASSERT_TRUE(gabe.b_Aktiv);
     EXPECT_EQ(int(gabe.f_HeimX * 0.025f), 7);
     EXPECT_EQ(int(gabe.f_HeimY * 0.025f), 5);
-    EXPECT_TRUE((std::set<int>{BONUS_ENERGIE, BONUS_TRANSPARENT, BONUS_SAVE, BONUS_GIFT, BONUS_ZEIT}.contains(gabe.i_Typ)));
+    EXPECT_TRUE(kGaben.contains(gabe.i_Typ));
     const Effekt& stern = w->m_Effekt[EFFEKT_SURPRISE];
     EXPECT_TRUE(stern.b_Aktiv);
     EXPECT_EQ(stern.m_Sprite.f_PosX, 260.0f);
@@ -461,7 +476,7 @@ TEST_F(BonusTest, SurpriseMakesEveryKindItCan)
         w->BonusNehmen(3);
         arten.insert(w->m_Bonus[BONUS_SLOT_SURPRISE].i_Typ);
     }
-    EXPECT_EQ(arten, (std::set<int>{BONUS_ENERGIE, BONUS_TRANSPARENT, BONUS_SAVE, BONUS_GIFT, BONUS_ZEIT}));
+    EXPECT_EQ(arten, kGaben);
 }
 
 TEST_F(BonusTest, LightSwitchStaysAndSwitchesTheLevelLight)
@@ -506,7 +521,8 @@ TEST_P(BonusZauberstab, HeroPictureChangesWhereHeStands)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, BonusZauberstab,
-                         ::testing::Values(Stab{41, true, false}, Stab{42, false, false}, Stab{45, true, true}));
+                         ::testing::Values(Stab{41, true, false}, Stab{42, false, false}, Stab{45, true, true}),
+                         [](const auto& info) { return "Code" + std::to_string(info.param.code); });
 
 TEST_F(BonusTest, PoisonSwapsTheDirections)
 {
@@ -538,6 +554,7 @@ TEST_P(BonusLevel, EntranceScoresAndBuildsItsLevelAtOnce)
 }
 
 // 350 names no level: only the resets of a level start happen.
-INSTANTIATE_TEST_SUITE_P(Werte, BonusLevel, ::testing::Values(Eingang{410, 41}, Eingang{350, 35}));
+INSTANTIATE_TEST_SUITE_P(Werte, BonusLevel, ::testing::Values(Eingang{410, 41}, Eingang{350, 35}),
+                         [](const auto& info) { return "Wert" + std::to_string(info.param.wert); });
 
 }  // namespace

@@ -16,6 +16,9 @@ constexpr int kPunkteWerteZahl = 4;
 constexpr int kEnergieBonus = 30;
 constexpr D3DCOLOR kHeldDurchsichtig = 0x99FFFFFF;
 constexpr int kLichtWiederholungen = 10000000;
+// The stars are larger than what they burst from: they sit this far up and left.
+constexpr float kGeldSternRand = 10.0f;
+constexpr float kSurpriseSternRand = 20.0f;
 
 // The surprise looks for an empty cell among columns and rows 0 .. 14. The level walls fill
 // columns 0 and 1, so a few draws always find one; the cap only keeps a level packed with
@@ -64,7 +67,7 @@ void GameWorld::BonusNehmen(int slot)
         i_Punkte += bonus.i_Wert;
         Effekt& stern = m_Effekt[EFFEKT_STERN];
         Starte(stern, 0, 7, 50, 1);
-        stern.m_Sprite.SetPosition(bonus.f_HeimX - 10.0f, bonus.f_HeimY - 10.0f);
+        stern.m_Sprite.SetPosition(bonus.f_HeimX - kGeldSternRand, bonus.f_HeimY - kGeldSternRand);
         // The number rises from where the item was.
         const float x = bonus.f_PosX;
         const float y = bonus.f_PosY;
@@ -161,7 +164,8 @@ void GameWorld::BonusNehmen(int slot)
             SetBonus(BONUS_SLOT_SURPRISE, c * FELD_ZELLE, r * FELD_ZELLE, CODE_ENERGIE + art);
             Effekt& stern = m_Effekt[EFFEKT_SURPRISE];
             Starte(stern, 0, 8, 50, 1);
-            stern.m_Sprite.SetPosition(static_cast<float>(c * FELD_ZELLE - 20), static_cast<float>(r * FELD_ZELLE - 20));
+            stern.m_Sprite.SetPosition(static_cast<float>(c * FELD_ZELLE) - kSurpriseSternRand,
+                                       static_cast<float>(r * FELD_ZELLE) - kSurpriseSternRand);
             break;
         }
         break;
