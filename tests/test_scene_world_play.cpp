@@ -1,0 +1,180 @@
+// The play screen headless with its real pictures: a small hand-built level, the hero walking,
+// jumping and making a stone, steered through the keyboard, written out as screenshots.
+#include "harness_run.h"
+#include "input/directx_input.h"
+#include "level/feld.h"
+#include "platform/clock.h"
+#include "platform/window_internal.h"
+#include "scene/game_world.h"
+#include "test_input_events.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform_clock_use_virtual(true);
+        platform_set_data_dir(TROMSEL_DATA_DIR);
+        ResetInput();
+        std::srand(3);
+        m_World = std::make_unique<GameWorld>();
+        ScreenBase& screen = m_World->m_ScreenBase;
+        ASSERT_TRUE(screen.b_CreateD3Dobject());
+        ASSERT_TRUE(screen.StartFenster(nullptr));
+        ASSERT_TRUE(screen.SetKamera(800, 600));
+        // As the entry point leaves it after the start: both windings of a quad drawn.
+        g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        m_World->LoadSpielfeld(nullptr);
+        ASSERT_TRUE(m_World->b_Geladen);
+        BaueLevel();
+        m_Dir = TestDir("play_screen");
+    }
+    void TearDown() override
+    {
+        ResetInput();
+        m_World.reset();
+        platform_set_data_dir("");
+        platform_clock_use_virtual(false);
+    }
+
+    // Walls round the field, a floor, two ledges, a stone to bump, the door, the key, money,
+    // and a bat flying under the ceiling.
+    void BaueLevel()
+    {
+        GameWorld& w = *m_World;
+        w.i_Level = 0;
+        w.LoadLevel(true);
+        std::fill(g_pFeld, g_pFeld + FELD_BREITE * FELD_HOEHE, FELD_LEER);
+        for (int y = -2; y <= 14; ++y) {
+            for (int x = -1; x <= 19; ++x) {
+                if (x <= 1 || x >= 18 || y < 0 || y >= 13) w.SetFeld(x, y, 1);
+            }
+        }
+        for (int x = 11; x <= 13; ++x) w.SetFeld(x, 9, STEIN);
+        for (int x = 2; x <= 4; ++x) w.SetFeld(x, 7, 3);
+        w.SetFeld(7, 10, STEIN);
+        const int items[][3] = {{16, 12, 30}, {12, 8, 31}, {3, 6, 34}, {4, 6, 32}, {9, 12, 44}};
+        for (const auto& it : items) {
+            w.SetBonus(w.i_AnzahlBonus++, 40 * it[0], 40 * it[1], it[2]);
+            w.SetFeld(it[0], it[1], FELD_MARKE);
+        }
+        w.SetMonster(w.i_AnzahlMonster++, 40 * 10, 40 * 2, 51);
+        w.i_Welt = 1;
+        w.b_LichtAn = false;
+        w.m_Tromsel.SetPosition(200.0f, 483.0f);
+    }
+
+    void Frame()
+    {
+        m_World->Update();
+        g_pd3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        ASSERT_EQ(g_pd3dDevice->BeginScene(), S_OK);
+        m_World->Render();
+        g_pd3dDevice->EndScene();
+        g_pd3dDevice->Present(nullptr, nullptr, nullptr, nullptr);
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+
+    void Screenshot(const std::string& name)
+    {
+        const std::string path = (fs::path(m_Dir) / (name + ".png")).string();
+        ASSERT_TRUE(platform_display_write_screenshot(path));
+        std::printf("screenshot %s\n", path.c_str());
+    }
+
+    // The back buffer as 0xRRGGBB.
+    static std::uint32_t Pixel(int x, int y)
+    {
+        IDirect3DSurface9* surface = nullptr;
+        EXPECT_EQ(g_pd3dDevice->GetRenderTarget(0, &surface), S_OK);
+        D3DLOCKED_RECT locked{};
+        surface->LockRect(&locked, nullptr, D3DLOCK_READONLY);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(locked.pBits) +
+                                                                   y * locked.Pitch);
+        const std::uint32_t p = row[x] & 0xFFFFFFu;
+        surface->UnlockRect();
+        surface->Release();
+        return p;
+    }
+
+    std::unique_ptr<GameWorld> m_World;
+    std::string m_Dir;
+};
+
+TEST_F(PlayScreen, HeroWalksJumpsAndMakesAStone)
+{
+    GameWorld& w = *m_World;
+    CTromsel& held = w.m_Tromsel;
+    Frames(30);  // the first step without a key shows him standing
+    EXPECT_EQ(held.i_Status, 1);
+    Screenshot("0_stands");
+
+    FeedKey(SDL_SCANCODE_RIGHT, true);
+    Frames(45);
+    EXPECT_EQ(held.i_Status, 3);
+    EXPECT_NEAR(held.f_PosX, 200.0f + 45 * 100.0f / 60.0f, 2.0f);
+    Screenshot("1_walks");
+    FeedKey(SDL_SCANCODE_RIGHT, false);
+
+    const int floorY = held.GetY();
+    FeedKey(SDL_SCANCODE_UP, true);
+    Frames(20);
+    EXPECT_LT(held.GetY(), floorY - 25);
+    EXPECT_EQ(held.i_Status, 7);
+    Screenshot("2_jumps");
+    FeedKey(SDL_SCANCODE_UP, false);
+    Frames(40);
+    EXPECT_EQ(held.GetY(), floorY);
+
+    // The cell in front of him at his middle: the stone grows there in three frames.
+    const int c = (held.GetX() + 71) / 40, r = (held.GetY() + 18) / 40;
+    ASSERT_EQ(w.GetFeld(c, r), FELD_LEER);
+    const std::uint32_t before = Pixel(40 * c + 20, 40 * r + 20);
+    FeedKey(SDL_SCANCODE_LCTRL, true);
+    Frames(1);
+    EXPECT_EQ(w.GetFeld(c, r), 11);  // made in the update, grown once by the frame's tile pass
+    EXPECT_TRUE(w.m_Effekt[EFFEKT_ZAUBER].b_Aktiv);
+    Frames(3);
+    FeedKey(SDL_SCANCODE_LCTRL, false);
+    EXPECT_EQ(w.GetFeld(c, r), STEIN);
+    Screenshot("3_makes_a_stone");
+    Frames(30);
+    EXPECT_FALSE(w.m_Effekt[EFFEKT_ZAUBER].b_Aktiv);
+    EXPECT_NE(Pixel(40 * c + 20, 40 * r + 20), before);
+    Screenshot("4_stone_stands");
+
+    // Turned round, he throws one of his two fireballs; the panel shows the one left.
+    w.i_Feuerbaelle = 2;
+    FeedKey(SDL_SCANCODE_LEFT, true);
+    Frames(1);
+    FeedKey(SDL_SCANCODE_LEFT, false);
+    EXPECT_EQ(held.i_Richtung, RICHTUNG_LINKS);
+    FeedKey(SDL_SCANCODE_RETURN, true);
+    Frames(1);
+    FeedKey(SDL_SCANCODE_RETURN, false);
+    EXPECT_EQ(w.i_Feuerbaelle, 1);
+    Frames(12);
+    EXPECT_EQ(w.i_SchussRichtung, RICHTUNG_LINKS);
+    EXPECT_NEAR(w.m_Schuss.f_PosX, float(held.GetX() + 8) - 12 * 300.0f / 60.0f, 2.0f);
+    Screenshot("5_fireball");
+    Frames(40);
+    EXPECT_EQ(w.i_SchussRichtung, 0);
+}
+
+}  // namespace
