@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -397,6 +399,230 @@ TEST_F(LoadLevelTest, EveryLevelBuildsItsPicturesStartAndLight)
             PruefeLicht(w.m_Licht0, soll.licht0, v, "light 0");
         }
     }
+}
+
+// ---- What levels set up themselves --------------------------------------------------------------
+
+TEST_F(LoadLevelTest, LightSwitchLevelsPlaceTheSwitchAndADarkLamp)
+{
+    struct Fall {
+        int level;
+        float x, y;
+        bool lampe;
+        float lampeX, lampeY;
+    };
+    const Fall faelle[] = {
+        {15, 215, 340, true, 350, 120}, {16, 85, 160, true, 350, 160},
+        {20, 380, 410, false, 0, 0},    {22, 660, 500, true, 460, 360},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("level " + std::to_string(f.level));
+        Baue(f.level, true);
+        const CBonus& schalter = w.m_Bonus[9];
+        EXPECT_TRUE(schalter.b_Aktiv);
+        EXPECT_EQ(schalter.i_Typ, BONUS_LICHTSCHALTER);
+        EXPECT_EQ(Bild(schalter), "bilder/Effekt_Licht_40x40.png");
+        EXPECT_EQ(schalter.f_HeimX, f.x);
+        EXPECT_EQ(schalter.f_HeimY, f.y);
+        const Effekt& lampe = w.m_Effekt[EFFEKT_LICHT];
+        EXPECT_EQ(lampe.b_Aktiv, f.lampe);
+        if (!f.lampe) continue;
+        EXPECT_EQ(lampe.m_Sprite.i_Frame, 4u);
+        EXPECT_EQ(lampe.m_Sprite.f_PosX, f.lampeX);
+        EXPECT_EQ(lampe.m_Sprite.f_PosY, f.lampeY);
+    }
+    // A preview has no switch.
+    Baue(15, false);
+    EXPECT_FALSE(w.m_Bonus[9].b_Aktiv);
+    EXPECT_FALSE(w.m_Effekt[EFFEKT_LICHT].b_Aktiv);
+}
+
+TEST_F(LoadLevelTest, Level12SetsUpItsSpiderAndFireballs)
+{
+    Baue(12, true);
+    struct Figur {
+        int slot;
+        const char* bild;
+        float x, y, speed;
+        int nach, verhalten;
+    };
+    const Figur figuren[] = {
+        {9, "bilder/Monster_Spinne_130x130.png", 300, 450, 160, 3, 0},
+        {8, "bilder/Monster_Feuerball_35x35.png", 330, 500, 100, 7, 156},
+        {6, "bilder/Monster_Feuerball_35x35.png", 335, 500, 120, 6, 154},
+        {7, "bilder/Monster_Feuerball_35x35.png", 335, 520, 150, 3, 153},
+    };
+    for (const Figur& f : figuren) {
+        SCOPED_TRACE("slot " + std::to_string(f.slot));
+        const CFigur& m = w.m_Monster[f.slot];
+        EXPECT_TRUE(m.b_Aktiv);
+        EXPECT_EQ(m.p_Feld, g_pFeld);
+        EXPECT_EQ(Bild(m.m_Sprite), f.bild);
+        EXPECT_EQ(m.f_StartX, f.x);
+        EXPECT_EQ(m.f_StartY, f.y);
+        EXPECT_EQ(m.f_Speed, f.speed);
+        EXPECT_EQ(m.i_NachStatus, f.nach);
+        EXPECT_EQ(m.i_Verhalten, f.verhalten);
+        EXPECT_EQ(m.i_Status, FIGUR_ERSCHEINT);
+    }
+    // The layout's four monsters come first.
+    EXPECT_EQ(w.i_AnzahlMonster, 4);
+    for (int j = 0; j < 6; ++j) EXPECT_EQ(w.m_Monster[j].b_Aktiv, j < 4) << "slot " << j;
+}
+
+TEST_F(LoadLevelTest, Level41IsBuiltWholeEvenAsAPreview)
+{
+    for (bool voll : {false, true}) {
+        SCOPED_TRACE(voll ? "full" : "preview");
+        w.b_LichtAn = true;
+        Baue(41, voll);
+        for (int k = 0; k < 6; ++k) {
+            const CBonus& d = w.m_Bonus[4 + k];
+            EXPECT_TRUE(d.b_Aktiv);
+            EXPECT_EQ(d.i_Typ, BONUS_GELD);
+            EXPECT_EQ(d.i_Wert, 200);
+            EXPECT_EQ(Bild(d), "bilder/bouns/Bonus_Diamant_29x29.png");
+            EXPECT_EQ(d.f_HeimX, 360.0f + 60.0f * float(k));
+            EXPECT_EQ(d.f_HeimY, 312.0f);
+        }
+        const CFigur& kugel = w.m_Monster[0];
+        EXPECT_TRUE(kugel.b_Aktiv);
+        EXPECT_EQ(Bild(kugel.m_Sprite), "bilder/bouns/Monster_Kugel_40x40.png");
+        EXPECT_GE(kugel.f_Speed, 40.0f);
+        EXPECT_LT(kugel.f_Speed, 60.0f);
+        EXPECT_EQ(kugel.i_Verhalten, BEW_SCHRAEG);
+        EXPECT_EQ(kugel.f_StartX, 600.0f);
+        EXPECT_EQ(kugel.f_StartY, 400.0f);
+        for (int slot : {6, 7, 12}) EXPECT_TRUE(w.m_Effekt[slot].b_Aktiv) << "effect " << slot;
+        EXPECT_EQ(Bild(w.m_Effekt[12].m_Sprite), "bilder/bouns/effekt_brausix_70x80.png");
+        EXPECT_FALSE(w.b_LichtAn);
+        EXPECT_EQ(RenderState(D3DRS_AMBIENT), 0x303030u);
+    }
+}
+
+TEST_F(LoadLevelTest, Level14LightsItsLampEvenAsAPreview)
+{
+    w.b_LichtAn = false;
+    Baue(14, false);
+    EXPECT_TRUE(w.m_Effekt[EFFEKT_TRUHE].b_Aktiv);
+    EXPECT_EQ(Bild(w.m_Effekt[EFFEKT_TRUHE].m_Sprite), "bilder/welt2/Effekt_lampe_300x200.png");
+    EXPECT_EQ(w.m_Effekt[EFFEKT_TRUHE].m_Sprite.i_FrameHeight, 150u);
+    EXPECT_TRUE(w.b_LichtAn);
+    EXPECT_TRUE(w.m_LevelLicht.b_An);
+    EXPECT_EQ(RenderState(D3DRS_LIGHTING), DWORD(TRUE));
+}
+
+// ---- The final level -----------------------------------------------------------------------------
+
+TEST_F(LoadLevelTest, Level45DoorOpensFromTheStartOnlyWithBothBigItems)
+{
+    struct Fall {
+        bool bigKey, bigSchloss, testmodus, offen;
+    };
+    const Fall faelle[] = {
+        {false, false, false, false}, {true, false, false, false}, {false, true, false, false},
+        {true, true, false, true},    {false, false, true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string("big key ") + (f.bigKey ? "yes" : "no") + ", big lock " +
+                     (f.bigSchloss ? "yes" : "no") + (f.testmodus ? ", test mode" : ""));
+        w.b_BigKey = f.bigKey;
+        w.b_BigSchloss = f.bigSchloss;
+        w.b_Unverwundbar = f.testmodus;
+        Baue(45, true);
+        int tueren = 0;
+        for (const CBonus& b : w.m_Bonus) {
+            EXPECT_FALSE(b.b_Aktiv && b.i_Typ == BONUS_SCHLUESSEL) << "the last level has no key";
+            if (!b.b_Aktiv || b.i_Typ != BONUS_TUER) continue;
+            ++tueren;
+            EXPECT_EQ(!b.b_Anfang, f.offen);
+        }
+        EXPECT_EQ(tueren, 1);
+        EXPECT_EQ(w.b_BigKey, f.bigKey || f.testmodus);
+        EXPECT_EQ(w.b_BigSchloss, f.bigSchloss || f.testmodus);
+    }
+}
+
+TEST_F(LoadLevelTest, Level45CoinsFallEachOnItsOwnPath)
+{
+    Baue(45, true);
+    int muenzen = 0;
+    for (int i = 0; i < 10; ++i) {
+        const CBonus& m = w.m_Bonus[i];
+        if (m.i_Typ != BONUS_GELD) continue;
+        SCOPED_TRACE("slot " + std::to_string(i));
+        ++muenzen;
+        ASSERT_TRUE(m.b_PathRunning);
+        EXPECT_EQ(m.i_PathCount, 100);
+        EXPECT_EQ(m.i_PathRepeats, 100);
+        EXPECT_EQ(m.i64_PathInterval, 100);
+        EXPECT_FALSE(m.b_PathPingPong);
+        const D3DXVECTOR3* p = m.p_PathPoints.get();
+        EXPECT_NE(p, w.m_Pfad);
+        EXPECT_GE(p[0].x, 80.0f);
+        EXPECT_LT(p[0].x, 640.0f);
+        EXPECT_LE(p[0].y, -40.0f);
+        EXPECT_GT(p[0].y, -600.0f);
+        const float fall = p[0].y < -300.0f ? 12.0f : 8.0f;
+        const float richtung = p[5].x - p[4].x > 0 ? 1.0f : -1.0f;  // sin(1) > 0
+        for (int k = 1; k < 100; ++k) {
+            EXPECT_FLOAT_EQ(p[k].y - p[k - 1].y, fall) << "point " << k;
+            EXPECT_NEAR(p[k].x - p[k - 1].x, 10.0f * richtung * float(std::sin(double(k / 5))), 1e-3f) << "point " << k;
+        }
+    }
+    EXPECT_EQ(muenzen, 7);
+}
+
+TEST_F(LoadLevelTest, Level45GathersTheMonstersAroundTheChest)
+{
+    Baue(45, true);
+    const CFigur& truhe = w.m_Monster[0];
+    EXPECT_TRUE(truhe.b_Aktiv);
+    EXPECT_EQ(Bild(truhe.m_Sprite), "bilder/welt3/truhe_200x150.png");
+    EXPECT_EQ(truhe.f_StartX, 290.0f);
+    EXPECT_EQ(truhe.f_StartY, 408.0f);
+    EXPECT_EQ(truhe.f_Speed, 0.0f);
+    EXPECT_EQ(truhe.i_Verhalten, BEW_BRECHER);
+
+    struct Neu {
+        float x;
+        int speed, speedStreuung, nach;
+        LONGLONG leben, lebenStreuung;
+        int verhalten;
+    };
+    const Neu neu[] = {
+        {400, 50, 100, 6, 100000000, 1, 2},  {400, 140, 80, 7, 8000, 5000, 140}, {350, 50, 100, 6, 100000000, 1, 2},
+        {400, 40, 40, 8, 8000, 5000, 132},   {430, 50, 150, 6, 100000000, 1, 3}, {400, 80, 80, 8, 8000, 5000, 132},
+        {400, 140, 80, 8, 8000, 8000, 140},  {400, 80, 80, 7, 5000, 15000, 132}, {400, 80, 80, 7, 5000, 15000, 132},
+    };
+    for (int j = 1; j <= 9; ++j) {
+        SCOPED_TRACE("slot " + std::to_string(j));
+        const CFigur& m = w.m_Monster[j];
+        const Neu& n = neu[j - 1];
+        EXPECT_TRUE(m.b_Aktiv);
+        EXPECT_EQ(m.f_StartX, n.x);
+        EXPECT_EQ(m.f_StartY, 500.0f);
+        EXPECT_EQ(m.GetX(), n.x);
+        EXPECT_GE(m.f_Speed, float(n.speed));
+        EXPECT_LT(m.f_Speed, float(n.speed + n.speedStreuung));
+        EXPECT_GE(m.t_Lebensdauer, n.leben);
+        EXPECT_LT(m.t_Lebensdauer, n.leben + n.lebenStreuung);
+        EXPECT_EQ(m.i_NachStatus, n.nach);
+        EXPECT_EQ(m.i_Verhalten, n.verhalten);
+        EXPECT_EQ(m.i_Status, FIGUR_ERSCHEINT);
+    }
+
+    const Effekt& deckel = w.m_Effekt[EFFEKT_TRUHE];
+    EXPECT_TRUE(deckel.b_Aktiv);
+    EXPECT_EQ(Bild(deckel.m_Sprite), "bilder/welt3/truhe_200x150_2.png");
+    EXPECT_EQ(deckel.m_Sprite.f_PosX, 290.0f);
+    EXPECT_EQ(deckel.m_Sprite.f_PosY, 410.0f);
+    // The prize banner waits for the treasure.
+    const Effekt& preis = w.m_Effekt[EFFEKT_PREIS];
+    EXPECT_FALSE(preis.b_Aktiv);
+    EXPECT_EQ(Bild(preis.m_Sprite), "bilder/welt3/Gewinn_400x200.png");
+    EXPECT_EQ(preis.m_Sprite.f_PosX, 200.0f);
+    EXPECT_EQ(preis.m_Sprite.f_PosY, 100.0f);
 }
 
 }  // namespace
