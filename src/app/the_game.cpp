@@ -130,10 +130,11 @@ void TheGame::Update() {
     }
     if (next == i_State) return;
     if (next == StateWorldMap && (i_State == StateMenu || i_State == StateLoadGame)) {
+        const bool neuesSpiel = i_State == StateMenu;
         SetState(StateWorldMap);
         m_GameWorld.i_Phase = 7;  // the map waits for the player
         m_GameWorld.i_Blende = 255;
-        if (i_State == StateMenu) {  // a new game
+        if (neuesSpiel) {
             m_GameWorld.NeuesSpiel();
             m_GameWorld.SaveSpielstand();
         }
