@@ -7,6 +7,7 @@
 #include "test_figur_geraet.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -45,6 +46,64 @@ protected:
         for (int x = FELD_SPALTE_ERSTE; x <= FELD_SPALTE_LETZTE; ++x) Setze(x, 13, STEIN);
     }
 };
+
+TEST_F(Figur, StatusRangesThePictureCannotShowAreReportedAndStored)
+{
+    struct Fall {
+        int status, erstes, letztes;
+        bool gemeldet;
+    };
+    // The ghost's picture has ten frames.
+    const Fall faelle[] = {
+        {3, 0, 3, false}, {3, 9, 10, false}, {3, 10, 12, true}, {3, -1, -2, true}, {3, -1, 2, false},
+    };
+    for (const Fall& fall : faelle) {
+        CFigur f;
+        Aufstellen(f, 400, 200, BEW_WAAGRECHT);
+        testing::internal::CaptureStderr();
+        f.SetStatusBereich(fall.status, fall.erstes, fall.letztes, 70, 0.5f);
+        const std::string meldung = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(meldung.find("CFigur::SetStatusBereich SetStatusBereich ist nicht Okey") != std::string::npos,
+                  fall.gemeldet)
+            << fall.erstes << " .. " << fall.letztes << ": " << meldung;
+        const StatusBereich& e = f.m_Status[fall.status];
+        EXPECT_EQ(e.i_Erstes, fall.erstes);
+        EXPECT_EQ(e.i_Letztes, fall.letztes);
+        EXPECT_EQ(e.t_Intervall, 70);
+        EXPECT_EQ(e.f_Rotation, 0.5f);
+    }
+
+    // A status beyond the table is refused, not written past it.
+    CFigur f;
+    Aufstellen(f, 400, 200, BEW_WAAGRECHT);
+    testing::internal::CaptureStderr();
+    f.SetStatusBereich(FIGUR_STATUS_ANZAHL, 0, 3, 50, 0.0f);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("CFigur::SetStatusBereich"), std::string::npos);
+    EXPECT_FALSE(f.SetStatus(FIGUR_STATUS_ANZAHL));
+    EXPECT_EQ(f.i_Status, FIGUR_ERSCHEINT);
+}
+
+TEST_F(Figur, SetStatusStartsTheEntrysAnimationOrShowsItsStillFrame)
+{
+    CFigur f;
+    Aufstellen(f, 400, 200, BEW_WAAGRECHT);
+    f.SetStatusBereich(11, 5, 5, 50, 0.0f);  // still
+
+    EXPECT_TRUE(f.SetStatus(FIGUR_LINKS));  // frames 3 .. 6, endless
+    EXPECT_TRUE(f.m_Sprite.b_AnimRunning);
+    EXPECT_EQ(f.m_Sprite.i_Frame, 3u);
+    EXPECT_EQ(f.m_Sprite.i_AnimRepeats, -1);
+    EXPECT_FALSE(f.SetStatus(FIGUR_LINKS));  // already so: the run is not restarted
+
+    EXPECT_TRUE(f.SetStatus(FIGUR_STIRBT, 1));  // once
+    EXPECT_EQ(f.m_Sprite.i_AnimRepeats, 1);
+    EXPECT_EQ(f.m_Sprite.i_Frame, 6u);
+
+    EXPECT_TRUE(f.SetStatus(11));
+    EXPECT_FALSE(f.m_Sprite.b_AnimRunning);
+    EXPECT_EQ(f.m_Sprite.i_Frame, 5u);
+    EXPECT_EQ(f.i_Status, 11);
+}
 
 TEST_F(Figur, WalkerTurnsAtAStoneWithoutMovingInThatStep)
 {
