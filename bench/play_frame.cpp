@@ -119,7 +119,6 @@ public:
         material.SetEmissive(0, 0, 0, 0);
         material.SetMaterial(true);
         levelLight.SwitchLight(true);
-        heroLight.SwitchLight(true);
     }
 
     void Draw(float t)
@@ -130,7 +129,6 @@ public:
         hud.Draw(0, 0, 0);
         screen.m_Interface.SetRenderState(D3DRS_LIGHTING, TRUE);
         const float heroX = 300 + 100 * t, heroY = 440;
-        heroLight.SetPonit(0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, heroX, heroY, 10, 0.001f, 0.002f, 0, 400);
         levelLight.SetPonit(450, 450, 450, 100, 100, 100, 350, 120, 10, 0.02f, 0.02f, 0, 400);
         background.Draw(80, 0, 0);
         for (int k = 0; k < 20; ++k) items.Draw(float(100 + (k % 10) * 60), float(60 + (k / 10) * 200), UINT(k % 8));
@@ -150,7 +148,7 @@ public:
     GameDevice device;
     ScreenBase& screen = device.screen;
     DirectxMaterial material;
-    DirectxLight levelLight, heroLight;
+    DirectxLight levelLight;
     Picture hud, background, stones, items, monsters, hero;
 };
 
@@ -164,19 +162,6 @@ void BM_PlayFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond);
-
-void BM_PlayFrameAndPresent(benchmark::State& state)
-{
-    PlayFrame frame;
-    float t = 0;
-    for (auto _ : state) {
-        frame.Draw(t);
-        g_pd3dDevice->Present(nullptr, nullptr, nullptr, nullptr);
-        t = t > 1 ? 0 : t + 0.01f;
-    }
-}
-BENCHMARK(BM_PlayFrameAndPresent)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -10,7 +10,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <map>
+#include <optional>
 
 namespace d3d9 {
 namespace {
@@ -129,6 +131,28 @@ ClipVertex lerp(const ClipVertex& a, const ClipVertex& b, float t)
     return r;
 }
 
+// A handful of states by name, looked up by a walk: faster than a map at this size.
+template <class Key, std::size_t N>
+class StateTable {
+public:
+    StateTable(std::initializer_list<std::pair<Key, DWORD>> init) { std::copy(init.begin(), init.end(), entries_.begin()); }
+    DWORD* find(Key key)
+    {
+        for (auto& e : entries_)
+            if (e.first == key) return &e.second;
+        return nullptr;
+    }
+    DWORD at(Key key) const
+    {
+        for (const auto& e : entries_)
+            if (e.first == key) return e.second;
+        return 0;
+    }
+
+private:
+    std::array<std::pair<Key, DWORD>, N> entries_{};
+};
+
 struct LightSlot {
     D3DLIGHT9 light;
     bool enabled = false;
@@ -144,20 +168,20 @@ struct ActiveLight {
 class Device final : public RefCounted<IDirect3DDevice9> {
 public:
     Device(int width, int height, bool lockable, bool depth)
-        : backBuffer_(new Surface(width, height, lockable))
+        : backBuffer_(new Surface(width, height, lockable)),
+          states_{{D3DRS_ZENABLE, depth ? D3DZB_TRUE : D3DZB_FALSE},
+                  {D3DRS_SRCBLEND, D3DBLEND_ONE},
+                  {D3DRS_DESTBLEND, D3DBLEND_ZERO},
+                  {D3DRS_CULLMODE, D3DCULL_CCW},
+                  {D3DRS_DITHERENABLE, FALSE},
+                  {D3DRS_ALPHABLENDENABLE, FALSE},
+                  {D3DRS_LIGHTING, TRUE},
+                  {D3DRS_AMBIENT, 0}},
+          stage_{{D3DTSS_COLOROP, D3DTOP_MODULATE}, {D3DTSS_COLORARG1, D3DTA_TEXTURE},
+                 {D3DTSS_COLORARG2, D3DTA_CURRENT}, {D3DTSS_ALPHAOP, D3DTOP_SELECTARG1},
+                 {D3DTSS_ALPHAARG1, D3DTA_TEXTURE}, {D3DTSS_ALPHAARG2, D3DTA_CURRENT}}
     {
-        if (depth) depth_.values.assign(static_cast<std::size_t>(width) * height, kDepthMax);
-        states_ = {{D3DRS_ZENABLE, depth ? D3DZB_TRUE : D3DZB_FALSE},
-                   {D3DRS_SRCBLEND, D3DBLEND_ONE},
-                   {D3DRS_DESTBLEND, D3DBLEND_ZERO},
-                   {D3DRS_CULLMODE, D3DCULL_CCW},
-                   {D3DRS_DITHERENABLE, FALSE},
-                   {D3DRS_ALPHABLENDENABLE, FALSE},
-                   {D3DRS_LIGHTING, TRUE},
-                   {D3DRS_AMBIENT, 0}};
-        stage_ = {{D3DTSS_COLOROP, D3DTOP_MODULATE}, {D3DTSS_COLORARG1, D3DTA_TEXTURE},
-                  {D3DTSS_COLORARG2, D3DTA_CURRENT}, {D3DTSS_ALPHAOP, D3DTOP_SELECTARG1},
-                  {D3DTSS_ALPHAARG1, D3DTA_TEXTURE}, {D3DTSS_ALPHAARG2, D3DTA_CURRENT}};
+        if (depth) depth_.emplace(width, height);
         D3DXMatrixIdentity(&world_);
         view_ = projection_ = world_;
     }
@@ -165,8 +189,8 @@ public:
 
     HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override
     {
-        auto it = states_.find(state);
-        if (it == states_.end()) return D3DERR_INVALIDCALL;
+        DWORD* slot = states_.find(state);
+        if (!slot) return D3DERR_INVALIDCALL;
         const auto isBlend = [](DWORD v) {
             return v == D3DBLEND_ZERO || v == D3DBLEND_ONE || v == D3DBLEND_SRCALPHA || v == D3DBLEND_INVSRCALPHA;
         };
@@ -183,35 +207,35 @@ public:
                 break;
             default: break;
         }
-        it->second = value;
+        *slot = value;
         return S_OK;
     }
 
     HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) override
     {
-        auto it = states_.find(state);
-        if (it == states_.end() || !value) return D3DERR_INVALIDCALL;
-        *value = it->second;
+        const DWORD* slot = states_.find(state);
+        if (!slot || !value) return D3DERR_INVALIDCALL;
+        *value = *slot;
         return S_OK;
     }
 
     // One blend stage: stage 0.
     HRESULT SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) override
     {
-        auto it = stage_.find(type);
-        if (stage != 0 || it == stage_.end()) return D3DERR_INVALIDCALL;
+        DWORD* slot = stage_.find(type);
+        if (stage != 0 || !slot) return D3DERR_INVALIDCALL;
         const bool isOp = type == D3DTSS_COLOROP || type == D3DTSS_ALPHAOP;
         if (isOp ? (value < D3DTOP_DISABLE || value > D3DTOP_MODULATE) : value > D3DTA_TEXTURE)
             return D3DERR_INVALIDCALL;
-        it->second = value;
+        *slot = value;
         return S_OK;
     }
 
     HRESULT GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) override
     {
-        auto it = stage_.find(type);
-        if (stage != 0 || it == stage_.end() || !value) return D3DERR_INVALIDCALL;
-        *value = it->second;
+        const DWORD* slot = stage_.find(type);
+        if (stage != 0 || !slot || !value) return D3DERR_INVALIDCALL;
+        *value = *slot;
         return S_OK;
     }
 
@@ -304,8 +328,10 @@ public:
     HRESULT SetTexture(DWORD stage, IDirect3DBaseTexture9* texture) override
     {
         if (stage >= kSamplers) return D3DERR_INVALIDCALL;
-        if (texture && !dynamic_cast<Texture*>(texture)) return D3DERR_INVALIDCALL;
+        Texture* ours = dynamic_cast<Texture*>(texture);
+        if (texture && !ours) return D3DERR_INVALIDCALL;
         textures_[stage].reset(texture);
+        if (stage == 0) stage0_ = ours;
         return S_OK;
     }
 
@@ -382,12 +408,12 @@ public:
 
     HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z, DWORD) override
     {
-        const bool depth = !depth_.values.empty();
+        const bool depth = depth_.has_value();
         if ((flags & D3DCLEAR_STENCIL) || ((flags & D3DCLEAR_ZBUFFER) && !depth) || (count > 0 && !rects) ||
             backBuffer_->busy())
             return D3DERR_INVALIDCALL;
         Image& image = backBuffer_->image();
-        const auto zValue = static_cast<std::uint16_t>(std::lround(std::clamp(z, 0.0f, 1.0f) * kDepthMax));
+        const auto zValue = static_cast<std::uint16_t>(round_to_int(std::clamp(z, 0.0f, 1.0f) * kDepthMax));
         const D3DRECT whole{0, 0, image.width, image.height};
         for (DWORD i = 0; i < std::max<DWORD>(count, 1); ++i) {
             const D3DRECT& r = count > 0 ? rects[i] : whole;
@@ -397,11 +423,10 @@ public:
                 const std::size_t row = static_cast<std::size_t>(y) * image.width;
                 if (flags & D3DCLEAR_TARGET)
                     std::fill(image.pixels.begin() + row + x1, image.pixels.begin() + row + x2, color);
-                if (flags & D3DCLEAR_ZBUFFER)
-                    std::fill(depth_.values.begin() + row + x1, depth_.values.begin() + row + x2, zValue);
             }
+            if ((flags & D3DCLEAR_ZBUFFER) && count > 0 && x1 < x2 && y1 < y2) depth_->clear_rect(x1, y1, x2, y2, zValue);
         }
-        if (flags & D3DCLEAR_ZBUFFER) depth_.floor = count > 0 ? std::min(depth_.floor, zValue) : zValue;
+        if ((flags & D3DCLEAR_ZBUFFER) && count == 0) depth_->clear(zValue);
         return S_OK;
     }
 
@@ -460,20 +485,23 @@ private:
     }
 
     Surface* backBuffer_;
-    DepthBuffer depth_;
-    std::map<D3DRENDERSTATETYPE, DWORD> states_;
-    std::map<D3DTEXTURESTAGESTATETYPE, DWORD> stage_;
+    std::optional<DepthBuffer> depth_;
+    StateTable<D3DRENDERSTATETYPE, 8> states_;
+    StateTable<D3DTEXTURESTAGESTATETYPE, 6> stage_;
     D3DMATRIX world_, view_, projection_;
     D3DMATERIAL9 material_{};
     std::map<DWORD, LightSlot> lights_;
     std::array<Held<IDirect3DBaseTexture9>, kSamplers> textures_;
+    Texture* stage0_ = nullptr;  // what textures_[0] holds, as this device's own texture
     Held<IDirect3DVertexBuffer9> vertices_;
     Held<IDirect3DIndexBuffer9> indices_;
     DWORD fvf_ = 0;
     UINT streamOffset_ = 0, stride_ = 0;
     bool inScene_ = false;
 
-    // Per draw: the vertices of the index run's range after the vertex stage.
+    // Per draw: the index run, and the vertices of its range after the vertex stage.
+    std::vector<std::uint32_t> run_;
+    std::vector<ActiveLight> lights_on_;
     std::vector<ClipVertex> clip_;
     std::vector<ScreenVertex> screen_;
     std::vector<std::uint8_t> inside_;  // within the guard band and the depth range
@@ -496,7 +524,8 @@ HRESULT Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertexIndex,
     const std::size_t vbBytes = vb->bytes().size();
     const std::size_t vertexCount = vbBytes > streamOffset_ ? (vbBytes - streamOffset_) / stride_ : 0;
 
-    std::vector<std::uint32_t> run(indexCount);
+    std::vector<std::uint32_t>& run = run_;
+    run.resize(indexCount);
     std::int64_t lo = INT64_MAX, hi = INT64_MIN;
     for (std::size_t i = 0; i < indexCount; ++i) {
         std::uint16_t raw;
@@ -507,14 +536,13 @@ HRESULT Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertexIndex,
         run[i] = static_cast<std::uint32_t>(v);
     }
 
-    auto* tex = dynamic_cast<Texture*>(textures_[0].get());
-    texture_ = tex ? &tex->image() : nullptr;
+    texture_ = stage0_ ? &stage0_->image() : nullptr;
     firstVertex_ = static_cast<std::uint32_t>(lo);
     process_vertices(fvf, vb->bytes().data() + streamOffset_ + std::size_t(lo) * stride_, std::size_t(hi - lo + 1));
 
     PixelPipeline pipe;
     pipe.target = &backBuffer_->image();
-    pipe.depth = states_.at(D3DRS_ZENABLE) && !depth_.values.empty() ? &depth_ : nullptr;
+    pipe.depth = states_.at(D3DRS_ZENABLE) && depth_ ? &*depth_ : nullptr;
     pipe.blend = states_.at(D3DRS_ALPHABLENDENABLE) != FALSE;
     pipe.srcBlend = states_.at(D3DRS_SRCBLEND);
     pipe.dstBlend = states_.at(D3DRS_DESTBLEND);
@@ -547,7 +575,8 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
     const D3DMATRIX wvp = multiply(worldView, projection_);
     const bool lighting = states_.at(D3DRS_LIGHTING) != FALSE;
     const D3DMATRIX normals = normal_matrix(worldView);
-    std::vector<ActiveLight> lights;
+    std::vector<ActiveLight>& lights = lights_on_;
+    lights.clear();
     if (lighting)
         for (const auto& [index, slot] : lights_) {
             if (!slot.enabled) continue;
@@ -633,15 +662,15 @@ ScreenVertex Device::snap(const ClipVertex& c) const
     const float x = (c.x * iw + 1.0f) * 0.5f * static_cast<float>(target.width);
     const float y = (1.0f - c.y * iw) * 0.5f * static_cast<float>(target.height);
     ScreenVertex s;
-    s.x = static_cast<std::int32_t>(std::lround(x * kSubPixel));
-    s.y = static_cast<std::int32_t>(std::lround(y * kSubPixel));
-    s.z = static_cast<std::int32_t>(std::lround(std::clamp(c.z * iw, 0.0f, 1.0f) * kDepthMax));
+    s.x = static_cast<std::int32_t>(round_to_int(x * kSubPixel));
+    s.y = static_cast<std::int32_t>(round_to_int(y * kSubPixel));
+    s.z = static_cast<std::int32_t>(round_to_int(std::clamp(c.z * iw, 0.0f, 1.0f) * kDepthMax));
     s.color = 0;
     for (int k = 0; k < 4; ++k)
-        s.color |= static_cast<std::uint32_t>(std::lround(std::clamp(c.color[k], 0.0f, 255.0f))) << (24 - 8 * k);
+        s.color |= static_cast<std::uint32_t>(round_to_int(std::clamp(c.color[k], 0.0f, 255.0f))) << (24 - 8 * k);
     const double tw = texture_ ? texture_->width : 1, th = texture_ ? texture_->height : 1;
-    s.s = std::llround(static_cast<double>(c.u) * tw * kSubTexel);
-    s.t = std::llround(static_cast<double>(c.v) * th * kSubTexel);
+    s.s = round_to_int(static_cast<double>(c.u) * tw * kSubTexel);
+    s.t = round_to_int(static_cast<double>(c.v) * th * kSubTexel);
     return s;
 }
 

@@ -3,6 +3,9 @@
 #include "platform/d3d9_raster.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace d3d9 {
 namespace {
@@ -29,6 +32,16 @@ public:
     explicit PixelOps(const PixelPipeline& p) : p_(p)
     {
         standardBlend_ = p.blend && p.srcBlend == D3DBLEND_SRCALPHA && p.dstBlend == D3DBLEND_INVSRCALPHA;
+        const auto selectsTexture = [](DWORD op, DWORD arg1, DWORD arg2) {
+            return (op == D3DTOP_SELECTARG1 && arg1 == D3DTA_TEXTURE) || (op == D3DTOP_SELECTARG2 && arg2 == D3DTA_TEXTURE);
+        };
+        const auto modulates = [](DWORD op, DWORD arg1, DWORD arg2) {
+            return op == D3DTOP_MODULATE && (arg1 == D3DTA_TEXTURE) != (arg2 == D3DTA_TEXTURE);
+        };
+        rgbFromDiffuse_ = modulates(p.colorOp, p.colorArg1, p.colorArg2);
+        alphaFromDiffuse_ = modulates(p.alphaOp, p.alphaArg1, p.alphaArg2);
+        scaled_ = standardBlend_ && p.texture && (rgbFromDiffuse_ || selectsTexture(p.colorOp, p.colorArg1, p.colorArg2)) &&
+                  (alphaFromDiffuse_ || selectsTexture(p.alphaOp, p.alphaArg1, p.alphaArg2));
     }
 
     std::uint32_t shade(std::uint32_t texel, std::uint32_t diffuse) const
@@ -68,23 +81,15 @@ public:
         return out;
     }
 
-    // When the shaded colour is the texel with its alpha scaled by some s and the blend is the
-    // usual source-alpha one, the quad loop can skip, copy or blend per texel: returns s, else -1.
-    int pass_through_alpha(std::uint32_t diffuse) const
+    // Whether the shaded colour is the texel scaled channel by channel (the usual modulate
+    // of texture and diffuse colour, or the texture alone) under source-alpha blending; then
+    // the texel loops below can skip, copy or blend texel by texel.
+    bool scales_texel() const { return scaled_; }
+    // The per-channel scale for a diffuse colour (only when scales_texel()).
+    std::uint32_t texel_scale(std::uint32_t diffuse) const
     {
-        if (!standardBlend_ || !p_.texture) return -1;
-        const bool rgbIsTexel =
-            (p_.colorOp == D3DTOP_SELECTARG1 && p_.colorArg1 == D3DTA_TEXTURE) ||
-            (p_.colorOp == D3DTOP_SELECTARG2 && p_.colorArg2 == D3DTA_TEXTURE) ||
-            (p_.colorOp == D3DTOP_MODULATE && (diffuse & 0xFFFFFFu) == 0xFFFFFFu &&
-             (p_.colorArg1 == D3DTA_TEXTURE) != (p_.colorArg2 == D3DTA_TEXTURE));
-        if (!rgbIsTexel) return -1;
-        if ((p_.alphaOp == D3DTOP_SELECTARG1 && p_.alphaArg1 == D3DTA_TEXTURE) ||
-            (p_.alphaOp == D3DTOP_SELECTARG2 && p_.alphaArg2 == D3DTA_TEXTURE))
-            return 255;
-        if (p_.alphaOp == D3DTOP_MODULATE && (p_.alphaArg1 == D3DTA_TEXTURE) != (p_.alphaArg2 == D3DTA_TEXTURE))
-            return static_cast<int>(diffuse >> 24);
-        return -1;
+        return (alphaFromDiffuse_ ? diffuse & 0xFF000000u : 0xFF000000u) |
+               (rgbFromDiffuse_ ? diffuse & 0xFFFFFFu : 0xFFFFFFu);
     }
 
 private:
@@ -106,6 +111,7 @@ private:
 
     const PixelPipeline& p_;
     bool standardBlend_;
+    bool rgbFromDiffuse_, alphaFromDiffuse_, scaled_;
 };
 
 struct Edge {
@@ -120,48 +126,96 @@ Edge make_edge(const ScreenVertex& from, const ScreenVertex& to)
     return {-dy * kSubPixel, dx * kSubPixel, dy * from.x - dx * from.y, topLeft ? 0 : 1};
 }
 
-// value = floor((k N + bias) / d), N = w0 v0 + w1 v1 + w2 v2 with the edge values w as
-// barycentric weights (their sum is the doubled area), stepped one pixel to the right.
-class Attribute {
+// floor((n0 + i dn) / d) for i = 0, 1, 2, ...: exact, with one division at the start.
+class Stepper {
 public:
-    void setup(const Edge (&e)[3], std::int64_t area, std::int64_t v0, std::int64_t v1, std::int64_t v2,
-               std::int64_t k, std::int64_t bias, std::int64_t d)
+    Stepper() = default;
+    Stepper(Wide n0, Wide dn, std::int64_t d) : d_(d)
     {
-        v_[0] = v0, v_[1] = v1, v_[2] = v2;
-        k_ = k, bias_ = bias, d_ = d;
-        flat_ = v0 == v1 && v1 == v2;
-        if (flat_) {
-            split(Wide(k) * area * v0 + bias, q, r);
-            dq_ = dr_ = 0;
-        } else {
-            split(Wide(k) * (Wide(e[0].a) * v0 + Wide(e[1].a) * v1 + Wide(e[2].a) * v2), dq_, dr_);
-        }
+        split(n0, q_, r_);
+        split(dn, dq_, dr_);
     }
-    void start(const std::int64_t (&w)[3])
-    {
-        if (!flat_) split(Wide(k_) * (Wide(w[0]) * v_[0] + Wide(w[1]) * v_[1] + Wide(w[2]) * v_[2]) + bias_, q, r);
-    }
+    std::int64_t value() const { return q_; }
     void step()
     {
-        q += dq_;
-        r += dr_;
-        if (r >= d_) r -= d_, ++q;
+        q_ += dq_;
+        r_ += dr_;
+        if (r_ >= d_) r_ -= d_, ++q_;
     }
-    bool flat() const { return flat_; }
-
-    std::int64_t q = 0, r = 0;
 
 private:
     void split(Wide n, std::int64_t& quot, std::int64_t& rem) const
     {
-        const Wide qq = floor_div<Wide>(n, d_);
-        quot = static_cast<std::int64_t>(qq);
-        rem = static_cast<std::int64_t>(n - qq * d_);
+        // The wide division is slow; most numbers fit the narrow one.
+        if (n >= INT64_MIN && n <= INT64_MAX) {
+            quot = floor_div<std::int64_t>(static_cast<std::int64_t>(n), d_);
+        } else {
+            quot = static_cast<std::int64_t>(floor_div<Wide>(n, d_));
+        }
+        rem = static_cast<std::int64_t>(n - Wide(quot) * d_);
     }
 
-    std::int64_t v_[3] = {};
-    std::int64_t k_ = 1, bias_ = 0, d_ = 1, dq_ = 0, dr_ = 0;
-    bool flat_ = true;
+    std::int64_t q_ = 0, r_ = 0, dq_ = 0, dr_ = 0, d_ = 1;
+};
+
+// The range of pixel columns one edge allows, row by row.
+class EdgeBound {
+public:
+    EdgeBound(const Edge& e, std::int64_t y0) : e_(e)
+    {
+        // a > 0: X >= ceil((bias - bY - c) / a); a < 0: X <= floor((bY + c - bias) / -a).
+        if (e.a > 0) step_ = Stepper(Wide(e.bias - e.b * y0 - e.c + e.a - 1), Wide(-e.b), e.a);
+        if (e.a < 0) step_ = Stepper(Wide(e.b * y0 + e.c - e.bias), Wide(e.b), -e.a);
+    }
+    // Narrows [xl, xr] to this edge's side in row y, then moves to the next row.
+    void clip(std::int64_t y, std::int64_t& xl, std::int64_t& xr)
+    {
+        if (e_.a > 0)
+            xl = std::max(xl, step_.value());
+        else if (e_.a < 0)
+            xr = std::min(xr, step_.value());
+        else if (e_.b * y + e_.c < e_.bias)
+            xr = xl - 1;
+        step_.step();
+    }
+
+private:
+    Edge e_;
+    Stepper step_;
+};
+
+std::vector<std::pair<std::int64_t, std::int64_t>>& scratch_runs()
+{
+    thread_local std::vector<std::pair<std::int64_t, std::int64_t>> runs;
+    return runs;
+}
+
+// The pixels a clockwise triangle covers, row by row.
+class Coverage {
+public:
+    Coverage(int width, int height, const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2)
+        : edges{make_edge(v1, v2), make_edge(v2, v0), make_edge(v0, v1)}
+    {
+        xMin = std::max<std::int64_t>(0, ceil_div(std::min({v0.x, v1.x, v2.x}), kSubPixel));
+        xMax = std::min<std::int64_t>(width - 1, floor_div<std::int64_t>(std::max({v0.x, v1.x, v2.x}), kSubPixel));
+        yMin = std::max<std::int64_t>(0, ceil_div(std::min({v0.y, v1.y, v2.y}), kSubPixel));
+        yMax = std::min<std::int64_t>(height - 1, floor_div<std::int64_t>(std::max({v0.y, v1.y, v2.y}), kSubPixel));
+        for (int i = 0; i < 3; ++i) bounds_.emplace_back(edges[i], yMin);
+    }
+    bool empty() const { return xMin > xMax || yMin > yMax; }
+    // Rows go from yMin to yMax, each asked once and in order.
+    bool span(std::int64_t y, std::int64_t& xl, std::int64_t& xr)
+    {
+        xl = xMin, xr = xMax;
+        for (EdgeBound& b : bounds_) b.clip(y, xl, xr);
+        return xl <= xr;
+    }
+
+    const Edge edges[3];
+    std::int64_t xMin, xMax, yMin, yMax;
+
+private:
+    std::vector<EdgeBound> bounds_;
 };
 
 // Moves texture positions by whole texture periods so the smallest lies in the first period.
@@ -172,11 +226,178 @@ void wrap_near_zero(std::int64_t* values, int count, int size)
     for (int i = 0; i < count; ++i) values[i] -= shift;
 }
 
+// One texture coordinate over a triangle, in whole texels: floor(N / (256 A)) with
+// N = (sum of edge a * v) X + (sum of edge b * v) Y + sum of edge c * v. When it depends on one
+// screen axis only (every sprite that is not turned) it is tabled along that axis.
+class TexCoord {
+public:
+    enum Mode { ByX, ByY, Free };
+
+    TexCoord(const Edge (&e)[3], std::int64_t area, const std::int64_t (&v)[3], int size, std::int64_t xMin,
+             std::int64_t xMax, std::int64_t yMin, std::int64_t yMax)
+        : mask_(size - 1), d_(area * kSubTexel), xMin_(xMin), yMin_(yMin)
+    {
+        for (int i = 0; i < 3; ++i) {
+            sa_ += Wide(e[i].a) * v[i];
+            sb_ += Wide(e[i].b) * v[i];
+            sc_ += Wide(e[i].c) * v[i];
+        }
+        mode_ = sb_ == 0 ? ByX : sa_ == 0 ? ByY : Free;
+        if (mode_ == Free) return;
+        const bool byX = mode_ == ByX;
+        const std::int64_t first = byX ? xMin : yMin, count = (byX ? xMax : yMax) - first + 1;
+        Stepper st(Wide(first) * (byX ? sa_ : sb_) + sc_, byX ? sa_ : sb_, d_);
+        table_.resize(static_cast<std::size_t>(count));
+        for (std::int32_t& t : table_) t = static_cast<std::int32_t>(st.value() & mask_), st.step();
+    }
+
+    Mode mode() const { return mode_; }
+    // ByX: the texel of every column from xMin on.
+    const std::int32_t* columns() const { return table_.data(); }
+    // ByY: the texel of row y.
+    std::int32_t row(std::int64_t y) const { return table_[static_cast<std::size_t>(y - yMin_)]; }
+    // Free: a stepper for the span from (x, y).
+    Stepper span(std::int64_t x, std::int64_t y) const { return Stepper(Wide(x) * sa_ + Wide(y) * sb_ + sc_, sa_, d_); }
+    std::int64_t mask() const { return mask_; }
+
+private:
+    Wide sa_ = 0, sb_ = 0, sc_ = 0;
+    Mode mode_ = Free;
+    std::int64_t mask_, d_, xMin_, yMin_;
+    std::vector<std::int32_t> table_;
+};
+
+// A colour channel or the depth across a triangle: exact when all three vertices agree,
+// else a 16.16 fixed-point value stepped along the span and set anew at each span's start.
+class Shade {
+public:
+    Shade(const Edge (&e)[3], std::int64_t area, std::int64_t v0, std::int64_t v1, std::int64_t v2)
+        : flat_(v0 == v1 && v1 == v2), area_(double(area)), v_{v0, v1, v2}, e_(e)
+    {
+        acc_ = v0 << 16;
+        if (!flat_) step_ = round_to_int((double(e[0].a * v0 + e[1].a * v1 + e[2].a * v2) / area_) * 65536.0);
+    }
+    bool flat() const { return flat_; }
+    void start(const std::int64_t (&w)[3])
+    {
+        if (!flat_) acc_ = round_to_int((double(w[0] * v_[0] + w[1] * v_[1] + w[2] * v_[2]) / area_ + 0.5) * 65536.0);
+    }
+    std::int64_t value() const { return acc_ >> 16; }
+    void step() { acc_ += step_; }
+
+private:
+    bool flat_;
+    double area_;
+    std::int64_t v_[3];
+    const Edge (&e_)[3];
+    std::int64_t acc_ = 0, step_ = 0;
+};
+
 inline std::uint32_t fetch(const Image& tex, std::int64_t s, std::int64_t t)
 {
     const std::int64_t x = s & (tex.width - 1), y = t & (tex.height - 1);
     return tex.pixels[static_cast<std::size_t>(y * tex.width + x)];
 }
+
+// The texel scaled by `scale` channel by channel over the pixel: a result with alpha 0 leaves
+// the pixel, one with alpha 255 replaces it, the rest is blended. Exactly what shading and
+// blending give, only without the work where it changes nothing.
+template <bool kTint, bool kScaleAlpha>
+inline void put_texel(std::uint32_t& dst, std::uint32_t texel, std::uint32_t scale)
+{
+    std::uint32_t a = texel >> 24;
+    if constexpr (kScaleAlpha) a = mul8(a, scale >> 24);
+    if (a == 0) return;
+    std::uint32_t src = (texel & 0xFFFFFFu) | (a << 24);
+    if constexpr (kTint)
+        src = (a << 24) | (mul8(byte_at(texel, 16), byte_at(scale, 16)) << 16) |
+              (mul8(byte_at(texel, 8), byte_at(scale, 8)) << 8) | mul8(byte_at(texel, 0), byte_at(scale, 0));
+    dst = a == 255 ? src : blend_src_alpha(dst, src);
+}
+
+// A run of neighbouring texels: blocks of 8 that are all 0 are skipped, blocks of 8 opaque
+// texels that need no scaling are copied.
+template <bool kTint, bool kScaleAlpha>
+void texel_run(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale)
+{
+    std::int64_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint32_t any = 0, all = ~0u;
+        for (int k = 0; k < 8; ++k) any |= src[i + k], all &= src[i + k];
+        if (any == 0) continue;
+        if (!kTint && !kScaleAlpha && (all >> 24) == 0xFFu) {
+            for (int k = 0; k < 8; ++k) dst[i + k] = src[i + k];
+            continue;
+        }
+        for (int k = 0; k < 8; ++k) put_texel<kTint, kScaleAlpha>(dst[i + k], src[i + k], scale);
+    }
+    for (; i < n; ++i) put_texel<kTint, kScaleAlpha>(dst[i], src[i], scale);
+}
+
+// Texels along a row as the column table picks them, cut into runs of neighbouring texels
+// (the 800/799 stretch of the game's camera repeats one column in 800).
+class TexelRow {
+public:
+    // runs is scratch space the row keeps its runs in.
+    TexelRow(const std::int32_t* cols, std::int64_t count, std::vector<std::pair<std::int64_t, std::int64_t>>& runs)
+        : cols_(cols), runs_(runs)
+    {
+        runs_.clear();
+        for (std::int64_t i = 0; i < count;) {
+            std::int64_t j = i + 1;
+            while (j < count && cols[j] == cols[j - 1] + 1) ++j;
+            runs_.emplace_back(i, j);
+            i = j;
+        }
+        scattered_ = runs_.size() * 4 > static_cast<std::size_t>(count);
+    }
+
+    // Columns [from, to) of the table into dst[from .. to).
+    template <bool kTint, bool kScaleAlpha>
+    void draw(std::uint32_t* dst, const std::uint32_t* texRow, std::uint32_t scale, std::int64_t from,
+              std::int64_t to) const
+    {
+        if (scattered_) {
+            for (std::int64_t i = from; i < to; ++i) put_texel<kTint, kScaleAlpha>(dst[i], texRow[cols_[i]], scale);
+            return;
+        }
+        for (const auto& [begin, end] : runs_) {
+            const std::int64_t b = std::max(begin, from), e = std::min(end, to);
+            if (b < e) texel_run<kTint, kScaleAlpha>(dst + b, texRow + cols_[b], e - b, scale);
+        }
+    }
+
+    // The same with a depth test per pixel (something nearer may already be there).
+    template <bool kTint, bool kScaleAlpha>
+    void draw(std::uint32_t* dst, std::uint16_t* zrow, std::uint16_t z, const std::uint32_t* texRow,
+              std::uint32_t scale, std::int64_t from, std::int64_t to) const
+    {
+        for (std::int64_t i = from; i < to; ++i) {
+            if (z > zrow[i]) continue;
+            zrow[i] = z;
+            put_texel<kTint, kScaleAlpha>(dst[i], texRow[cols_[i]], scale);
+        }
+    }
+
+    // One row scaled by one colour.
+    void draw_scaled(std::uint32_t* dst, std::uint16_t* zrow, bool depthPerPixel, std::uint16_t z,
+                     const std::uint32_t* texRow, std::uint32_t scale, std::int64_t from, std::int64_t to) const
+    {
+        const bool tint = (scale & 0xFFFFFFu) != 0xFFFFFFu, alpha = (scale >> 24) != 0xFFu;
+        if (depthPerPixel)
+            tint ? draw<true, true>(dst, zrow, z, texRow, scale, from, to)
+                 : draw<false, true>(dst, zrow, z, texRow, scale, from, to);
+        else if (tint)
+            draw<true, true>(dst, texRow, scale, from, to);
+        else
+            alpha ? draw<false, true>(dst, texRow, scale, from, to) : draw<false, false>(dst, texRow, scale, from, to);
+    }
+
+private:
+    const std::int32_t* cols_;
+    std::vector<std::pair<std::int64_t, std::int64_t>>& runs_;  // [begin, end) of neighbouring texels
+    bool scattered_;
+};
 
 }  // namespace
 
@@ -197,120 +418,118 @@ void draw_triangle(const PixelPipeline& pipe, const ScreenVertex& v0, const Scre
     const std::int64_t area = doubled_area(v0, v1, v2);
     if (area <= 0) return;
 
-    const std::int64_t xMin = std::max<std::int64_t>(0, ceil_div(std::min({v0.x, v1.x, v2.x}), kSubPixel));
-    const std::int64_t xMax = std::min<std::int64_t>(target.width - 1, floor_div<std::int64_t>(std::max({v0.x, v1.x, v2.x}), kSubPixel));
-    const std::int64_t yMin = std::max<std::int64_t>(0, ceil_div(std::min({v0.y, v1.y, v2.y}), kSubPixel));
-    const std::int64_t yMax = std::min<std::int64_t>(target.height - 1, floor_div<std::int64_t>(std::max({v0.y, v1.y, v2.y}), kSubPixel));
-    if (xMin > xMax || yMin > yMax) return;
+    Coverage cover(target.width, target.height, v0, v1, v2);
+    if (cover.empty()) return;
+    const Edge(&edges)[3] = cover.edges;
+    const std::int64_t xMin = cover.xMin, xMax = cover.xMax, yMin = cover.yMin, yMax = cover.yMax;
 
-    const Edge edges[3] = {make_edge(v1, v2), make_edge(v2, v0), make_edge(v0, v1)};
+    const bool colorFlat = v0.color == v1.color && v1.color == v2.color;
+    Shade color[4] = {{edges, area, byte_at(v0.color, 24), byte_at(v1.color, 24), byte_at(v2.color, 24)},
+                      {edges, area, byte_at(v0.color, 16), byte_at(v1.color, 16), byte_at(v2.color, 16)},
+                      {edges, area, byte_at(v0.color, 8), byte_at(v1.color, 8), byte_at(v2.color, 8)},
+                      {edges, area, byte_at(v0.color, 0), byte_at(v1.color, 0), byte_at(v2.color, 0)}};
+    Shade depth(edges, area, v0.z, v1.z, v2.z);
 
-    // Colours and depth rounded to nearest, texture positions floored to whole texels.
-    Attribute color[4], depth, s, t;
-    for (int c = 0; c < 4; ++c) {
-        const int shift = 24 - 8 * c;
-        color[c].setup(edges, area, byte_at(v0.color, shift), byte_at(v1.color, shift), byte_at(v2.color, shift), 2,
-                       area, 2 * area);
-    }
-    depth.setup(edges, area, v0.z, v1.z, v2.z, 2, area, 2 * area);
     const Image* tex = pipe.texture;
+    std::optional<TexCoord> s, t;
     if (tex) {
         std::int64_t ss[3] = {v0.s, v1.s, v2.s}, ts[3] = {v0.t, v1.t, v2.t};
         wrap_near_zero(ss, 3, tex->width);
         wrap_near_zero(ts, 3, tex->height);
-        s.setup(edges, area, ss[0], ss[1], ss[2], 1, 0, area * kSubTexel);
-        t.setup(edges, area, ts[0], ts[1], ts[2], 1, 0, area * kSubTexel);
+        s.emplace(edges, area, ss, tex->width, xMin, xMax, yMin, yMax);
+        t.emplace(edges, area, ts, tex->height, xMin, xMax, yMin, yMax);
     }
+    // The usual sprite: the texture tabled along the axes and scaled by the colour.
+    const PixelOps ops(pipe);
+    std::optional<TexelRow> texels;
+    if (ops.scales_texel() && s->mode() == TexCoord::ByX && t->mode() == TexCoord::ByY)
+        texels.emplace(s->columns(), xMax - xMin + 1, scratch_runs());
 
     DepthBuffer* zb = pipe.depth;
-    const bool depthTrivial = zb && depth.flat() && depth.q <= zb->floor;
-    const PixelOps ops(pipe);
+    const bool depthPerPixel = zb && !(depth.flat() && depth.value() <= zb->floor());
+    if (zb && !depthPerPixel) zb->cover_triangle(v0, v1, v2, static_cast<std::uint16_t>(depth.value()));
 
     for (std::int64_t y = yMin; y <= yMax; ++y) {
-        std::int64_t xl = xMin, xr = xMax;
-        bool empty = false;
-        for (const Edge& e : edges) {
-            const std::int64_t row = e.b * y + e.c;
-            if (e.a > 0)
-                xl = std::max(xl, ceil_div(e.bias - row, e.a));
-            else if (e.a < 0)
-                xr = std::min(xr, floor_div(row - e.bias, -e.a));
-            else if (row < e.bias)
-                empty = true;
+        std::int64_t xl, xr;
+        if (!cover.span(y, xl, xr)) continue;
+
+        std::uint32_t* dst = target.pixels.data() + y * target.width;
+        std::uint16_t* zrow = depthPerPixel ? zb->row(y) : nullptr;
+        const std::uint32_t* texRow = texels ? tex->pixels.data() + std::size_t(t->row(y)) * tex->width : nullptr;
+        if (texels && colorFlat) {
+            texels->draw_scaled(dst + xMin, zrow ? zrow + xMin : nullptr, depthPerPixel,
+                                static_cast<std::uint16_t>(depth.value()), texRow, ops.texel_scale(v0.color), xl - xMin,
+                                xr - xMin + 1);
+            continue;
         }
-        if (empty || xl > xr) continue;
 
         const std::int64_t w[3] = {edges[0].a * xl + edges[0].b * y + edges[0].c,
                                    edges[1].a * xl + edges[1].b * y + edges[1].c,
                                    edges[2].a * xl + edges[2].b * y + edges[2].c};
-        for (Attribute& c : color) c.start(w);
+        for (Shade& c : color) c.start(w);
         depth.start(w);
-        if (tex) s.start(w), t.start(w);
-
-        std::uint32_t* dst = target.pixels.data() + y * target.width;
-        std::uint16_t* zrow = zb ? zb->values.data() + y * target.width : nullptr;
-        if (depthTrivial) std::fill(zrow + xl, zrow + xr + 1, static_cast<std::uint16_t>(depth.q));
+        if (texels && !depthPerPixel) {
+            // Gouraud: the colour changes from pixel to pixel.
+            const std::int32_t* cols = s->columns() - xMin;
+            for (std::int64_t x = xl; x <= xr; ++x) {
+                const auto diffuse = static_cast<std::uint32_t>(color[0].value() << 24 | color[1].value() << 16 |
+                                                                color[2].value() << 8 | color[3].value());
+                put_texel<true, true>(dst[x], texRow[cols[x]], ops.texel_scale(diffuse));
+                for (Shade& c : color) c.step();
+            }
+            continue;
+        }
+        Stepper sFree, tFree;
+        if (tex && s->mode() == TexCoord::Free) sFree = s->span(xl, y);
+        if (tex && t->mode() == TexCoord::Free) tFree = t->span(xl, y);
         for (std::int64_t x = xl; x <= xr; ++x) {
             bool visible = true;
-            if (zb && !depthTrivial) {
-                visible = depth.q <= zrow[x];
-                if (visible) zrow[x] = static_cast<std::uint16_t>(depth.q);
+            if (depthPerPixel) {
+                visible = depth.value() <= zrow[x];
+                if (visible) zrow[x] = static_cast<std::uint16_t>(depth.value());
             }
             if (visible) {
-                const std::uint32_t texel = tex ? fetch(*tex, s.q, t.q) : 0xFFFFFFFFu;
-                const std::uint32_t diffuse = static_cast<std::uint32_t>(color[0].q << 24 | color[1].q << 16 |
-                                                                         color[2].q << 8 | color[3].q);
+                std::uint32_t texel = 0xFFFFFFFFu;
+                if (tex) {
+                    const auto coord = [&](const TexCoord& c, const Stepper& free) -> std::int64_t {
+                        switch (c.mode()) {
+                            case TexCoord::ByX: return c.columns()[x - xMin];
+                            case TexCoord::ByY: return c.row(y);
+                            default: return free.value();
+                        }
+                    };
+                    texel = fetch(*tex, coord(*s, sFree), coord(*t, tFree));
+                }
+                const std::uint32_t diffuse =
+                    colorFlat ? v0.color
+                              : static_cast<std::uint32_t>(color[0].value() << 24 | color[1].value() << 16 |
+                                                           color[2].value() << 8 | color[3].value());
                 dst[x] = ops.write(dst[x], ops.shade(texel, diffuse));
             }
-            for (Attribute& c : color) c.step();
+            if (!colorFlat)
+                for (Shade& c : color) c.step();
             depth.step();
-            if (tex) s.step(), t.step();
+            sFree.step();
+            tFree.step();
         }
     }
-    if (zb) {
-        const std::int32_t zLow = std::min({v0.z, v1.z, v2.z});
-        zb->floor = static_cast<std::uint16_t>(std::min<std::int32_t>(zb->floor, zLow));
-    }
+    if (depthPerPixel) zb->lower_floor(static_cast<std::uint16_t>(std::min({v0.z, v1.z, v2.z})));
 }
 
 namespace {
 
-// One row of a quad whose shaded colour is the texel with its alpha scaled: fully transparent
-// texels leave the pixel, opaque ones are copied, the rest blended.
-template <bool kScaled, bool kDepthTest>
-void quad_row(std::uint32_t* dst, std::uint16_t* zrow, std::uint16_t z, const std::uint32_t* texRow,
-              const std::int32_t* cols, int count, std::uint32_t scale)
-{
-    for (int i = 0; i < count; ++i) {
-        if constexpr (kDepthTest) {
-            if (z > zrow[i]) continue;
-            zrow[i] = z;
-        }
-        std::uint32_t texel = texRow[cols[i]];
-        std::uint32_t a = texel >> 24;
-        if constexpr (kScaled) {
-            a = mul8(a, scale);
-            texel = (texel & 0xFFFFFFu) | (a << 24);
-        }
-        if (a == 0) continue;
-        dst[i] = a == 255 ? texel : blend_src_alpha(dst[i], texel);
-    }
-}
-
 // Texel index along one axis for pixels first .. first + count - 1: position p0 at edge e0 and
 // p1 at edge e1 (1/16 pixel), sampled at the pixel centres.
-void axis_texels(std::vector<std::int32_t>& out, std::int64_t first, int count, std::int32_t e0, std::int32_t e1,
-                 std::int64_t p0, std::int64_t p1, int size)
+void axis_texels(std::vector<std::int32_t>& out, std::int64_t first, std::int64_t count, std::int32_t e0,
+                 std::int32_t e1, std::int64_t p0, std::int64_t p1, int size)
 {
     std::int64_t ends[2] = {p0, p1};
     wrap_near_zero(ends, 2, size);
-    const Wide denom = Wide(e1 - e0) * kSubTexel;
+    const std::int64_t pos = first * kSubPixel;
+    Stepper st(Wide(ends[0]) * (e1 - pos) + Wide(ends[1]) * (pos - e0), Wide(ends[1] - ends[0]) * kSubPixel,
+               std::int64_t(e1 - e0) * kSubTexel);
     out.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const std::int64_t pos = (first + i) * kSubPixel;
-        const Wide numer = Wide(ends[0]) * (e1 - pos) + Wide(ends[1]) * (pos - e0);
-        out[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(floor_div(numer, denom) & (size - 1));
-    }
+    for (std::int32_t& v : out) v = static_cast<std::int32_t>(st.value() & (size - 1)), st.step();
 }
 
 }  // namespace
@@ -323,48 +542,92 @@ void draw_rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
     const std::int64_t yt = std::max<std::int64_t>(0, ceil_div(rect.y0, kSubPixel));
     const std::int64_t yb = std::min<std::int64_t>(target.height - 1, ceil_div(rect.y1, kSubPixel) - 1);
     if (xl > xr || yt > yb) return;
-    const int width = static_cast<int>(xr - xl + 1);
+    const std::int64_t width = xr - xl + 1;
 
     thread_local std::vector<std::int32_t> cols, rows;
     const Image* tex = pipe.texture;
     if (tex) {
         axis_texels(cols, xl, width, rect.x0, rect.x1, rect.s0, rect.s1, tex->width);
-        axis_texels(rows, yt, static_cast<int>(yb - yt + 1), rect.y0, rect.y1, rect.t0, rect.t1, tex->height);
+        axis_texels(rows, yt, yb - yt + 1, rect.y0, rect.y1, rect.t0, rect.t1, tex->height);
     }
 
     DepthBuffer* zb = pipe.depth;
     const auto z = static_cast<std::uint16_t>(rect.z);
-    const bool depthTrivial = zb && z <= zb->floor;
-    const bool depthPerPixel = zb && !depthTrivial;
+    const bool depthPerPixel = zb && z > zb->floor();
+    if (zb && !depthPerPixel) zb->cover_rect(xl, xr, yt, yb, z);
     const PixelOps ops(pipe);
-    const int scale = ops.pass_through_alpha(rect.color);
+    std::optional<TexelRow> texels;
+    if (ops.scales_texel()) texels.emplace(cols.data(), width, scratch_runs());
 
     for (std::int64_t y = yt; y <= yb; ++y) {
         std::uint32_t* dst = target.pixels.data() + y * target.width + xl;
-        std::uint16_t* zrow = zb ? zb->values.data() + y * target.width + xl : nullptr;
-        if (depthTrivial) std::fill(zrow, zrow + width, z);
-        if (scale >= 0) {
-            const std::uint32_t* texRow = tex->pixels.data() + static_cast<std::size_t>(rows[y - yt]) * tex->width;
-            const auto sc = static_cast<std::uint32_t>(scale);
-            if (scale == 255)
-                depthPerPixel ? quad_row<false, true>(dst, zrow, z, texRow, cols.data(), width, sc)
-                              : quad_row<false, false>(dst, zrow, z, texRow, cols.data(), width, sc);
-            else
-                depthPerPixel ? quad_row<true, true>(dst, zrow, z, texRow, cols.data(), width, sc)
-                              : quad_row<true, false>(dst, zrow, z, texRow, cols.data(), width, sc);
+        std::uint16_t* zrow = depthPerPixel ? zb->row(y) + xl : nullptr;
+        const std::uint32_t* texRow = tex ? tex->pixels.data() + std::size_t(rows[y - yt]) * tex->width : nullptr;
+        if (texels) {
+            texels->draw_scaled(dst, zrow, depthPerPixel, z, texRow, ops.texel_scale(rect.color), 0, width);
             continue;
         }
-        for (int i = 0; i < width; ++i) {
+        for (std::int64_t i = 0; i < width; ++i) {
             if (depthPerPixel) {
                 if (z > zrow[i]) continue;
                 zrow[i] = z;
             }
-            const std::uint32_t texel =
-                tex ? tex->pixels[static_cast<std::size_t>(rows[y - yt]) * tex->width + cols[i]] : 0xFFFFFFFFu;
+            const std::uint32_t texel = tex ? texRow[cols[i]] : 0xFFFFFFFFu;
             dst[i] = ops.write(dst[i], ops.shade(texel, rect.color));
         }
     }
-    if (zb) zb->floor = std::min(zb->floor, z);
+    if (depthPerPixel) zb->lower_floor(z);
+}
+
+void DepthBuffer::clear(std::uint16_t z)
+{
+    covers_.clear();
+    made_ = false;
+    base_ = floor_ = z;
+}
+
+void DepthBuffer::clear_rect(int x1, int y1, int x2, int y2, std::uint16_t z)
+{
+    for (int y = y1; y < y2; ++y) std::fill(row(y) + x1, row(y) + x2, z);
+    lower_floor(z);
+}
+
+void DepthBuffer::cover_rect(std::int64_t xl, std::int64_t xr, std::int64_t yt, std::int64_t yb, std::uint16_t z)
+{
+    covers_.push_back({false, {}, xl, xr, yt, yb, z});
+    lower_floor(z);
+    if (covers_.size() > 4096) make_values();  // a game that never clears the depth
+}
+
+void DepthBuffer::cover_triangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, std::uint16_t z)
+{
+    covers_.push_back({true, {v0, v1, v2}, 0, 0, 0, 0, z});
+    lower_floor(z);
+    if (covers_.size() > 4096) make_values();
+}
+
+std::uint16_t* DepthBuffer::row(std::int64_t y)
+{
+    if (!made_ || !covers_.empty()) make_values();
+    return values_.data() + y * width_;
+}
+
+void DepthBuffer::make_values()
+{
+    if (!made_) values_.assign(static_cast<std::size_t>(width_) * height_, base_);
+    made_ = true;
+    for (const Cover& c : covers_) {
+        if (!c.triangle) {
+            for (std::int64_t y = c.yt; y <= c.yb; ++y)
+                std::fill(values_.begin() + y * width_ + c.xl, values_.begin() + y * width_ + c.xr + 1, c.z);
+            continue;
+        }
+        Coverage cover(width_, height_, c.v[0], c.v[1], c.v[2]);
+        std::int64_t xl, xr;
+        for (std::int64_t y = cover.yMin; !cover.empty() && y <= cover.yMax; ++y)
+            if (cover.span(y, xl, xr)) std::fill(values_.begin() + y * width_ + xl, values_.begin() + y * width_ + xr + 1, c.z);
+    }
+    covers_.clear();
 }
 
 }  // namespace d3d9

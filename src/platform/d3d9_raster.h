@@ -11,6 +11,7 @@
 #include "platform/d3d9.h"
 #include "platform/d3d9_impl.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -37,11 +38,38 @@ struct ScreenRect {
     std::uint32_t color;
 };
 
-// The D16 depth buffer and the smallest value written since it was cleared: a draw at or
-// above that depth passes the LESSEQUAL test everywhere and needs no per-pixel compare.
-struct DepthBuffer {
-    std::vector<std::uint16_t> values;
-    std::uint16_t floor = kDepthMax;
+// The D16 depth buffer, kept lazily: the game draws everything at one depth, so the LESSEQUAL
+// test passes everywhere and nothing ever needs the stored values. A clear only notes its
+// value; a draw at or above the smallest value present (`floor`) only notes what it covered.
+// The values are made when a draw needs a real per-pixel test.
+class DepthBuffer {
+public:
+    DepthBuffer(int width, int height) : width_(width), height_(height) {}
+
+    void clear(std::uint16_t z);
+    void clear_rect(int x1, int y1, int x2, int y2, std::uint16_t z);  // [x1, x2) x [y1, y2)
+    std::uint16_t floor() const { return floor_; }
+    // Covered pixels of a draw at constant depth z <= floor().
+    void cover_rect(std::int64_t xl, std::int64_t xr, std::int64_t yt, std::int64_t yb, std::uint16_t z);
+    void cover_triangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, std::uint16_t z);
+    // Row y of the values, for a draw testing pixel by pixel; it must lower floor() itself.
+    std::uint16_t* row(std::int64_t y);
+    void lower_floor(std::uint16_t z) { floor_ = std::min(floor_, z); }
+
+private:
+    struct Cover {
+        bool triangle;
+        ScreenVertex v[3];
+        std::int64_t xl, xr, yt, yb;
+        std::uint16_t z;
+    };
+    void make_values();
+
+    int width_, height_;
+    std::vector<std::uint16_t> values_;
+    bool made_ = false;
+    std::uint16_t base_ = kDepthMax, floor_ = kDepthMax;
+    std::vector<Cover> covers_;
 };
 
 struct PixelPipeline {
@@ -63,6 +91,12 @@ void draw_rectangle(const PixelPipeline& pipe, const ScreenRect& rect);
 inline std::int64_t doubled_area(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2)
 {
     return std::int64_t(v1.x - v0.x) * (v2.y - v0.y) - std::int64_t(v2.x - v0.x) * (v1.y - v0.y);
+}
+
+// Nearest integer, halves away from zero, without a library call.
+inline std::int64_t round_to_int(double v)
+{
+    return v < 0 ? -static_cast<std::int64_t>(0.5 - v) : static_cast<std::int64_t>(v + 0.5);
 }
 
 // Exposed for the tests that hold the fast blend to the plain formula.
