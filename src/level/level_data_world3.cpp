@@ -1,0 +1,207 @@
+// World 3, the deep caves under the castle (levels 26..34).
+#include "level/level_data.h"
+#include "level/level_picture.h"
+
+namespace {
+
+// Level 26: the torch cave. A single torch lights the middle ledge where the glowing wand lies:
+// take it and Tromsel carries his own light. Coins wait in the dark corners, the key behind a
+// stone at the bottom left, the door high on the right; two death ghosts drift through the dark.
+constexpr LevelLayout kLevel26 = MakeLevel({
+    "................",
+    "C.............D.",
+    "333.........3333",
+    "................",
+    "................",
+    "C.......x.......",
+    "333.........33..",
+    "...............C",
+    "...x..........33",
+    ".......L..C.....",
+    ".....333333.....",
+    "...........33333",
+    "................",
+    "K#..C........C..",
+});
+
+// Level 27: the bat cave. The glowing wand lies beside the start for whoever came without it; bats
+// sweep four lanes and eat the stones they meet, two eyes wander the lower cave. The key lies on
+// the torch ledge high on the left, the door top right; the surprise hides under the start ledge.
+constexpr LevelLayout kLevel27 = MakeLevel({
+    "................",
+    "...........M..D.",
+    "..........333333",
+    "..b.............",
+    "................",
+    "K...............",
+    "33333333...1....",
+    "...........1b...",
+    "M...b......1....",
+    "3333...e...#....",
+    "..............L.",
+    "....11111..11111",
+    "..e..........U..",
+    "M.....b........M",
+});
+
+// Level 28: the spike grotto. Spike pits cut the floors: bridge them or jump in and out. The bonus
+// entrance is hidden in the stone at the top right beside the save point; a hole leads down, and
+// through the wide hole in the middle floor to the key beyond two spike beds at the bottom. The
+// door waits on the middle floor.
+constexpr LevelLayout kLevel28 = MakeLevel({
+    "................",
+    "......J..J...#.S",
+    "111i..111111.111",
+    "...111..........",
+    "........x.......",
+    "................",
+    "J......J.......D",
+    "111111i..1..1111",
+    "......111.......",
+    "................",
+    "..x.........x...",
+    "......1.........",
+    "......j.........",
+    "KJ.i...i.......J",
+});
+
+// Level 29: the torch hall. Only the key and the door, but ten hazards: bubbles pump up and down
+// the open middle, spikes fill a pit and the floor of the lit torch room, stalactites hang under
+// the ledges. The key lies at the far left of the torch room, the door on the high right ledge.
+constexpr LevelLayout kLevel29 = MakeLevel({
+    "................",
+    "..............D.",
+    "1111........1111",
+    "...j............",
+    "................",
+    "........o..o....",
+    "..g.............",
+    "1111i..11111..11",
+    "....111j........",
+    "................",
+    "..............o.",
+    "........g.......",
+    "................",
+    "K...i...i.......",
+});
+
+// Level 30: the acid fountain. Under the chandelier the acid pours from its spout into the vat
+// below; the key stands between the two floor vats, a bubble rising from one, bats sweeping above.
+// Down the hole at the left, bridge the vats, climb the right side past the bouncing bubble and
+// cross the vat on the middle floor to the door ledge.
+constexpr LevelLayout kLevel30 = MakeLevel({
+    "................",
+    "..............D.",
+    "111....11...1111",
+    "................",
+    "......b.........",
+    "................",
+    "..J......z....Z.",
+    "..11111111111111",
+    "...1........j...",
+    "................",
+    ".......b.....b..",
+    "................",
+    "..............o.",
+    "J.z...Kz.k.....J",
+});
+
+// Level 31: the fog cave. From the start on the right, drop down the middle shaft where two cave
+// ghosts rise and break the stones in their way (the see-through helps), find the sack in the fog,
+// take the key at the far right and climb back up the shaft to the door in the torch-lit room.
+constexpr LevelLayout kLevel31 = MakeLevel({
+    "...........1....",
+    "M..........j....",
+    "1111......111111",
+    "................",
+    "..........b.....",
+    ".D............M.",
+    "111111....111111",
+    "...j.........j..",
+    "................",
+    "............M...",
+    "....b......333..",
+    "............x...",
+    "................",
+    ".M.T..n.nM.....K",
+});
+
+// Level 32: the ghost shafts. Five cave ghosts rise through the gaps of the middle walkway; jump
+// them one by one to the key, past the burning pit at the start. Then down into the fog, where two
+// spike beds hide on the way to the door. Poison waits beside the coin on the high right ledge.
+constexpr LevelLayout kLevel32 = MakeLevel({
+    "................",
+    "..........C.....",
+    "111.............",
+    "................",
+    ".....C......C.P.",
+    ".....1......111.",
+    "................",
+    "S...U..........K",
+    "11f1.11.11.1..11",
+    "..1.............",
+    "................",
+    "................",
+    "n...n..n..n..n..",
+    "Di....C.i......C",
+});
+
+// Level 33: the diamond mine. Five tunnels stacked in breakable rock, a mosquito in each of the
+// lower four; the open shaft on the right joins them, digging down through the rock is the short
+// way. The key lies at the far end of the fourth tunnel; the bonus entrance is hidden in the rock
+// at the end of the lowest one, and a diamond is the last item, where a surprise could land.
+constexpr LevelLayout kLevel33 = MakeLevel({
+    "................",
+    "...J......J.D...",
+    "##########1111..",
+    "1##11##11##111..",
+    "J.....m.....J...",
+    "11####11####11..",
+    "1###11##11####..",
+    "...J..m....J....",
+    "##1111##1111##..",
+    "1####11##111##..",
+    "K...J....m......",
+    "111###1111###1..",
+    "1##111##1111##..",
+    "#####.....m...J.",
+});
+
+// Level 34: the bat cathedral. Six bats sweep three lanes of the tall hall and eat the stones
+// Tromsel builds; climb from the bottom by the ledges and wand stones to the key on the high left
+// ledge, then bridge across to the door on the high right.
+constexpr LevelLayout kLevel34 = MakeLevel({
+    "................",
+    "K..C........C..D",
+    "1111........1111",
+    "......b...b.....",
+    "................",
+    "M..............M",
+    "11.....11.....11",
+    "....b......b....",
+    "................",
+    "...333....333...",
+    "................",
+    "..b..........b..",
+    "................",
+    "C..............C",
+});
+
+constexpr const LevelCells* kLevels[] = {
+    &kLevel26.cells,
+    &kLevel27.cells,
+    &kLevel28.cells,
+    &kLevel29.cells,
+    &kLevel30.cells,
+    &kLevel31.cells,
+    &kLevel32.cells,
+    &kLevel33.cells,
+    &kLevel34.cells,
+};
+
+}  // namespace
+
+const LevelCells* GetLevelDataWorld3(int level) {
+    if (level < 26 || level > 34) return nullptr;
+    return kLevels[level - 26];
+}
