@@ -28,3 +28,17 @@ std::string TestDir(const std::string& name) {
     fs::create_directories(dir);
     return dir.string();
 }
+
+std::string WritableDataDir(const std::string& testDir) {
+    namespace fs = std::filesystem;
+    const fs::path source = TROMSEL_DATA_DIR;
+    const fs::path target = fs::path(testDir) / "data";
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        const fs::path to = target / fs::relative(entry.path(), source);
+        if (entry.is_directory())
+            fs::create_directories(to);
+        else
+            fs::create_symlink(entry.path(), to);
+    }
+    return target.string();
+}

@@ -13,3 +13,7 @@ GameRun RunGame(const std::string& args, const std::string& env = "");
 
 // A fresh, empty directory for a test's files, of this test process alone.
 std::string TestDir(const std::string& name);
+
+// A data folder of its own for a run that writes (the saved game): every picture, sound and
+// music of the built data folder linked in, the folders themselves new.
+std::string WritableDataDir(const std::string& testDir);

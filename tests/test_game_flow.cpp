@@ -1,0 +1,166 @@
+// The whole game through its harness: scripted input, the virtual clock and the sound trace.
+#include "harness_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct TraceLine {
+    long long frame;
+    std::string what;
+};
+
+std::vector<TraceLine> Trace(const fs::path& path) {
+    std::vector<TraceLine> lines;
+    std::istringstream in(Read(path));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        TraceLine t{};
+        words >> t.frame;
+        std::getline(words >> std::ws, t.what);
+        lines.push_back(t);
+    }
+    return lines;
+}
+
+// Frame of the first trace line saying what, from frame `from` on; -1 when there is none.
+long long FirstFrame(const std::vector<TraceLine>& trace, const std::string& what, long long from = 0) {
+    for (const TraceLine& t : trace)
+        if (t.frame >= from && t.what == what) return t.frame;
+    return -1;
+}
+
+// A run of the whole game in its own writable data folder and player's folder.
+struct Game {
+    explicit Game(const std::string& name) : dir(TestDir(name)), data(WritableDataDir(dir)) {}
+    GameRun Run(const std::string& script, long long frames, const std::string& more = "") {
+        std::ofstream(dir + "/in.txt") << script;
+        return RunGame("--headless --seed 5 --frames " + std::to_string(frames) + " --data " + data + " --input " + dir +
+                           "/in.txt --sound-trace " + dir + "/trace.txt " + more,
+                       "XDG_DATA_HOME=" + dir + "/user");
+    }
+    std::vector<TraceLine> SoundTrace() const { return Trace(dir + "/trace.txt"); }
+    fs::path SaveFile() const { return fs::path(data) / "bilder" / "saveit.png"; }
+    std::string dir, data;
+};
+
+constexpr const char* kIntroMusic = "play Musik/intro_fertig_echo.mp3";
+constexpr const char* kMenuMusic = "play Musik/musik_menu.mp3";
+constexpr const char* kWorldMusic = "play musik/musik_welt1.mp3";
+constexpr const char* kStopAll = "stop all";
+
+// Clicks: leave the intro at frame 20; the menu has faded in by frame 200.
+const std::string kToMenu = "20 click 400 300\n";
+
+TEST(GameFlow, IntroMusicThenAClickLeadsToTheMenuMusic) {
+    Game g("flow_intro");
+    const GameRun run = g.Run(kToMenu, 120);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto trace = g.SoundTrace();
+    const long long intro = FirstFrame(trace, kIntroMusic);
+    const long long menu = FirstFrame(trace, kMenuMusic);
+    ASSERT_GE(intro, 0);
+    EXPECT_LE(intro, 3) << "the intro music starts with the first intro frame";
+    ASSERT_GT(menu, 20);
+    EXPECT_LT(menu, 30);
+}
+
+TEST(GameFlow, NewGameWritesAFreshSaveAndOpensTheWorldMap) {
+    Game g("flow_new");
+    const GameRun run = g.Run(kToMenu + "200 click 200 330\n", 400, "--screenshot " + g.dir + "/map.png");
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_TRUE(fs::exists(g.SaveFile()));
+    const std::string save = Read(g.SaveFile());
+    ASSERT_EQ(save.size(), 900u);
+    EXPECT_EQ(save.substr(884, 8), std::string("\x01\0\0\0\x01\0\0\0", 8)) << "the walker starts on node (1, 1)";
+    const auto trace = g.SoundTrace();
+    EXPECT_GT(FirstFrame(trace, kStopAll, 200), 0) << "the new-game click stops the menu music";
+}
+
+TEST(GameFlow, ContinueWithoutASaveStartsANewGameAndSavesIt) {
+    Game g("flow_continue_none");
+    const GameRun run = g.Run(kToMenu + "200 click 390 330\n", 400);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(fs::file_size(g.SaveFile()), 900u);
+    EXPECT_GT(FirstFrame(g.SoundTrace(), kWorldMusic, 200), 0) << "continuing starts the world music";
+}
+
+TEST(GameFlow, ContinueRestoresTheSavedScore) {
+    Game g("flow_continue");
+    // Walker at (3, 1) = node 40, played, score 1234: a save the game could have written.
+    std::string save(900, '\0');
+    auto put = [&save](int offset, std::int32_t v) {
+        for (int i = 0; i < 4; ++i) save[offset + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+    };
+    for (int i = 0; i < 221; ++i) put(4 * i, -1);
+    put(4 * (1 * 17 + 1), 0);
+    put(4 * (2 * 17 + 1), -10);
+    put(4 * (3 * 17 + 1), 0);
+    put(884, 3);
+    put(888, 1);
+    put(892, 1234);
+    std::ofstream(g.SaveFile(), std::ios::binary) << save;
+    const GameRun run = g.Run(kToMenu + "200 click 390 330\n", 400);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Read(g.SaveFile()), save) << "continuing reads the save and leaves it as it was";
+}
+
+TEST(GameFlow, InfoAndBackKeepsTheMenuMusic) {
+    Game g("flow_info");
+    const GameRun run = g.Run(kToMenu + "200 click 530 330\n420 click 400 300\n", 700);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto trace = g.SoundTrace();
+    EXPECT_EQ(FirstFrame(trace, kStopAll, 150), -1) << "nothing stops the menu music";
+    EXPECT_EQ(FirstFrame(trace, kMenuMusic, 30), -1) << "and nothing starts it again";
+}
+
+TEST(GameFlow, QuitBandEndsTheGameAtOnce) {
+    Game g("flow_quit");
+    const GameRun run = g.Run(kToMenu + "200 click 600 330\n", 100000);
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST(GameFlow, EscapeQuitsFromEveryState) {
+    struct Case {
+        const char* state;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"intro", "10 down esc\n"},
+        {"menu", kToMenu + "100 down esc\n"},
+        {"info", kToMenu + "200 click 530 330\n300 down esc\n"},
+        {"world map", kToMenu + "200 click 200 330\n380 down esc\n"},
+    };
+    for (const Case& c : cases) {
+        Game g(std::string("flow_esc_") + c.state[0]);
+        const GameRun run = g.Run(c.script, 100000);
+        EXPECT_EQ(run.status, 0) << c.state << "\n" << run.output;
+    }
+}
+
+TEST(GameFlow, LevelRunsEndWithTheirResult) {
+    Game g("flow_level");
+    // Test mode and F6 leave level 40 as won.
+    GameRun won = g.Run("10 down s\n11 up s\n20 down f6\n21 up f6\n", 600, "--level 40");
+    EXPECT_EQ(won.status, 0) << won.output;
+    GameRun out = g.Run("", 60, "--level 40");
+    EXPECT_EQ(out.status, 4) << out.output;
+    GameRun quit = g.Run("10 down esc\n", 600, "--level 40");
+    EXPECT_EQ(quit.status, 5) << quit.output;
+}
+
+}  // namespace
