@@ -534,6 +534,7 @@ TEST_F(BonusTest, PoisonSwapsTheDirections)
 
 struct Eingang {
     int wert, level;
+    bool diamanten;  // level 41 has its row of big diamonds in slots 4 .. 9
 };
 
 class BonusLevel : public BonusTest, public ::testing::WithParamInterface<Eingang> {};
@@ -551,10 +552,15 @@ TEST_P(BonusLevel, EntranceScoresAndBuildsItsLevelAtOnce)
     EXPECT_EQ(w->i_Level, GetParam().level);
     EXPECT_FALSE(w->m_Bonus[15].b_Aktiv);
     EXPECT_EQ(w->m_Tromsel.i_Status, TROMSEL_ERSCHEINT);
+    for (int slot = 4; slot <= 9; ++slot) {
+        const CBonus& b = w->m_Bonus[slot];
+        EXPECT_EQ(b.b_Aktiv, GetParam().diamanten) << slot;
+        EXPECT_EQ(b.b_Aktiv && b.i_Typ == BONUS_GELD && b.i_Wert == 200, GetParam().diamanten) << slot;
+    }
 }
 
 // 350 names no level: only the resets of a level start happen.
-INSTANTIATE_TEST_SUITE_P(Werte, BonusLevel, ::testing::Values(Eingang{410, 41}, Eingang{350, 35}),
+INSTANTIATE_TEST_SUITE_P(Werte, BonusLevel, ::testing::Values(Eingang{410, 41, true}, Eingang{350, 35, false}),
                          [](const auto& info) { return "Wert" + std::to_string(info.param.wert); });
 
 }  // namespace
