@@ -225,6 +225,29 @@ bool Contains(const std::vector<Cell>& cells, Cell c) {
     return std::find(cells.begin(), cells.end(), c) != cells.end();
 }
 
+// The moves from every standing state of one grid, worked out once.
+class MoveTable {
+public:
+    explicit MoveTable(const TileGrid& g) : grid_(g) {}
+
+    const std::vector<Move>& From(Cell c, bool wand) {
+        Entry& e = entries_[c.y + 2][c.x + 1][wand ? 1 : 0];
+        if (!e.built) {
+            e.moves = Moves(grid_, c, wand);
+            e.built = true;
+        }
+        return e.moves;
+    }
+
+private:
+    struct Entry {
+        bool built = false;
+        std::vector<Move> moves;
+    };
+    const TileGrid& grid_;
+    Entry entries_[22][22][2];
+};
+
 struct HeroState {
     Cell cell;
     bool wand;
@@ -233,10 +256,10 @@ struct HeroState {
 // Breadth-first search over standing cells and wand possession. Wand items on the way give
 // the wand (41, 45) or take it (42).
 struct Search {
-    Search(const TileGrid& g, std::vector<Cell> give, std::vector<Cell> take, std::vector<Cell> aims)
-        : grid(g), givers(std::move(give)), takers(std::move(take)), targets(std::move(aims)) {}
+    Search(MoveTable& table, std::vector<Cell> give, std::vector<Cell> take, std::vector<Cell> aims)
+        : moves(table), givers(std::move(give)), takers(std::move(take)), targets(std::move(aims)) {}
 
-    const TileGrid& grid;
+    MoveTable& moves;
     std::vector<Cell> givers, takers, targets;
     Reach reach{};
     std::vector<HeroState> afterTarget;
@@ -252,8 +275,10 @@ struct Search {
                 if (Contains(givers, c)) s.wand = true;
             }
             if (std::any_of(touched.begin(), touched.end(),
-                            [&](Cell c) { return Contains(targets, c); }))
-                afterTarget.push_back(s);
+                            [&](Cell c) { return Contains(targets, c); })) {
+                afterTarget.push_back(s);  // the next leg goes on from here
+                return;
+            }
             bool& mark = seen[s.cell.y + 2][s.cell.x + 1][s.wand ? 1 : 0];
             if (mark) return;
             mark = true;
@@ -263,7 +288,7 @@ struct Search {
         for (const HeroState& s : starts) visit(s, {s.cell});
         for (std::size_t i = 0; i < queue.size(); ++i) {
             const HeroState s = queue[i];
-            for (const Move& m : Moves(grid, s.cell, s.wand)) visit({m.to, s.wand}, m.touched);
+            for (const Move& m : moves.From(s.cell, s.wand)) visit({m.to, s.wand}, m.touched);
         }
         visited = std::move(queue);
     }
@@ -280,14 +305,16 @@ std::vector<HeroState> WithWand(const std::vector<Cell>& cells, bool wand) {
 }  // namespace
 
 Reach HeroReach(const TileGrid& grid, const std::vector<Cell>& starts, bool wand) {
-    Search search{grid, {}, {}, {}};
+    MoveTable table(grid);
+    Search search(table, {}, {}, {});
     search.Run(WithWand(starts, wand));
     return search.reach;
 }
 
 std::vector<Cell> StatesAfterTouching(const TileGrid& grid, const std::vector<Cell>& starts,
                                       bool wand, const std::vector<Cell>& targets) {
-    Search search{grid, {}, {}, targets};
+    MoveTable table(grid);
+    Search search(table, {}, {}, targets);
     search.Run(WithWand(starts, wand));
     std::vector<Cell> out;
     for (const HeroState& s : search.afterTarget)
@@ -565,9 +592,11 @@ private:
 
     // Where the hero can go on this grid: every item, the key, then the door.
     void CheckWays(const TileGrid& g, const std::string& when) {
-        if (starts_.empty()) return;
-        Search all(g, givers_, takers_, {});
-        all.Run(WithWand(starts_, facts_.wand));
+        const std::vector<Cell> starts = HeroStartCells(g, facts_.heroX, facts_.heroY);
+        if (starts.empty()) return;
+        MoveTable table(g);
+        Search all(table, givers_, takers_, {});
+        all.Run(WithWand(starts, facts_.wand));
         for (const Placed& p : items_) {
             if (level_ == 45 && p.code == 34) continue;  // the finale's coins rain down from above
             if (!all.reach.Touch(p.cell)) Problem(Named(p) + " cannot be reached" + when);
@@ -578,7 +607,7 @@ private:
                 Problem(std::string("the ") + d.name + " at (" + std::to_string(d.x) + ", " +
                         std::to_string(d.y) + ") cannot be reached" + when);
         }
-        CheckLegs(g, Legs(), when);
+        CheckLegs(table, starts, Legs(), when);
     }
 
     struct Leg {
@@ -605,10 +634,10 @@ private:
     // Runs the legs from the given states; returns the index of the first leg that fails, or
     // the number of legs when the level is won. `seen`, when given, collects the states met
     // before each leg's target (leg index, state).
-    std::size_t RunLegs(const TileGrid& g, std::vector<HeroState> states, const std::vector<Leg>& legs,
+    std::size_t RunLegs(MoveTable& table, std::vector<HeroState> states, const std::vector<Leg>& legs,
                         std::size_t first, std::vector<std::pair<std::size_t, HeroState>>* seen) const {
         for (std::size_t i = first; i < legs.size(); ++i) {
-            Search leg(g, givers_, takers_, legs[i].targets);
+            Search leg(table, givers_, takers_, legs[i].targets);
             leg.Run(states);
             if (seen)
                 for (const HeroState& s : leg.visited) seen->push_back({i, s});
@@ -620,16 +649,17 @@ private:
 
     // The level must be winnable from the start, and from every place the hero can get to on
     // the way: no pit he cannot climb out of before the job is done.
-    void CheckLegs(const TileGrid& g, const std::vector<Leg>& legs, const std::string& when) {
+    void CheckLegs(MoveTable& table, const std::vector<Cell>& starts, const std::vector<Leg>& legs,
+                   const std::string& when) {
         std::vector<std::pair<std::size_t, HeroState>> seen;
-        const std::size_t failed = RunLegs(g, WithWand(starts_, facts_.wand), legs, 0, &seen);
+        const std::size_t failed = RunLegs(table, WithWand(starts, facts_.wand), legs, 0, &seen);
         if (failed < legs.size()) {
             Problem(legs[failed].failure + when);
             return;
         }
         std::vector<Cell> stuck;
         for (const auto& [leg, state] : seen)
-            if (!Contains(stuck, state.cell) && RunLegs(g, {state}, legs, leg, nullptr) < legs.size())
+            if (!Contains(stuck, state.cell) && RunLegs(table, {state}, legs, leg, nullptr) < legs.size())
                 stuck.push_back(state.cell);
         if (!stuck.empty()) {
             std::string where;

@@ -9,7 +9,3 @@ const LevelCells* GetLevelData(int level) {
     return nullptr;
 }
 
-// The machine halls and the caves are drawn in their own files; until those are in the build,
-// these stand in for them and report no levels.
-__attribute__((weak)) const LevelCells* GetLevelDataWorld2(int) { return nullptr; }
-__attribute__((weak)) const LevelCells* GetLevelDataWorld3(int) { return nullptr; }

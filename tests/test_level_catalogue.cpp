@@ -1,0 +1,400 @@
+// The level catalogue: every stored layout against the level table and the hero model, the
+// two layouts that are given cell by cell, and the hero model on small fixtures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "level/level_check.h"
+#include "level/level_data.h"
+#include "level/level_picture.h"
+
+namespace {
+
+// --- The whole catalogue --------------------------------------------------------------------
+
+TEST(LevelCatalogue, KnowsTheFortyLevels) {
+    std::set<int> want;
+    for (int level = 1; level <= 34; ++level) want.insert(level);
+    for (int level = 40; level <= 45; ++level) want.insert(level);
+    const std::vector<int>& levels = CatalogueLevels();
+    EXPECT_EQ(std::set<int>(levels.begin(), levels.end()), want);
+    EXPECT_EQ(levels.size(), want.size());
+    for (int level : {0, 35, 39, 46, 100}) {
+        EXPECT_EQ(FindLevelFacts(level), nullptr) << level;
+        EXPECT_EQ(GetLevelData(level), nullptr) << level;
+    }
+}
+
+TEST(LevelCatalogue, OnlyTheFirstLevelStartsWithoutTheWand) {
+    for (int level : CatalogueLevels()) EXPECT_EQ(FindLevelFacts(level)->wand, level != 40) << level;
+}
+
+class StoredLevel : public testing::TestWithParam<int> {};
+
+TEST_P(StoredLevel, PassesTheLevelCheck) {
+    const int level = GetParam();
+    const LevelCells* cells = GetLevelData(level);
+    if (!cells) GTEST_SKIP() << "no layout stored for level " << level << " yet";
+    const LevelCheckResult result = CheckLevel(level, *cells, *FindLevelFacts(level));
+    EXPECT_TRUE(result.Ok()) << "level " << level << ":\n" << result.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, StoredLevel, testing::ValuesIn(CatalogueLevels()),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+TEST(LevelCatalogue, OurWorldAndTheBonusLevelsAreAllStored) {
+    for (int level = 1; level <= 12; ++level) EXPECT_NE(GetLevelData(level), nullptr) << level;
+    for (int level = 40; level <= 45; ++level) EXPECT_NE(GetLevelData(level), nullptr) << level;
+}
+
+// --- The two layouts given cell by cell -----------------------------------------------------
+
+// Level 1 as stored, rows 0..17.
+constexpr std::int16_t kLevel1[kLevelRows][kLevelColumns] = {
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1},
+    {1, 1, 1, 0, 0, 0, 0, 13, 51, 0, 30, 0, 0, 0, 13, 0, 0, 0, 0, 1, 1, 1},
+    {1, 1, 1, 0, 0, 0, 0, 2, 13, 1, 1, 1, 1, 13, 2, 0, 0, 0, 0, 1, 1, 1},
+    {1, 1, 1, 0, 0, 0, 0, 13, 0, 32, 32, 32, 32, 0, 13, 0, 0, 0, 0, 1, 1, 1},
+    {1, 1, 1, 0, 0, 0, 0, 2, 13, 13, 13, 13, 13, 13, 2, 0, 0, 0, 0, 1, 1, 1},
+    {1, 1, 1, 0, 0, 0, 0, 0, 13, 13, 13, 13, 13, 13, 0, 0, 0, 0, 0, 1, 1, 1},
+    {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1},
+    {1, 1, 1, 0, 0, 57, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 57, 0, 0, 1, 1, 1},
+    {1, 1, 1, 0, 0, 2, 13, 2, 0, 50, 0, 0, 0, 0, 2, 13, 2, 0, 0, 1, 1, 1},
+    {1, 1, 1, 0, 0, 13, 0, 13, 13, 13, 13, 13, 13, 13, 13, 31, 13, 0, 0, 1, 1, 1},
+    {1, 1, 1, 0, 0, 2, 13, 2, 0, 0, 0, 0, 0, 0, 2, 13, 2, 0, 0, 1, 1, 1},
+    {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1},
+    {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1},
+    {1, 1, 1, 0, 0, 0, 0, 0, 44, 0, 44, 0, 44, 0, 0, 0, 0, 0, 0, 1, 1, 1},
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+};
+
+struct Found {
+    int code, x, y;  // pixel corner of the cell
+    bool operator==(const Found&) const = default;
+};
+
+// Items or monsters in the order the level build meets them (rows, then columns).
+std::vector<Found> InReadingOrder(const LevelCells& cells, int low, int high) {
+    std::vector<Found> out;
+    for (int r = 0; r <= 16; ++r)
+        for (int c = 0; c <= 20; ++c)
+            if (cells[r][c] >= low && cells[r][c] <= high) out.push_back({cells[r][c], -40 + 40 * c, -80 + 40 * r});
+    return out;
+}
+
+TEST(LevelCatalogue, LevelOneIsStoredCellForCell) {
+    const LevelCells& cells = *GetLevelData(1);
+    for (int r = 0; r < kLevelRows; ++r)
+        for (int c = 0; c < kLevelColumns; ++c) EXPECT_EQ(cells[r][c], kLevel1[r][c]) << r << ", " << c;
+}
+
+TEST(LevelCatalogue, LevelOneFillsItsSlotsInTheKnownOrder) {
+    const LevelCells& cells = *GetLevelData(1);
+    // After the entrance in slot 0: the door, four diamonds, the key, three sacks.
+    const std::vector<Found> items{{30, 360, 40},  {32, 320, 120}, {32, 360, 120},
+                                   {32, 400, 120}, {32, 440, 120}, {31, 560, 360},
+                                   {44, 280, 520}, {44, 360, 520}, {44, 440, 520}};
+    EXPECT_EQ(InReadingOrder(cells, 30, 49), items);
+    const std::vector<Found> monsters{{51, 280, 40}, {57, 160, 280}, {57, 600, 280}, {50, 320, 320}};
+    EXPECT_EQ(InReadingOrder(cells, 50, 72), monsters);
+    const LevelFacts& facts = *FindLevelFacts(1);
+    ASSERT_EQ(facts.directItems.size(), 1u);
+    EXPECT_EQ(facts.directItems[0].slot, 0);
+    EXPECT_EQ(facts.firstItemSlot, 1);
+    // The entrance hides in the stone left of the key: only the wand uncovers it.
+    EXPECT_EQ(BuildTileGrid(cells).At(520 / 40, 360 / 40), 13);
+}
+
+TEST(LevelCatalogue, LevelFortyIsTheMeadowOfItsCells) {
+    const LevelCells& cells = *GetLevelData(40);
+    std::vector<std::pair<int, int>> sevens{{11, 17}, {11, 18}, {12, 16}, {13, 3}, {13, 4}};
+    for (int c = 12; c <= 15; ++c) sevens.push_back({13, c});
+    for (int c = 5; c <= 11; ++c) sevens.push_back({14, c});
+    auto expected = [&](int r, int c) -> int {
+        if (r <= 1 || r >= 16 || c <= 2 || c >= 19) return 1;
+        if (r == 10 && c == 16) return 41;
+        if (r == 10 && c == 18) return 30;
+        if (r == 12 && c == 3) return 31;
+        if (r == 12 && (c == 8 || c == 10)) return 32;
+        return std::count(sevens.begin(), sevens.end(), std::pair{r, c}) ? 7 : 0;
+    };
+    for (int r = 0; r < kLevelRows; ++r)
+        for (int c = 0; c < kLevelColumns; ++c) EXPECT_EQ(cells[r][c], expected(r, c)) << r << ", " << c;
+}
+
+TEST(LevelCatalogue, LevelSevenHasAWallInColumnTwentyOne) {
+    // Level 7 is the one build that also copies column 21 into the tile map.
+    const LevelCells& cells = *GetLevelData(7);
+    for (int r = 0; r < kLevelRows; ++r) EXPECT_EQ(cells[r][21], 1) << r;
+}
+
+TEST(LevelCatalogue, TheFinaleSendsTheRightKindsOutOfTheChest) {
+    // Slot 0 becomes the chest; slots 1..9 are restarted with fixed movements.
+    const std::vector<Found> monsters = InReadingOrder(*GetLevelData(45), 50, 72);
+    ASSERT_EQ(monsters.size(), 10u);
+    const int kinds[10] = {54, 55, 64, 55, 54, 56, 69, 54, 69, 54};
+    for (int slot = 0; slot < 10; ++slot) {
+        EXPECT_EQ(monsters[slot].code, kinds[slot]) << slot;
+        EXPECT_EQ(monsters[slot].y, 0) << "the finale's monsters wait in the top row";
+    }
+    // The chest (290, 408, 200 x 150) stands on free cells.
+    const TileGrid grid = BuildTileGrid(*GetLevelData(45));
+    for (int y = 408 / 40; y <= 557 / 40; ++y)
+        for (int x = 290 / 40; x <= 489 / 40; ++x) EXPECT_EQ(grid.At(x, y), 0) << x << ", " << y;
+}
+
+// --- The level check on small fixtures ------------------------------------------------------
+
+// A fixture level: the hero starts lined up in picture cell (column, row).
+LevelFacts Facts(int column, int row, bool wand, std::vector<CodeCount> items,
+                 std::vector<CodeCount> monsters = {}) {
+    return {99, 40 * (column + 2) + 3, 40 * row + 3, wand, std::move(items), std::move(monsters),
+            {}, {}, 0};
+}
+
+bool Mentions(const LevelCheckResult& result, const std::string& text) {
+    return std::any_of(result.problems.begin(), result.problems.end(),
+                       [&](const std::string& p) { return p.find(text) != std::string::npos; });
+}
+
+constexpr LevelLayout kTwoStepsUp = MakeLevel({
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "..............DK",
+    "...........11111",
+    "...........11111",
+    "........11111111",
+    "......1111111111",
+});
+
+TEST(LevelCheck, OneCellStepsAreJumpedATwoCellStepNeedsTheWand) {
+    // Steps of one cell lead up to row 11; the last step is two cells high.
+    const LevelCheckResult without = CheckLevel(99, kTwoStepsUp.cells, Facts(1, 13, false, {{30, 1}, {31, 1}}));
+    EXPECT_TRUE(Mentions(without, "the key at (680, 360) cannot be reached")) << without.Text();
+    const LevelCheckResult with = CheckLevel(99, kTwoStepsUp.cells, Facts(1, 13, true, {{30, 1}, {31, 1}}));
+    EXPECT_TRUE(with.Ok()) << with.Text();
+    const Reach reach = HeroReach(BuildTileGrid(kTwoStepsUp.cells), {{3, 13}}, false);
+    EXPECT_TRUE(reach.Stand({9, 12}));
+    EXPECT_TRUE(reach.Stand({12, 11}));
+    EXPECT_FALSE(reach.Stand({13, 9}));
+}
+
+constexpr LevelLayout kGaps = MakeLevel({
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "........K......D",
+    "11111.111..11111",
+    "11111.111..11111",
+});
+
+TEST(LevelCheck, AOneCellGapIsJumpedAWiderOneIsBridgedWithTheWand) {
+    const TileGrid grid = BuildTileGrid(kGaps.cells);
+    const Reach dry = HeroReach(grid, {{2, 11}}, false);
+    EXPECT_TRUE(dry.Stand({8, 11}));    // over the one-cell gap
+    EXPECT_TRUE(dry.Touch({10, 11}));   // the key, before the two-cell gap
+    EXPECT_FALSE(dry.Stand({13, 11}));  // beyond the two-cell gap
+    EXPECT_TRUE(dry.Stand({7, 13}));    // down in the one-cell gap
+    const Reach wand = HeroReach(grid, {{2, 11}}, true);
+    EXPECT_TRUE(wand.Stand({13, 11}));
+    EXPECT_TRUE(wand.Touch({17, 11}));
+}
+
+constexpr LevelLayout kWalls = MakeLevel({
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "1111111111111111",
+    "......1.........",
+    "......1.........",
+    "......1.........",
+    "....K.#...1...D.",
+});
+
+TEST(LevelCheck, TheWandOpensBreakableStonesButNotFixedOnes) {
+    // Under the low ceiling the wall cannot be climbed over: only its breakable stone lets
+    // him through, and only with the wand.
+    const TileGrid grid = BuildTileGrid(kWalls.cells);
+    EXPECT_FALSE(HeroReach(grid, {{2, 13}}, false).Touch({9, 13}));
+    EXPECT_TRUE(HeroReach(grid, {{2, 13}}, true).Touch({9, 13}));
+    EXPECT_TRUE(HeroReach(grid, {{2, 13}}, true).Touch({16, 13}));  // and over the low block
+    LevelLayout fixed = kWalls;
+    fixed.cells[15][9] = 1;  // tile (8, 13)
+    EXPECT_FALSE(HeroReach(BuildTileGrid(fixed.cells), {{2, 13}}, true).Touch({9, 13}));
+}
+
+constexpr LevelLayout kHole = MakeLevel({
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "111.111111111111",
+    "................",
+    "................",
+    "................",
+});
+
+TEST(LevelCheck, AHoleInTheCeilingMustBeTwoCellsWide) {
+    // A stone built in a narrow hole cannot be jumped onto: the ceiling is in the way.
+    EXPECT_FALSE(HeroReach(BuildTileGrid(kHole.cells), {{8, 13}}, true).Stand({6, 9}));
+    LevelLayout wide = kHole;
+    wide.cells[12][7] = 0;  // tile (6, 10)
+    EXPECT_TRUE(HeroReach(BuildTileGrid(wide.cells), {{8, 13}}, true).Stand({6, 9}));
+}
+
+constexpr LevelLayout kPit = MakeLevel({
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "..K.........D...",
+    "11111.1111111111",
+    "....1.1.........",
+    "....1.1.........",
+});
+
+TEST(LevelCheck, FindsAPitThatCannotBeLeft) {
+    const LevelCheckResult result = CheckLevel(99, kPit.cells, Facts(0, 10, true, {{30, 1}, {31, 1}}));
+    EXPECT_TRUE(Mentions(result, "Tromsel can get stuck where the level cannot be finished any more: (280, "))
+        << result.Text();
+}
+
+constexpr LevelLayout kWandTaken = MakeLevel({
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "...............D",
+    "..............11",
+    "...N.....W..K.11",
+});
+
+TEST(LevelCheck, FollowsTheWandItems) {
+    // The wand taken away at column 3 comes back at column 9; the ledge needs it.
+    const TileGrid grid = BuildTileGrid(kWandTaken.cells);
+    const LevelCheckResult result =
+        CheckLevel(99, kWandTaken.cells, Facts(0, 13, true, {{30, 1}, {31, 1}, {41, 1}, {42, 1}}));
+    EXPECT_TRUE(result.Ok()) << result.Text();
+    EXPECT_TRUE(HeroReach(grid, {{2, 13}}, true).Stand({16, 11}));
+}
+
+constexpr LevelLayout kBatFloor = MakeLevel({
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "......1.........",
+    "......1...K...D.",
+    "1...b..#######11",
+    "................",
+});
+
+TEST(LevelCheck, ABatEatsTheBreakableStonesOfItsRow) {
+    // The hero stands by the key on breakable stones in the bat's row; once the bat has eaten
+    // them, he is down on the floor and the key is out of reach without the wand.
+    const LevelCheckResult result =
+        CheckLevel(99, kBatFloor.cells, Facts(11, 11, false, {{30, 1}, {31, 1}}, {{51, 1}}));
+    EXPECT_FALSE(result.Ok());
+    for (const std::string& problem : result.problems)
+        EXPECT_NE(problem.find("once the stone-breaking monsters have eaten their way"), std::string::npos)
+            << problem;
+}
+
+constexpr LevelLayout kManyItems = MakeLevel({
+    "CCCCCCCCCCK.....",
+    "1111111111111111",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "...............D",
+    "1111111111111111",
+});
+
+TEST(LevelCheck, OnlyMoneyMayLandInItemSlotTen) {
+    const LevelCheckResult result =
+        CheckLevel(99, kManyItems.cells, Facts(12, 2, true, {{30, 1}, {31, 1}, {34, 10}}));
+    EXPECT_TRUE(Mentions(result, "the key at (480, 0) lands in item slot 10")) << result.Text();
+}
+
+TEST(LevelCheck, ReportsCountsFrameAndStart) {
+    LevelLayout broken = kGaps;
+    broken.cells[16][5] = 13;  // a hole in the floor frame
+    const LevelCheckResult result =
+        CheckLevel(99, broken.cells, Facts(0, 11, true, {{30, 1}, {31, 2}}, {{50, 1}}));
+    EXPECT_TRUE(Mentions(result, "frame: row 16, column 5 holds 13, not 1")) << result.Text();
+    EXPECT_TRUE(Mentions(result, "code 31 (key) appears 1 times, the level table says 2")) << result.Text();
+    EXPECT_TRUE(Mentions(result, "code 50 (frog) appears 0 times, the level table says 1")) << result.Text();
+    const LevelCheckResult walled = CheckLevel(99, kWalls.cells, Facts(0, 9, true, {{30, 1}, {31, 1}}));
+    EXPECT_TRUE(Mentions(walled, "is inside stones or has no floor")) << walled.Text();
+}
+
+TEST(LevelCheck, TheHeroDropsFromHisStartToTheFloor) {
+    const TileGrid grid = BuildTileGrid(kGaps.cells);
+    EXPECT_EQ(HeroStartCells(grid, 83, 0), (std::vector<Cell>{{2, 11}}));
+    // Straddling two columns he may end up in either.
+    EXPECT_EQ(HeroStartCells(grid, 100, 0), (std::vector<Cell>{{2, 11}, {3, 11}}));
+    // Feet a little inside the floor: lifted onto it; deeper inside: stuck in stone.
+    EXPECT_EQ(HeroStartCells(grid, 83, 465), (std::vector<Cell>{{2, 11}}));
+    EXPECT_TRUE(HeroStartCells(grid, 83, 505).empty());
+}
+
+}  // namespace
