@@ -559,6 +559,18 @@ TEST_P(BonusLevel, EntranceScoresAndBuildsItsLevelAtOnce)
     }
 }
 
+TEST_F(BonusTest, AfterTheEntranceTheItemLoopGoesOnInTheNewLevel)
+{
+    w->i_Punkte = 1000;
+    Item(0, 49, 5, 9).i_Wert = 350;
+    Item(1, 34, 5, 9);  // touched in the same step, but gone with the old level
+    w->m_Tromsel.SetPosition(200.0f, 363.0f);
+    w->Update();
+    EXPECT_EQ(w->i_Level, 35);
+    EXPECT_EQ(w->i_Punkte, 1350);
+    EXPECT_FALSE(w->m_Effekt[EFFEKT_STERN].b_Aktiv);
+}
+
 // 350 names no level: only the resets of a level start happen.
 INSTANTIATE_TEST_SUITE_P(Werte, BonusLevel, ::testing::Values(Eingang{410, 41, true}, Eingang{350, 35, false}),
                          [](const auto& info) { return "Wert" + std::to_string(info.param.wert); });
