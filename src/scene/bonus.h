@@ -26,13 +26,9 @@ constexpr int BONUS_WAS = 137;  // the surprise
 constexpr int BONUS_LICHTSTAB = 138;
 constexpr int BONUS_BLEVEL = 139;  // entrance to a bonus level
 
-// Level codes of the items (30 .. 49) the play screen makes itself.
-constexpr int CODE_DIAMANT = 32;
-constexpr int CODE_MUENZE = 34;
-constexpr int CODE_ENERGIE = 35;  // 35 .. 39: what a surprise can turn into
-constexpr int CODE_SURPRISE = 46;
+// Level codes: items start at 30; 35 .. 39 (small energy .. time) are what a surprise turns into.
 constexpr int CODE_BONUS_ERSTER = 30;
-constexpr int CODE_BONUS_LETZTER = 49;
+constexpr int CODE_ENERGIE = 35;
 
 constexpr D3DCOLOR BONUS_FARBSCHLUESSEL = 0xFFFF00FF;
 constexpr int BONUS_WIEDERHOLUNGEN = 100000;  // an item's animation runs as good as for ever

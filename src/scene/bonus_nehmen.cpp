@@ -20,9 +20,9 @@ constexpr int kLichtWiederholungen = 10000000;
 constexpr float kGeldSternRand = 10.0f;
 constexpr float kSurpriseSternRand = 20.0f;
 
-// The surprise looks for an empty cell among columns and rows 0 .. 14. The level walls fill
-// columns 0 and 1, so a few draws always find one; the cap only keeps a level packed with
-// stones from stalling the game.
+// The surprise looks for an empty cell among columns and rows 0 .. 14 (the walls in columns 0
+// and 1 are never picked). Every level leaves most of them empty, so a few draws find one; the
+// cap only keeps a room packed with stones from stalling the game.
 constexpr int kSurpriseRaster = 15;
 constexpr int kSurpriseVersuche = 10000;
 constexpr int kSurpriseArten = 5;  // small energy, see-through, save point, poison, time
