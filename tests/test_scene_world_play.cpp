@@ -177,4 +177,22 @@ TEST_F(PlayScreen, HeroWalksJumpsAndMakesAStone)
     EXPECT_EQ(w.i_SchussRichtung, 0);
 }
 
+// See-through and the monsters' crawl end together, at the first frame drawn more than
+// 20 s after the last timed item was taken; the hero is drawn opaque again.
+TEST_F(PlayScreen, TimedItemsEndTwentySecondsAfterTheLastOne)
+{
+    GameWorld& w = *m_World;
+    w.b_Transparent = true;
+    w.b_MonsterNormal = false;
+    w.m_Tromsel.SetColor(0x99FFFFFF);
+    w.t_Zeitbonus = timeGetTime() - (ZEITBONUS_MS - 50);
+    Frames(3);  // drawn at +0, +17 and +33 ms
+    EXPECT_TRUE(w.b_Transparent);
+    EXPECT_FALSE(w.b_MonsterNormal);
+    Frames(2);  // +50 is not later than the period, +67 is
+    EXPECT_FALSE(w.b_Transparent);
+    EXPECT_TRUE(w.b_MonsterNormal);
+    EXPECT_EQ(w.m_Tromsel.m_Objekt.points[0].color, 0xFFFFFFFFu);
+}
+
 }  // namespace
