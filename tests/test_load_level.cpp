@@ -216,6 +216,7 @@ TEST_F(LoadLevelTest, Level40TakesTheWandAndEveryOtherLevelGivesItBack)
         EXPECT_EQ(w.m_Effekt[10].b_Aktiv, voll);  // the leaf
         Baue(2, voll);
         EXPECT_TRUE(w.b_Zauberstab);
+        EXPECT_EQ(Bild(w.m_Tromsel), "bilder/tromsel_walk.png");
     }
 }
 
@@ -384,10 +385,13 @@ TEST_F(LoadLevelTest, EveryLevelBuildsItsPicturesStartAndLight)
             EXPECT_EQ(w.m_Tromsel.f_PosY, soll.y);
 
             const bool mitLicht = (soll.level >= 26 && soll.level <= 34) || soll.level == 45;
-            const std::string held = soll.level == 40 ? "bilder/tromsel_walk_nozauber.png"
-                                     : !mitLicht      ? v.heldBild
-                                     : v.heldLicht    ? "bilder/tromsel_walk_Licht.png"
-                                                      : "bilder/tromsel_walk.png";
+            // A hero without the wand's picture gets it back with the wand.
+            const std::string ohneStab = "bilder/tromsel_walk_nozauber.png";
+            const std::string held = soll.level == 40 ? ohneStab
+                                     : mitLicht       ? (v.heldLicht ? "bilder/tromsel_walk_Licht.png"
+                                                                     : "bilder/tromsel_walk.png")
+                                     : v.heldBild == ohneStab ? "bilder/tromsel_walk.png"
+                                                              : v.heldBild;
             EXPECT_EQ(Bild(w.m_Tromsel), held);
             EXPECT_EQ(w.b_Zauberstab, soll.level != 40);
 

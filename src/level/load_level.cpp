@@ -1,5 +1,6 @@
 // Building a level: the resets of every level start, the tile map and the slots from the
 // layout, then the pictures and the set-up of the level's record.
+#include "gfx/material.h"
 #include "level/feld.h"
 #include "level/level_data.h"
 #include "level/level_setup.h"
@@ -49,6 +50,8 @@ void LeseLayout(GameWorld& welt, const LevelCells& daten, int letzteSpalte, bool
     }
 }
 
+bool ZeigtBild(const Sprite& s, const char* datei) { return s.p_Material && s.p_Material->c_Dateiname == datei; }
+
 void HeldAufstellen(GameWorld& welt, const LevelBeschreibung& level)
 {
     const char* bild = nullptr;
@@ -58,7 +61,11 @@ void HeldAufstellen(GameWorld& welt, const LevelBeschreibung& level)
             bild = kHeldOhneStab;
             welt.b_Zauberstab = false;
             break;
-        case HeldBild::Behalten: break;
+        case HeldBild::Behalten:
+            // The wand comes back with every level; so does its picture when the first
+            // level, played or only looked at on the map, took it away.
+            if (ZeigtBild(welt.m_Tromsel, kHeldOhneStab)) bild = kHeldNormal;
+            break;
     }
     // A load puts the sprite at (0, 0), so the picture comes before the start position.
     if (bild != nullptr) welt.m_Tromsel.LoadSprite2D(TROMSEL_GROESSE, TROMSEL_GROESSE, bild, kFarbschluessel);
