@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // The hero stands on the floor at (300, 483) and stays there while the play step runs.
@@ -183,6 +185,65 @@ TEST_F(PlayStep, PoisonSwapsLeftAndRight)
     Updates(1);
     EXPECT_EQ(Held().i_Richtung, RICHTUNG_RECHTS);
     ResetInput();
+}
+
+int KartenWert(const GameWorld& w, int x, int y) { return w.i_Karte[x * KARTE_HOEHE + y]; }
+
+// A new game starts afresh but for the big key, the big lock and the hero's light.
+TEST_F(PlayStep, NewGameResetsProgress)
+{
+    GameWorld& w = World();
+    w.i_Punkte = 4200;
+    w.i_Feuerbaelle = 3;
+    w.i_EnergieVerlust = 60;
+    w.b_Verloren = true;
+    w.b_BigKey = true;
+    w.b_HeldLicht = true;
+    w.m_Bonus[9].b_Aktiv = true;
+    w.m_Bonus[10].b_Aktiv = true;
+    w.m_Monster[9].b_Aktiv = true;
+    w.NeuesSpiel();
+    EXPECT_EQ(w.i_Punkte, 0);
+    EXPECT_EQ(w.i_Feuerbaelle, 0);
+    EXPECT_EQ(w.i_EnergieVerlust, 0);
+    EXPECT_FALSE(w.b_Verloren);
+    EXPECT_TRUE(w.b_BigKey);
+    EXPECT_TRUE(w.b_HeldLicht);
+    EXPECT_FALSE(w.m_Bonus[9].b_Aktiv);
+    EXPECT_TRUE(w.m_Bonus[10].b_Aktiv);
+    EXPECT_FALSE(w.m_Monster[9].b_Aktiv);
+    EXPECT_FLOAT_EQ(Held().f_PosX, 300.0f);
+    EXPECT_FLOAT_EQ(Held().f_PosY, 50.0f);
+    EXPECT_EQ(w.f_KarteX, 1.0f);
+    EXPECT_EQ(w.f_KarteY, 1.0f);
+}
+
+// The walker starts on node 0 beside the path to level 40; two world-2 nodes may trade
+// places, and the final level lies at one of three nodes.
+TEST_F(PlayStep, NewGameMap)
+{
+    GameWorld& w = World();
+    bool swapped = false, kept = false;
+    int finalAt[3] = {};
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        std::srand(seed);
+        w.NeuesSpiel();
+        EXPECT_EQ(KartenWert(w, 1, 1), 0);
+        EXPECT_EQ(KartenWert(w, 2, 1), -10);
+        EXPECT_EQ(KartenWert(w, 3, 1), 40);
+        EXPECT_EQ(KartenWert(w, 7, 3), 1);
+        EXPECT_EQ(KartenWert(w, 12, 7), -1);
+        const int a = KartenWert(w, 1, 7), b = KartenWert(w, 11, 7);
+        EXPECT_TRUE((a == 15 && b == 23) || (a == 23 && b == 15)) << "seed " << seed;
+        (a == 23 ? swapped : kept) = true;
+        const int l1 = KartenWert(w, 1, 15), l5 = KartenWert(w, 5, 15), l11 = KartenWert(w, 11, 15);
+        if (l1 == 45 && l5 == 32 && l11 == 30) ++finalAt[0];
+        if (l11 == 45 && l5 == 32 && l1 == 30) ++finalAt[1];
+        if (l5 == 45 && l1 == 32 && l11 == 30) ++finalAt[2];
+        EXPECT_EQ(finalAt[0] + finalAt[1] + finalAt[2], int(seed + 1)) << "seed " << seed;
+    }
+    EXPECT_TRUE(swapped && kept);
+    EXPECT_TRUE(finalAt[0] > 0 && finalAt[1] > 0 && finalAt[2] > 0);
 }
 
 TEST(WorldHud, FireballIconForOneToThree)

@@ -177,6 +177,18 @@ TEST_F(PlayScreen, HeroWalksJumpsAndMakesAStone)
     EXPECT_EQ(w.i_SchussRichtung, 0);
 }
 
+TEST_F(PlayScreen, SecondLoadLoadsNothing)
+{
+    GameWorld& w = *m_World;
+    w.i_Level = 5;
+    w.i_Punkte = 300;
+    const DirectxMaterial* stones = w.m_Steine.p_Material.get();
+    w.LoadSpielfeld(nullptr);
+    EXPECT_EQ(w.i_Level, 5);
+    EXPECT_EQ(w.i_Punkte, 300);
+    EXPECT_EQ(w.m_Steine.p_Material.get(), stones);
+}
+
 // See-through and the monsters' crawl end together, at the first frame drawn more than
 // 20 s after the last timed item was taken; the hero is drawn opaque again.
 TEST_F(PlayScreen, TimedItemsEndTwentySecondsAfterTheLastOne)
