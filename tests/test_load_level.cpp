@@ -80,9 +80,9 @@ std::unique_ptr<GameWorld> LoadLevelTest::s_Welt;
 TEST_F(LoadLevelTest, PreviewCountsTheLayoutButCreatesNothingOfIt)
 {
     for (int level : CatalogueLevels()) {
-        const LevelCells* daten = GetLevelData(level);
-        if (daten == nullptr) continue;  // a layout still being drawn
         SCOPED_TRACE("level " + std::to_string(level));
+        const LevelCells* daten = GetLevelData(level);
+        ASSERT_NE(daten, nullptr);
         const LevelFacts& facts = *FindLevelFacts(level);
         Baue(1, true);  // a full level before, with live slots
         Baue(level, false);
