@@ -65,18 +65,18 @@ constexpr LevelLayout kLevel15 = MakeLevel({
     ".....b....p1....",
     "...........1....",
     "...........1....",
+    "...........1....",
     ".............a.J",
     "..1111111##11111",
-    "....d......d....",
-    "............J...",
+    "....d......dJ...",
     ".......1....1...",
     "J........h...a.K",
 });
 
-// Level 16: the bubble chamber. Tromsel drops onto the light switch at once; then into the chamber
-// where four bubble columns rise from two acid vats. Jump the gaps between them (or take the see-
-// through) to the key island; the diamonds below need a walk over the vats. Two stones from the
-// corridor's end lead up to the door.
+// Level 16: the bubble chamber. One step off the start ledge and a few steps left lead to the
+// light switch; then into the chamber where four bubble columns rise from two acid vats. Jump the
+// gaps between them (or take the see-through) to the key island; the diamonds below need a walk
+// over the vats. Two stones from the corridor's end lead up to the door.
 constexpr LevelLayout kLevel16 = MakeLevel({
     "................",
     "...............D",

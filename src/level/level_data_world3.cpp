@@ -149,7 +149,7 @@ constexpr LevelLayout kLevel32 = MakeLevel({
 // Level 33: the diamond mine. Five tunnels stacked in breakable rock, a mosquito in each of the
 // lower four; the open shaft on the right joins them, digging down through the rock is the short
 // way. The key lies at the far end of the fourth tunnel; the bonus entrance is hidden in the rock
-// at the end of the lowest one, and a diamond is the last item, where a surprise could land.
+// at the end of the lowest one. The last item is a diamond, as a surprise's gift takes its slot.
 constexpr LevelLayout kLevel33 = MakeLevel({
     "................",
     "...J......J.D...",
