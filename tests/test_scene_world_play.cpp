@@ -189,6 +189,34 @@ TEST_F(PlayScreen, SecondLoadLoadsNothing)
     EXPECT_EQ(w.m_Steine.p_Material.get(), stones);
 }
 
+// Dark levels set their level light every frame: levels 14 and 20 where the lamp of effect
+// slot 7 swings, levels 21 ... 30 flickering with two fresh random numbers.
+TEST_F(PlayScreen, LevelLightFollowsTheLampOrFlickers)
+{
+    GameWorld& w = *m_World;
+    w.b_LichtAn = true;
+    w.i_Level = 14;
+    w.m_Effekt[EFFEKT_TRUHE].m_Sprite.SetFrame(3);
+    Frame();
+    const D3DLIGHT9& l = w.m_LevelLicht.m_Licht;
+    EXPECT_FLOAT_EQ(l.Position.x, 440.0f);
+    EXPECT_FLOAT_EQ(l.Position.y, 300.0f);
+    EXPECT_FLOAT_EQ(l.Diffuse.r, 300.0f);
+    EXPECT_FLOAT_EQ(l.Range, 300.0f);
+
+    w.i_Level = 21;
+    std::srand(11);
+    const int r1 = std::rand(), r2 = std::rand();
+    std::srand(11);
+    g_pd3dDevice->BeginScene();
+    w.Render();  // the frame's first random numbers are the light's
+    g_pd3dDevice->EndScene();
+    EXPECT_FLOAT_EQ(l.Diffuse.g, float(10 + r2 % 5));
+    EXPECT_FLOAT_EQ(l.Ambient.r, float(5 + r1 % 5));
+    EXPECT_FLOAT_EQ(l.Position.x, 380.0f);
+    EXPECT_FLOAT_EQ(l.Position.y, 400.0f);
+}
+
 // See-through and the monsters' crawl end together, at the first frame drawn more than
 // 20 s after the last timed item was taken; the hero is drawn opaque again.
 TEST_F(PlayScreen, TimedItemsEndTwentySecondsAfterTheLastOne)
