@@ -60,24 +60,27 @@ constexpr LichtSetzen kLicht1[] = {
     {LichtWahl::Held, true, 45, 45, 45, 100, 100, 100, 610, 310, 250, Schalter::An},
 };
 
-// Level 12: the great spider and its three fireballs.
+// Level 12: the great spider and its three fireballs, which fly off, burst on the walls
+// through any stone and come back.
 constexpr FigurZustand kSpinne12[] = {{3, 0, 4, 300}, {14, 0, 4, 300}, {15, 0, 4, 100}};
 constexpr FigurZustand kFeuerball12a[] = {{7, 0, 15, 100}, {14, 0, 1, 10}, {15, 0, 1, 1}};
 constexpr FigurZustand kFeuerball12b[] = {{7, 0, 15, 120}, {14, 0, 1, 100}, {15, 0, 1, 1}};
 constexpr FigurZustand kFeuerball12c[] = {{3, 0, 15, 80}, {14, 0, 1, 20}, {15, 0, 1, 1}};
+constexpr int kFeuerballFlug = BEW_WIEDERKEHR | BEW_WANDTOD | BEW_BRECHER;
+constexpr LevelFigur Feuerball(int slot, std::span<const FigurZustand> zustaende, float x, float y, float speed,
+                               int nachStatus, LONGLONG leben, int richtung)
+{
+    return {slot, {.c_Bild = kFeuerball, .i_Breite = 35, .i_Hoehe = 35, .i_Farbe = std::nullopt,
+                   .m_Zustaende = zustaende, .f_X = x, .f_Y = y, .f_Speed = speed, .i_NachStatus = nachStatus,
+                   .t_Lebensdauer = leben, .i_Verhalten = kFeuerballFlug | richtung}};
+}
 constexpr LevelFigur kFiguren12[] = {
     {9, {.c_Bild = "bilder/Monster_Spinne_130x130.png", .i_Breite = 130, .i_Hoehe = 130, .i_Farbe = std::nullopt,
-         .m_Zustaende = kSpinne12,
-         .f_X = 300, .f_Y = 450, .f_Speed = 160, .i_NachStatus = 3, .t_Lebensdauer = kEwig, .i_Verhalten = 0}},
-    {8, {.c_Bild = kFeuerball, .i_Breite = 35, .i_Hoehe = 35, .i_Farbe = std::nullopt,
-         .m_Zustaende = kFeuerball12a, .f_X = 330, .f_Y = 500,
-         .f_Speed = 100, .i_NachStatus = 7, .t_Lebensdauer = 8000, .i_Verhalten = 156}},
-    {6, {.c_Bild = kFeuerball, .i_Breite = 35, .i_Hoehe = 35, .i_Farbe = std::nullopt,
-         .m_Zustaende = kFeuerball12b, .f_X = 335, .f_Y = 500,
-         .f_Speed = 120, .i_NachStatus = 6, .t_Lebensdauer = 12000, .i_Verhalten = 154}},
-    {7, {.c_Bild = kFeuerball, .i_Breite = 35, .i_Hoehe = 35, .i_Farbe = std::nullopt,
-         .m_Zustaende = kFeuerball12c, .f_X = 335, .f_Y = 520,
-         .f_Speed = 150, .i_NachStatus = 3, .t_Lebensdauer = 7000, .i_Verhalten = 153}},
+         .m_Zustaende = kSpinne12, .f_X = 300, .f_Y = 450, .f_Speed = 160, .i_NachStatus = 3,
+         .t_Lebensdauer = kEwig, .i_Verhalten = 0}},
+    Feuerball(8, kFeuerball12a, 330, 500, 100, 7, 8000, BEW_SCHRAEG),
+    Feuerball(6, kFeuerball12b, 335, 500, 120, 6, 12000, BEW_SENKRECHT),
+    Feuerball(7, kFeuerball12c, 335, 520, 150, 3, 7000, BEW_WAAGRECHT),
 };
 
 constexpr Dekoration kDeko13[] = {{7, "bilder/welt2/Effekt_Anzeige_32x40.png", 32, 40, true, -1, 0, 3, 100, 380, 320}};

@@ -2,6 +2,7 @@
 // final level's falling coins, the monsters around the chest and its door.
 #include "level/level_setup.h"
 
+#include "scene/figur.h"
 #include "scene/game_world.h"
 #include "sound/sound.h"
 
@@ -41,13 +42,24 @@ struct Neustart {
     int lebenStreuung;
     int verhalten;
 };
+constexpr int kAufAb = BEW_SENKRECHT;
+constexpr int kVierWege = BEW_WAAGRECHT | BEW_SENKRECHT;
+constexpr int kSchraegZurueck = BEW_WIEDERKEHR | BEW_SCHRAEG;
+constexpr int kBrechendZurueck = BEW_WIEDERKEHR | BEW_BRECHER | BEW_SCHRAEG;
+constexpr LONGLONG kEwig = 100000000;
+// clang-format off
 constexpr Neustart kNeustarts[] = {
-    {1, 400, 500, 50, 100, 6, 100000000, 0, 2},    {2, 400, 500, 140, 80, 7, 8000, 5000, 140},
-    {3, 350, 500, 50, 100, 6, 100000000, 0, 2},    {4, 400, 500, 40, 40, 8, 8000, 5000, 132},
-    {5, 430, 500, 50, 150, 6, 100000000, 0, 3},    {6, 400, 500, 80, 80, 8, 8000, 5000, 132},
-    {7, 400, 500, 140, 80, 8, 8000, 8000, 140},    {8, 400, 500, 80, 80, 7, 5000, 15000, 132},
-    {9, 400, 500, 80, 80, 7, 5000, 15000, 132},
+    {1, 400, 500, 50, 100, 6, kEwig, 0, kAufAb},
+    {2, 400, 500, 140, 80, 7, 8000, 5000, kBrechendZurueck},
+    {3, 350, 500, 50, 100, 6, kEwig, 0, kAufAb},
+    {4, 400, 500, 40, 40, 8, 8000, 5000, kSchraegZurueck},
+    {5, 430, 500, 50, 150, 6, kEwig, 0, kVierWege},
+    {6, 400, 500, 80, 80, 8, 8000, 5000, kSchraegZurueck},
+    {7, 400, 500, 140, 80, 8, 8000, 8000, kBrechendZurueck},
+    {8, 400, 500, 80, 80, 7, 5000, 15000, kSchraegZurueck},
+    {9, 400, 500, 80, 80, 7, 5000, 15000, kSchraegZurueck},
 };
+// clang-format on
 
 int MitStreuung(int wert, int streuung) { return streuung > 0 ? wert + std::rand() % streuung : wert; }
 
