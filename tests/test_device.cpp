@@ -391,6 +391,29 @@ TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
     }
 }
 
+// Draws are done together later; what they show must not depend on that.
+TEST_F(Device, DrawsShowTexturesAsTheyWereWhenDrawn)
+{
+    ExactCamera();
+    IDirect3DTexture9* tex = MakeTexture(8, 8, [](int, int) { return 0xFFFF0000u; });
+    Quads left({{0, 0, 8, 8}}), right({{20, 0, 8, 8}});
+    Frame(0xFF000000, [&] {
+        g_pd3dDevice->SetTexture(0, tex);
+        left.Draw();
+        D3DLOCKED_RECT locked;
+        ASSERT_EQ(tex->LockRect(0, &locked, nullptr, 0), S_OK);
+        for (int i = 0; i < 64; ++i) static_cast<std::uint32_t*>(locked.pBits)[i % 8 + i / 8 * locked.Pitch / 4] = 0xFF00FF00u;
+        tex->UnlockRect(0);
+        right.Draw();
+        // Given back while a draw still needs it: the waiting draw keeps it.
+        g_pd3dDevice->SetTexture(0, nullptr);
+        EXPECT_EQ(tex->Release(), 1u);
+    });
+    const auto pixels = BackBuffer();
+    EXPECT_EQ(pixels[4 * kW + 4], 0xFFFF0000u);
+    EXPECT_EQ(pixels[4 * kW + 24], 0xFF00FF00u);
+}
+
 TEST(DeviceBlend, PairwiseBlendIsTheRoundedFormula)
 {
     for (std::uint32_t a = 0; a < 256; ++a)

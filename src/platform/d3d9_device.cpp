@@ -185,7 +185,11 @@ public:
         D3DXMatrixIdentity(&world_);
         view_ = projection_ = world_;
     }
-    ~Device() override { backBuffer_->Release(); }
+    ~Device() override
+    {
+        raster_.flush();
+        backBuffer_->Release();
+    }
 
     HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override
     {
@@ -408,6 +412,7 @@ public:
 
     HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z, DWORD) override
     {
+        raster_.flush();
         const bool depth = depth_.has_value();
         if ((flags & D3DCLEAR_STENCIL) || ((flags & D3DCLEAR_ZBUFFER) && !depth) || (count > 0 && !rects) ||
             backBuffer_->busy())
@@ -448,6 +453,7 @@ public:
     HRESULT Present(const RECT* sourceRect, const RECT* destRect, HWND destWindow, const RGNDATA* dirty) override
     {
         if (sourceRect || destRect || destWindow || dirty || backBuffer_->busy()) return D3DERR_INVALIDCALL;
+        raster_.flush();
         const Image& image = backBuffer_->image();
         platform_present_frame(image.pixels.data(), image.width, image.height, image.width);
         return S_OK;
@@ -476,7 +482,7 @@ private:
     std::uint32_t light_vertex(Vec3 camPos, Vec3 normal, const float* diffuse, const std::vector<ActiveLight>& lights) const;
     bool draw_quad(const PixelPipeline& pipe, const std::uint32_t (&a)[3], const std::uint32_t (&b)[3]);
     void draw_clipped(const PixelPipeline& pipe, const std::uint32_t (&tri)[3]);
-    void draw_screen_triangle(const PixelPipeline& pipe, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2) const;
+    void draw_screen_triangle(const PixelPipeline& pipe, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2);
     ScreenVertex snap(const ClipVertex& c) const;
     bool culled(std::int64_t area) const
     {
@@ -486,6 +492,7 @@ private:
 
     Surface* backBuffer_;
     std::optional<DepthBuffer> depth_;
+    Rasterizer raster_;
     StateTable<D3DRENDERSTATETYPE, 8> states_;
     StateTable<D3DTEXTURESTAGESTATETYPE, 6> stage_;
     D3DMATRIX world_, view_, projection_;
@@ -553,6 +560,7 @@ HRESULT Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertexIndex,
     pipe.alphaArg1 = stage_.at(D3DTSS_ALPHAARG1);
     pipe.alphaArg2 = stage_.at(D3DTSS_ALPHAARG2);
     pipe.texture = texture_;
+    pipe.textureObject = stage0_;
 
     for (std::size_t p = 0; p < primitiveCount;) {
         const std::uint32_t a[3] = {run[3 * p], run[3 * p + 1], run[3 * p + 2]};
@@ -674,12 +682,12 @@ ScreenVertex Device::snap(const ClipVertex& c) const
     return s;
 }
 
-void Device::draw_screen_triangle(const PixelPipeline& pipe, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2) const
+void Device::draw_screen_triangle(const PixelPipeline& pipe, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2)
 {
     const std::int64_t area = doubled_area(v0, v1, v2);
     if (culled(area)) return;
     if (area < 0) std::swap(v1, v2);
-    draw_triangle(pipe, v0, v1, v2);
+    raster_.triangle(pipe, v0, v1, v2);
 }
 
 // Two triangles that share a diagonal of an axis-aligned rectangle, in one colour and depth,
@@ -724,7 +732,7 @@ bool Device::draw_quad(const PixelPipeline& pipe, const std::uint32_t (&a)[3], c
     const ScreenVertex& right = p.x < q.x ? q : p;
     const ScreenVertex& top = p.y < q.y ? p : q;
     const ScreenVertex& bottom = p.y < q.y ? q : p;
-    draw_rectangle(pipe, ScreenRect{left.x, right.x, top.y, bottom.y, left.s, right.s, top.t, bottom.t, p.z, p.color});
+    raster_.rectangle(pipe, ScreenRect{left.x, right.x, top.y, bottom.y, left.s, right.s, top.t, bottom.t, p.z, p.color});
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace d3d9 {
@@ -184,12 +185,6 @@ private:
     Stepper step_;
 };
 
-std::vector<std::pair<std::int64_t, std::int64_t>>& scratch_runs()
-{
-    thread_local std::vector<std::pair<std::int64_t, std::int64_t>> runs;
-    return runs;
-}
-
 // The pixels a clockwise triangle covers, row by row.
 class Coverage {
 public:
@@ -272,7 +267,7 @@ private:
 class Shade {
 public:
     Shade(const Edge (&e)[3], std::int64_t area, std::int64_t v0, std::int64_t v1, std::int64_t v2)
-        : flat_(v0 == v1 && v1 == v2), area_(double(area)), v_{v0, v1, v2}, e_(e)
+        : flat_(v0 == v1 && v1 == v2), area_(double(area)), v_{v0, v1, v2}
     {
         acc_ = v0 << 16;
         if (!flat_) step_ = round_to_int((double(e[0].a * v0 + e[1].a * v1 + e[2].a * v2) / area_) * 65536.0);
@@ -289,7 +284,6 @@ private:
     bool flat_;
     double area_;
     std::int64_t v_[3];
-    const Edge (&e_)[3];
     std::int64_t acc_ = 0, step_ = 0;
 };
 
@@ -338,11 +332,8 @@ void texel_run(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std
 // (the 800/799 stretch of the game's camera repeats one column in 800).
 class TexelRow {
 public:
-    // runs is scratch space the row keeps its runs in.
-    TexelRow(const std::int32_t* cols, std::int64_t count, std::vector<std::pair<std::int64_t, std::int64_t>>& runs)
-        : cols_(cols), runs_(runs)
+    TexelRow(const std::int32_t* cols, std::int64_t count) : cols_(cols)
     {
-        runs_.clear();
         for (std::int64_t i = 0; i < count;) {
             std::int64_t j = i + 1;
             while (j < count && cols[j] == cols[j - 1] + 1) ++j;
@@ -395,7 +386,7 @@ public:
 
 private:
     const std::int32_t* cols_;
-    std::vector<std::pair<std::int64_t, std::int64_t>>& runs_;  // [begin, end) of neighbouring texels
+    std::vector<std::pair<std::int64_t, std::int64_t>> runs_;  // [begin, end) of neighbouring texels
     bool scattered_;
 };
 
@@ -412,81 +403,107 @@ std::uint32_t blend_src_alpha(std::uint32_t dst, std::uint32_t src)
     return ag | rb;
 }
 
-void draw_triangle(const PixelPipeline& pipe, const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2)
-{
-    Image& target = *pipe.target;
-    const std::int64_t area = doubled_area(v0, v1, v2);
-    if (area <= 0) return;
-
-    Coverage cover(target.width, target.height, v0, v1, v2);
-    if (cover.empty()) return;
-    const Edge(&edges)[3] = cover.edges;
-    const std::int64_t xMin = cover.xMin, xMax = cover.xMax, yMin = cover.yMin, yMax = cover.yMax;
-
-    const bool colorFlat = v0.color == v1.color && v1.color == v2.color;
-    Shade color[4] = {{edges, area, byte_at(v0.color, 24), byte_at(v1.color, 24), byte_at(v2.color, 24)},
-                      {edges, area, byte_at(v0.color, 16), byte_at(v1.color, 16), byte_at(v2.color, 16)},
-                      {edges, area, byte_at(v0.color, 8), byte_at(v1.color, 8), byte_at(v2.color, 8)},
-                      {edges, area, byte_at(v0.color, 0), byte_at(v1.color, 0), byte_at(v2.color, 0)}};
-    Shade depth(edges, area, v0.z, v1.z, v2.z);
-
-    const Image* tex = pipe.texture;
-    std::optional<TexCoord> s, t;
-    if (tex) {
-        std::int64_t ss[3] = {v0.s, v1.s, v2.s}, ts[3] = {v0.t, v1.t, v2.t};
-        wrap_near_zero(ss, 3, tex->width);
-        wrap_near_zero(ts, 3, tex->height);
-        s.emplace(edges, area, ss, tex->width, xMin, xMax, yMin, yMax);
-        t.emplace(edges, area, ts, tex->height, xMin, xMax, yMin, yMax);
+// A draw in the queue. Its rows are drawn in order, each when the queue gets to that row.
+class Rasterizer::Item {
+public:
+    explicit Item(const PixelPipeline& pipe) : pipe_(pipe), ops_(pipe_)
+    {
+        if (pipe_.textureObject) pipe_.textureObject->AddRef();
     }
-    // The usual sprite: the texture tabled along the axes and scaled by the colour.
-    const PixelOps ops(pipe);
-    std::optional<TexelRow> texels;
-    if (ops.scales_texel() && s->mode() == TexCoord::ByX && t->mode() == TexCoord::ByY)
-        texels.emplace(s->columns(), xMax - xMin + 1, scratch_runs());
+    virtual ~Item()
+    {
+        if (pipe_.textureObject) pipe_.textureObject->Release();
+    }
+    Item(const Item&) = delete;
+    Item& operator=(const Item&) = delete;
 
-    DepthBuffer* zb = pipe.depth;
-    const bool depthPerPixel = zb && !(depth.flat() && depth.value() <= zb->floor());
-    if (zb && !depthPerPixel) zb->cover_triangle(v0, v1, v2, static_cast<std::uint16_t>(depth.value()));
+    virtual void row(std::int64_t y) = 0;
 
-    for (std::int64_t y = yMin; y <= yMax; ++y) {
+    std::int64_t y0 = 0, y1 = -1;
+    std::size_t order = 0;
+
+protected:
+    const PixelPipeline pipe_;
+    const PixelOps ops_;
+};
+
+namespace {
+
+class TriangleItem final : public Rasterizer::Item {
+public:
+    TriangleItem(const PixelPipeline& pipe, const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
+                 std::int64_t area)
+        : Item(pipe),
+          cover_(pipe.target->width, pipe.target->height, v0, v1, v2),
+          colorFlat_(v0.color == v1.color && v1.color == v2.color),
+          flatColor_(v0.color),
+          color_{{cover_.edges, area, byte_at(v0.color, 24), byte_at(v1.color, 24), byte_at(v2.color, 24)},
+                 {cover_.edges, area, byte_at(v0.color, 16), byte_at(v1.color, 16), byte_at(v2.color, 16)},
+                 {cover_.edges, area, byte_at(v0.color, 8), byte_at(v1.color, 8), byte_at(v2.color, 8)},
+                 {cover_.edges, area, byte_at(v0.color, 0), byte_at(v1.color, 0), byte_at(v2.color, 0)}},
+          depth_(cover_.edges, area, v0.z, v1.z, v2.z)
+    {
+        y0 = cover_.yMin;
+        y1 = cover_.empty() ? cover_.yMin - 1 : cover_.yMax;
+        if (y0 > y1) return;
+        if (const Image* tex = pipe_.texture) {
+            std::int64_t ss[3] = {v0.s, v1.s, v2.s}, ts[3] = {v0.t, v1.t, v2.t};
+            wrap_near_zero(ss, 3, tex->width);
+            wrap_near_zero(ts, 3, tex->height);
+            s_.emplace(cover_.edges, area, ss, tex->width, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
+            t_.emplace(cover_.edges, area, ts, tex->height, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
+            // The usual sprite: the texture tabled along the axes and scaled by the colour.
+            if (ops_.scales_texel() && s_->mode() == TexCoord::ByX && t_->mode() == TexCoord::ByY)
+                texels_.emplace(s_->columns(), cover_.xMax - cover_.xMin + 1);
+        }
+        DepthBuffer* zb = pipe_.depth;
+        depthPerPixel_ = zb && !(depth_.flat() && depth_.value() <= zb->floor());
+        if (zb && !depthPerPixel_) zb->cover_triangle(v0, v1, v2, static_cast<std::uint16_t>(depth_.value()));
+        if (depthPerPixel_) zb->lower_floor(static_cast<std::uint16_t>(std::min({v0.z, v1.z, v2.z})));
+    }
+
+    bool depth_per_pixel() const { return depthPerPixel_; }
+
+    void row(std::int64_t y) override
+    {
         std::int64_t xl, xr;
-        if (!cover.span(y, xl, xr)) continue;
-
+        if (!cover_.span(y, xl, xr)) return;
+        Image& target = *pipe_.target;
+        const Image* tex = pipe_.texture;
+        const std::int64_t xMin = cover_.xMin;
         std::uint32_t* dst = target.pixels.data() + y * target.width;
-        std::uint16_t* zrow = depthPerPixel ? zb->row(y) : nullptr;
-        const std::uint32_t* texRow = texels ? tex->pixels.data() + std::size_t(t->row(y)) * tex->width : nullptr;
-        if (texels && colorFlat) {
-            texels->draw_scaled(dst + xMin, zrow ? zrow + xMin : nullptr, depthPerPixel,
-                                static_cast<std::uint16_t>(depth.value()), texRow, ops.texel_scale(v0.color), xl - xMin,
-                                xr - xMin + 1);
-            continue;
+        std::uint16_t* zrow = depthPerPixel_ ? pipe_.depth->row(y) : nullptr;
+        const std::uint32_t* texRow = texels_ ? tex->pixels.data() + std::size_t(t_->row(y)) * tex->width : nullptr;
+        if (texels_ && colorFlat_) {
+            texels_->draw_scaled(dst + xMin, zrow ? zrow + xMin : nullptr, depthPerPixel_,
+                                 static_cast<std::uint16_t>(depth_.value()), texRow, ops_.texel_scale(flatColor_),
+                                 xl - xMin, xr - xMin + 1);
+            return;
         }
 
+        const Edge(&edges)[3] = cover_.edges;
         const std::int64_t w[3] = {edges[0].a * xl + edges[0].b * y + edges[0].c,
                                    edges[1].a * xl + edges[1].b * y + edges[1].c,
                                    edges[2].a * xl + edges[2].b * y + edges[2].c};
-        for (Shade& c : color) c.start(w);
-        depth.start(w);
-        if (texels && !depthPerPixel) {
+        for (Shade& c : color_) c.start(w);
+        depth_.start(w);
+        if (texels_ && !depthPerPixel_) {
             // Gouraud: the colour changes from pixel to pixel.
-            const std::int32_t* cols = s->columns() - xMin;
+            const std::int32_t* cols = s_->columns() - xMin;
             for (std::int64_t x = xl; x <= xr; ++x) {
-                const auto diffuse = static_cast<std::uint32_t>(color[0].value() << 24 | color[1].value() << 16 |
-                                                                color[2].value() << 8 | color[3].value());
-                put_texel<true, true>(dst[x], texRow[cols[x]], ops.texel_scale(diffuse));
-                for (Shade& c : color) c.step();
+                put_texel<true, true>(dst[x], texRow[cols[x]], ops_.texel_scale(diffuse()));
+                for (Shade& c : color_) c.step();
             }
-            continue;
+            return;
         }
         Stepper sFree, tFree;
-        if (tex && s->mode() == TexCoord::Free) sFree = s->span(xl, y);
-        if (tex && t->mode() == TexCoord::Free) tFree = t->span(xl, y);
+        if (tex && s_->mode() == TexCoord::Free) sFree = s_->span(xl, y);
+        if (tex && t_->mode() == TexCoord::Free) tFree = t_->span(xl, y);
         for (std::int64_t x = xl; x <= xr; ++x) {
             bool visible = true;
-            if (depthPerPixel) {
-                visible = depth.value() <= zrow[x];
-                if (visible) zrow[x] = static_cast<std::uint16_t>(depth.value());
+            if (depthPerPixel_) {
+                visible = depth_.value() <= zrow[x];
+                if (visible) zrow[x] = static_cast<std::uint16_t>(depth_.value());
             }
             if (visible) {
                 std::uint32_t texel = 0xFFFFFFFFu;
@@ -498,25 +515,35 @@ void draw_triangle(const PixelPipeline& pipe, const ScreenVertex& v0, const Scre
                             default: return free.value();
                         }
                     };
-                    texel = fetch(*tex, coord(*s, sFree), coord(*t, tFree));
+                    texel = fetch(*tex, coord(*s_, sFree), coord(*t_, tFree));
                 }
-                const std::uint32_t diffuse =
-                    colorFlat ? v0.color
-                              : static_cast<std::uint32_t>(color[0].value() << 24 | color[1].value() << 16 |
-                                                           color[2].value() << 8 | color[3].value());
-                dst[x] = ops.write(dst[x], ops.shade(texel, diffuse));
+                dst[x] = ops_.write(dst[x], ops_.shade(texel, diffuse()));
             }
-            if (!colorFlat)
-                for (Shade& c : color) c.step();
-            depth.step();
+            if (!colorFlat_)
+                for (Shade& c : color_) c.step();
+            depth_.step();
             sFree.step();
             tFree.step();
         }
     }
-    if (depthPerPixel) zb->lower_floor(static_cast<std::uint16_t>(std::min({v0.z, v1.z, v2.z})));
-}
 
-namespace {
+private:
+    std::uint32_t diffuse() const
+    {
+        if (colorFlat_) return flatColor_;
+        return static_cast<std::uint32_t>(color_[0].value() << 24 | color_[1].value() << 16 | color_[2].value() << 8 |
+                                          color_[3].value());
+    }
+
+    Coverage cover_;
+    bool colorFlat_;
+    std::uint32_t flatColor_;
+    Shade color_[4];
+    Shade depth_;
+    std::optional<TexCoord> s_, t_;
+    std::optional<TexelRow> texels_;
+    bool depthPerPixel_ = false;
+};
 
 // Texel index along one axis for pixels first .. first + count - 1: position p0 at edge e0 and
 // p1 at edge e1 (1/16 pixel), sampled at the pixel centres.
@@ -532,51 +559,130 @@ void axis_texels(std::vector<std::int32_t>& out, std::int64_t first, std::int64_
     for (std::int32_t& v : out) v = static_cast<std::int32_t>(st.value() & (size - 1)), st.step();
 }
 
+class RectItem final : public Rasterizer::Item {
+public:
+    RectItem(const PixelPipeline& pipe, const ScreenRect& rect) : Item(pipe), color_(rect.color), z_(static_cast<std::uint16_t>(rect.z))
+    {
+        const Image& target = *pipe_.target;
+        xl_ = std::max<std::int64_t>(0, ceil_div(rect.x0, kSubPixel));
+        const std::int64_t xr = std::min<std::int64_t>(target.width - 1, ceil_div(rect.x1, kSubPixel) - 1);
+        y0 = std::max<std::int64_t>(0, ceil_div(rect.y0, kSubPixel));
+        y1 = std::min<std::int64_t>(target.height - 1, ceil_div(rect.y1, kSubPixel) - 1);
+        width_ = xr - xl_ + 1;
+        if (width_ <= 0 || y0 > y1) {
+            y1 = y0 - 1;
+            return;
+        }
+        if (const Image* tex = pipe_.texture) {
+            axis_texels(cols_, xl_, width_, rect.x0, rect.x1, rect.s0, rect.s1, tex->width);
+            axis_texels(rows_, y0, y1 - y0 + 1, rect.y0, rect.y1, rect.t0, rect.t1, tex->height);
+            if (ops_.scales_texel()) texels_.emplace(cols_.data(), width_);
+        }
+        DepthBuffer* zb = pipe_.depth;
+        depthPerPixel_ = zb && z_ > zb->floor();
+        if (zb && !depthPerPixel_) zb->cover_rect(xl_, xr, y0, y1, z_);
+        if (depthPerPixel_) zb->lower_floor(z_);
+    }
+
+    bool depth_per_pixel() const { return depthPerPixel_; }
+
+    void row(std::int64_t y) override
+    {
+        Image& target = *pipe_.target;
+        const Image* tex = pipe_.texture;
+        std::uint32_t* dst = target.pixels.data() + y * target.width + xl_;
+        std::uint16_t* zrow = depthPerPixel_ ? pipe_.depth->row(y) + xl_ : nullptr;
+        const std::uint32_t* texRow = tex ? tex->pixels.data() + std::size_t(rows_[y - y0]) * tex->width : nullptr;
+        if (texels_) {
+            texels_->draw_scaled(dst, zrow, depthPerPixel_, z_, texRow, ops_.texel_scale(color_), 0, width_);
+            return;
+        }
+        for (std::int64_t i = 0; i < width_; ++i) {
+            if (depthPerPixel_) {
+                if (z_ > zrow[i]) continue;
+                zrow[i] = z_;
+            }
+            const std::uint32_t texel = tex ? texRow[cols_[i]] : 0xFFFFFFFFu;
+            dst[i] = ops_.write(dst[i], ops_.shade(texel, color_));
+        }
+    }
+
+private:
+    std::uint32_t color_;
+    std::uint16_t z_;
+    std::int64_t xl_ = 0, width_ = 0;
+    std::vector<std::int32_t> cols_, rows_;
+    std::optional<TexelRow> texels_;
+    bool depthPerPixel_ = false;
+};
+
+Rasterizer* g_waiting = nullptr;  // the rasteriser with draws in its queue
+
 }  // namespace
 
-void draw_rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
+Rasterizer::Rasterizer() = default;
+
+Rasterizer::~Rasterizer() { flush(); }
+
+void Rasterizer::triangle(const PixelPipeline& pipe, const ScreenVertex& v0, const ScreenVertex& v1,
+                          const ScreenVertex& v2)
 {
-    Image& target = *pipe.target;
-    const std::int64_t xl = std::max<std::int64_t>(0, ceil_div(rect.x0, kSubPixel));
-    const std::int64_t xr = std::min<std::int64_t>(target.width - 1, ceil_div(rect.x1, kSubPixel) - 1);
-    const std::int64_t yt = std::max<std::int64_t>(0, ceil_div(rect.y0, kSubPixel));
-    const std::int64_t yb = std::min<std::int64_t>(target.height - 1, ceil_div(rect.y1, kSubPixel) - 1);
-    if (xl > xr || yt > yb) return;
-    const std::int64_t width = xr - xl + 1;
+    const std::int64_t area = doubled_area(v0, v1, v2);
+    if (area <= 0) return;
+    // A real depth test needs the draws before it done first.
+    if (pipe.depth && !(v0.z == v1.z && v1.z == v2.z && v0.z <= pipe.depth->floor())) flush();
+    auto item = std::make_unique<TriangleItem>(pipe, v0, v1, v2, area);
+    const bool now = item->depth_per_pixel();
+    submit(std::move(item), now);
+}
 
-    thread_local std::vector<std::int32_t> cols, rows;
-    const Image* tex = pipe.texture;
-    if (tex) {
-        axis_texels(cols, xl, width, rect.x0, rect.x1, rect.s0, rect.s1, tex->width);
-        axis_texels(rows, yt, yb - yt + 1, rect.y0, rect.y1, rect.t0, rect.t1, tex->height);
+void Rasterizer::rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
+{
+    if (pipe.depth && rect.z > pipe.depth->floor()) flush();
+    auto item = std::make_unique<RectItem>(pipe, rect);
+    const bool now = item->depth_per_pixel();
+    submit(std::move(item), now);
+}
+
+void Rasterizer::submit(std::unique_ptr<Item> item, bool now)
+{
+    if (item->y0 > item->y1) return;
+    if (g_waiting && g_waiting != this) g_waiting->flush();
+    g_waiting = this;
+    item->order = queue_.size();
+    queue_.push_back(std::move(item));
+    if (now) flush();
+}
+
+// Row by row over the whole queue, each row's draws in the order they came: every pixel sees
+// the same operations in the same order as when drawn one by one, but the picture and the
+// textures are read along their rows, the way memory likes to be read.
+void Rasterizer::flush()
+{
+    if (queue_.empty()) return;
+    std::vector<Item*> byStart;
+    for (const auto& item : queue_) byStart.push_back(item.get());
+    std::stable_sort(byStart.begin(), byStart.end(), [](const Item* a, const Item* b) { return a->y0 < b->y0; });
+    std::vector<Item*> active;
+    std::size_t next = 0;
+    std::int64_t y = byStart.front()->y0;
+    while (next < byStart.size() || !active.empty()) {
+        if (active.empty()) y = std::max(y, byStart[next]->y0);
+        const std::size_t before = active.size();
+        while (next < byStart.size() && byStart[next]->y0 <= y) active.push_back(byStart[next++]);
+        if (active.size() != before)
+            std::sort(active.begin(), active.end(), [](const Item* a, const Item* b) { return a->order < b->order; });
+        for (Item* item : active) item->row(y);
+        std::erase_if(active, [y](const Item* item) { return item->y1 <= y; });
+        ++y;
     }
+    queue_.clear();
+    if (g_waiting == this) g_waiting = nullptr;
+}
 
-    DepthBuffer* zb = pipe.depth;
-    const auto z = static_cast<std::uint16_t>(rect.z);
-    const bool depthPerPixel = zb && z > zb->floor();
-    if (zb && !depthPerPixel) zb->cover_rect(xl, xr, yt, yb, z);
-    const PixelOps ops(pipe);
-    std::optional<TexelRow> texels;
-    if (ops.scales_texel()) texels.emplace(cols.data(), width, scratch_runs());
-
-    for (std::int64_t y = yt; y <= yb; ++y) {
-        std::uint32_t* dst = target.pixels.data() + y * target.width + xl;
-        std::uint16_t* zrow = depthPerPixel ? zb->row(y) + xl : nullptr;
-        const std::uint32_t* texRow = tex ? tex->pixels.data() + std::size_t(rows[y - yt]) * tex->width : nullptr;
-        if (texels) {
-            texels->draw_scaled(dst, zrow, depthPerPixel, z, texRow, ops.texel_scale(rect.color), 0, width);
-            continue;
-        }
-        for (std::int64_t i = 0; i < width; ++i) {
-            if (depthPerPixel) {
-                if (z > zrow[i]) continue;
-                zrow[i] = z;
-            }
-            const std::uint32_t texel = tex ? texRow[cols[i]] : 0xFFFFFFFFu;
-            dst[i] = ops.write(dst[i], ops.shade(texel, rect.color));
-        }
-    }
-    if (depthPerPixel) zb->lower_floor(z);
+void flush_waiting_draws()
+{
+    if (g_waiting) g_waiting->flush();
 }
 
 void DepthBuffer::clear(std::uint16_t z)

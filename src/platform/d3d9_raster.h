@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace d3d9 {
@@ -81,11 +82,34 @@ struct PixelPipeline {
     DWORD colorOp = D3DTOP_MODULATE, colorArg1 = D3DTA_TEXTURE, colorArg2 = D3DTA_CURRENT;
     DWORD alphaOp = D3DTOP_SELECTARG1, alphaArg1 = D3DTA_TEXTURE, alphaArg2 = D3DTA_CURRENT;
     const Image* texture = nullptr;  // null: opaque white
+    Texture* textureObject = nullptr;  // what texture belongs to; kept alive while a draw waits
 };
 
-// Fills a triangle whose vertices run clockwise on screen (positive area).
-void draw_triangle(const PixelPipeline& pipe, const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2);
-void draw_rectangle(const PixelPipeline& pipe, const ScreenRect& rect);
+// Draws are queued and done together, row by row (see flush), when something is about to
+// look at or change what they use: a clear, Present, a lock or device context of the back
+// buffer, a lock of a texture, a draw that needs a real depth test.
+class Rasterizer {
+public:
+    Rasterizer();
+    ~Rasterizer();
+    Rasterizer(const Rasterizer&) = delete;
+    Rasterizer& operator=(const Rasterizer&) = delete;
+
+    // A triangle whose vertices run clockwise on screen (positive area).
+    void triangle(const PixelPipeline& pipe, const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2);
+    void rectangle(const PixelPipeline& pipe, const ScreenRect& rect);
+    void flush();
+
+    class Item;
+
+private:
+    void submit(std::unique_ptr<Item> item, bool now);
+
+    std::vector<std::unique_ptr<Item>> queue_;
+};
+
+// Finishes the draws waiting anywhere; textures and surfaces call it before they are touched.
+void flush_waiting_draws();
 
 // Twice the signed area in 1/256 pixel^2: positive when v0, v1, v2 run clockwise on screen.
 inline std::int64_t doubled_area(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2)

@@ -1,5 +1,6 @@
 // Textures, vertex and index buffers and the back-buffer surface of the software device.
 #include "platform/d3d9_impl.h"
+#include "platform/d3d9_raster.h"
 
 namespace d3d9 {
 
@@ -30,6 +31,7 @@ HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc)
 HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD)
 {
     if (level != 0) return D3DERR_INVALIDCALL;
+    flush_waiting_draws();  // draws waiting to read the texels read them as they are now
     return lock_image(image_, locked_, locked, rect);
 }
 
@@ -73,6 +75,7 @@ HRESULT Surface::GetDesc(D3DSURFACE_DESC* desc)
 HRESULT Surface::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD)
 {
     if (!lockable_ || dcOut_) return D3DERR_INVALIDCALL;
+    flush_waiting_draws();
     return lock_image(image_, locked_, locked, rect);
 }
 
@@ -87,6 +90,7 @@ HRESULT Surface::UnlockRect()
 HRESULT Surface::GetDC(HDC* dc)
 {
     if (!dc || !lockable_ || busy()) return D3DERR_INVALIDCALL;
+    flush_waiting_draws();
     dc_ = GdiContext{};
     dc_.pixels = image_.pixels.data();
     dc_.width = image_.width;
