@@ -8,6 +8,7 @@
 #include "scene/game_world.h"
 #include "test_input_events.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,21 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A back-buffer pixel as 0xRRGGBB.
+std::uint32_t BildPunkt(int x, int y)
+{
+    IDirect3DSurface9* surface = nullptr;
+    EXPECT_EQ(g_pd3dDevice->GetRenderTarget(0, &surface), S_OK);
+    D3DLOCKED_RECT locked{};
+    surface->LockRect(&locked, nullptr, D3DLOCK_READONLY);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(locked.pBits) + y * locked.Pitch);
+    const std::uint32_t p = row[x] & 0xFFFFFFu;
+    surface->UnlockRect();
+    surface->Release();
+    return p;
+}
 
 class PlayScreen : public ::testing::Test {
 protected:
@@ -98,21 +114,6 @@ protected:
         std::printf("screenshot %s\n", path.c_str());
     }
 
-    // The back buffer as 0xRRGGBB.
-    static std::uint32_t Pixel(int x, int y)
-    {
-        IDirect3DSurface9* surface = nullptr;
-        EXPECT_EQ(g_pd3dDevice->GetRenderTarget(0, &surface), S_OK);
-        D3DLOCKED_RECT locked{};
-        surface->LockRect(&locked, nullptr, D3DLOCK_READONLY);
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(locked.pBits) +
-                                                                   y * locked.Pitch);
-        const std::uint32_t p = row[x] & 0xFFFFFFu;
-        surface->UnlockRect();
-        surface->Release();
-        return p;
-    }
-
     std::unique_ptr<GameWorld> m_World;
     std::string m_Dir;
 };
@@ -145,7 +146,7 @@ TEST_F(PlayScreen, HeroWalksJumpsAndMakesAStone)
     // The cell in front of him at his middle: the stone grows there in three frames.
     const int c = (held.GetX() + 71) / 40, r = (held.GetY() + 18) / 40;
     ASSERT_EQ(w.GetFeld(c, r), FELD_LEER);
-    const std::uint32_t before = Pixel(40 * c + 20, 40 * r + 20);
+    const std::uint32_t before = BildPunkt(40 * c + 20, 40 * r + 20);
     FeedKey(SDL_SCANCODE_LCTRL, true);
     Frames(1);
     EXPECT_EQ(w.GetFeld(c, r), 11);  // made in the update, grown once by the frame's tile pass
@@ -156,7 +157,7 @@ TEST_F(PlayScreen, HeroWalksJumpsAndMakesAStone)
     Screenshot("3_makes_a_stone");
     Frames(30);
     EXPECT_FALSE(w.m_Effekt[EFFEKT_ZAUBER].b_Aktiv);
-    EXPECT_NE(Pixel(40 * c + 20, 40 * r + 20), before);
+    EXPECT_NE(BildPunkt(40 * c + 20, 40 * r + 20), before);
     Screenshot("4_stone_stands");
 
     // Turned round, he throws one of his two fireballs; the panel shows the one left.
@@ -233,6 +234,119 @@ TEST_F(PlayScreen, TimedItemsEndTwentySecondsAfterTheLastOne)
     EXPECT_FALSE(w.b_Transparent);
     EXPECT_TRUE(w.b_MonsterNormal);
     EXPECT_EQ(w.m_Tromsel.m_Objekt.points[0].color, 0xFFFFFFFFu);
+}
+
+// The layers of the play field, each a plain colour, stacked on one spot: taking them away
+// from the top one by one shows the order of drawing.
+class DrawOrder : public ::testing::Test {
+protected:
+    static constexpr std::uint32_t kHintergrund = 0x203040, kBonus = 0x40A040, kDeko = 0x808000,
+                                   kStein = 0x909090, kMonster = 0xA02020, kEffekt = 0x2020C0,
+                                   kSchuss = 0xFF8000, kHeld = 0xF0F0F0;
+
+    static void Bild(const fs::path& path, int w, int h, std::uint32_t farbe, int leereBilder = 0)
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w * (leereBilder + 1), h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0xFFFF00FFu);
+        const SDL_Rect r{w * leereBilder, 0, w, h};
+        SDL_FillRect(s, &r, 0xFF000000u | farbe);
+        ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+
+    void SetUp() override
+    {
+        platform_clock_use_virtual(true);
+        m_Dir = TestDir("draw_order");
+        const fs::path b = fs::path(m_Dir) / "bilder";
+        fs::create_directories(b);
+        Bild(b / "hintergrund.png", 640, 560, kHintergrund);
+        Bild(b / "bonus.png", 40, 40, kBonus);
+        Bild(b / "deko.png", 40, 40, kDeko);
+        Bild(b / "steine.png", 40, 40, kStein, 1);  // frame 1 is the stone of code 1
+        Bild(b / "monster.png", 40, 40, kMonster);
+        Bild(b / "effekt.png", 40, 40, kEffekt);
+        Bild(b / "schuss.png", 16, 16, kSchuss);
+        Bild(b / "held.png", 37, 37, kHeld);
+        platform_set_data_dir(m_Dir);
+
+        m_World = std::make_unique<GameWorld>();
+        GameWorld& w = *m_World;
+        ScreenBase& screen = w.m_ScreenBase;
+        ASSERT_TRUE(screen.b_CreateD3Dobject());
+        ASSERT_TRUE(screen.StartFenster(nullptr));
+        ASSERT_TRUE(screen.SetKamera(800, 600));
+        g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        std::fill(g_pFeld, g_pFeld + FELD_BREITE * FELD_HOEHE, FELD_LEER);
+
+        constexpr D3DCOLOR key = 0xFFFF00FF;
+        w.m_Hintergrund.LoadSprite2DGrid(640, 560, "bilder/hintergrund.png", key, 5);
+        w.m_Steine.LoadSprite2D(40, 40, "bilder/steine.png", key);
+        CBonus& bonus = w.m_Bonus[11];
+        bonus.SetBild(40, 40, "bilder/bonus.png", key, 0, 0, 0, 100, false);
+        bonus.SetPosition(kX, kY);
+        bonus.b_Aktiv = true;
+        for (int slot : {EFFEKT_HINTEN_ERSTER, EFFEKT_WOLKE}) {
+            Sprite& e = w.m_Effekt[slot].m_Sprite;
+            e.LoadSprite2D(40, 40, slot == EFFEKT_WOLKE ? "bilder/effekt.png" : "bilder/deko.png", key);
+            e.SetPosition(kX, kY);
+        }
+        CFigur& m = w.m_Monster[9];
+        m.SetFeldZeiger(g_pFeld);
+        m.LoadSprite2D(40, 40, "bilder/monster.png", key);
+        m.SetPosition(kX, kY);
+        for (int j = 0; j < MONSTER_AKTIV; ++j) w.m_Monster[j].b_Aktiv = j == 9;
+        w.m_Schuss.LoadSprite2D(16, 16, "bilder/schuss.png", key);
+        w.m_Schuss.SetPosition(kX + 12, kY + 12);
+        w.m_Tromsel.LoadSprite2D(37, 37, "bilder/held.png", key);
+        w.m_Tromsel.SetPosition(kX, kY);
+        w.b_MonsterNormal = true;
+    }
+    void TearDown() override
+    {
+        m_World.reset();
+        platform_set_data_dir("");
+        platform_clock_use_virtual(false);
+    }
+
+    // One frame with the layers still in place; the colour in the middle of the spot.
+    std::uint32_t Oben()
+    {
+        GameWorld& w = *m_World;
+        w.m_Effekt[EFFEKT_HINTEN_ERSTER].b_Aktiv = m_Deko;
+        w.m_Effekt[EFFEKT_WOLKE].b_Aktiv = m_Effekt;
+        g_pd3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        g_pd3dDevice->BeginScene();
+        w.Render();
+        g_pd3dDevice->EndScene();
+        return BildPunkt(int(kX) + 20, int(kY) + 20);
+    }
+    static constexpr float kX = 320.0f, kY = 200.0f;  // cell (8, 5)
+    std::string m_Dir;
+    std::unique_ptr<GameWorld> m_World;
+    bool m_Deko = true, m_Effekt = true;
+};
+
+TEST_F(DrawOrder, BackgroundItemsDecorationsStonesMonstersEffectsShotHero)
+{
+    GameWorld& w = *m_World;
+    w.SetFeld(8, 5, 1);
+    w.i_SchussRichtung = RICHTUNG_RECHTS;
+    EXPECT_EQ(Oben(), kHeld);
+    w.i_Treffer = 1;  // hurt: the hero blinks out on odd counts
+    EXPECT_EQ(Oben(), kSchuss);
+    w.i_SchussRichtung = 0;
+    EXPECT_EQ(Oben(), kEffekt);
+    m_Effekt = false;
+    EXPECT_EQ(Oben(), kMonster);
+    w.m_Monster[9].b_Aktiv = false;
+    EXPECT_EQ(Oben(), kStein);
+    w.SetFeld(8, 5, FELD_LEER);
+    EXPECT_EQ(Oben(), kDeko);
+    m_Deko = false;
+    EXPECT_EQ(Oben(), kBonus);
+    w.m_Bonus[11].b_Aktiv = false;
+    EXPECT_EQ(Oben(), kHintergrund);
 }
 
 }  // namespace
