@@ -33,26 +33,26 @@ constexpr LevelLayout kLevel13 = MakeLevel({
 
 // Level 14: the acid hall under the swinging lamp. Bridge the vats stone by stone to the key on
 // the middle pillar (a bubble rising from the vat can stop a stone from growing), then climb the
-// single-stone ladder up the dark right wall to the door. The vat in the attic guards a diamond,
-// the vat under the start ledge the diamond in the far corner.
+// dark right wall with wand stones to the door, taking the diamond on the way. The vat in the
+// attic guards a diamond, the vat under the start ledge the diamond in the far corner.
 constexpr LevelLayout kLevel14 = MakeLevel({
     "J.............D.",
     "33......Jz....3.",
     ".....333333333..",
-    "..............J3",
+    "..............J.",
     "..g.............",
-    "..............3.",
+    "................",
     "..........g.....",
-    "...............3",
+    "................",
     "...........g....",
-    "3333....E.....3.",
+    "3333....E.......",
     ".......3333.....",
     "J..E.....K.....3",
     "z...3zk..3z.k.33",
     "1111111111111111",
 });
 
-// Level 15: the switch room. Drop down the lift shaft past the spider and walk over the cable to
+// Level 15: the switch room. Drop down the lift shaft past the spider and walk along the cable to
 // the switch; beyond it a hole leads down to the lower hall: get past the ghost and hop the steam
 // to the key, then climb back up with wand stones, past the drops, to the door. The bonus entrance
 // stands on the pedestal.

@@ -126,9 +126,10 @@ constexpr LevelLayout kLevel31 = MakeLevel({
     ".M.T..n.nM.....K",
 });
 
-// Level 32: the ghost shafts. Five cave ghosts rise through the gaps of the middle walkway; jump
-// them one by one to the key, past the burning pit at the start. Then down into the fog, where two
-// spike beds hide on the way to the door. Poison waits beside the coin on the high right ledge.
+// Level 32: the ghost shafts. Cave ghosts rise through the gaps of the middle walkway and under
+// its ends; jump them one by one (the last gap is wide and needs a stone) to the key, past the
+// burning pit at the start. Then down into the fog, where two spike beds hide on the way to the
+// door. Poison waits beside the coin on the high right ledge.
 constexpr LevelLayout kLevel32 = MakeLevel({
     "................",
     "..........C.....",
