@@ -1,5 +1,7 @@
-// The play screen headless with its real pictures: a small hand-built level, the hero walking,
-// jumping and making a stone, steered through the keyboard, written out as screenshots.
+// The play screen on the headless device: with its real pictures, a small hand-built level
+// where the hero walks, jumps, makes a stone and throws a fireball, steered through the
+// keyboard and written out as screenshots; the lights of the dark levels; and, with plain
+// coloured pictures, the order in which the play field is drawn.
 #include "harness_run.h"
 #include "input/directx_input.h"
 #include "level/feld.h"
@@ -16,8 +18,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
