@@ -1,5 +1,6 @@
 // Level builds on the headless device with the game's own pictures: the resets, the layout
 // scan into tile map and slots, preview and full builds, and every level's record.
+#include "gfx/material.h"
 #include "level/feld.h"
 #include "level/level_check.h"
 #include "level/level_data.h"
@@ -515,6 +516,43 @@ TEST_F(LoadLevelTest, Level14LightsItsLampEvenAsAPreview)
     EXPECT_TRUE(w.b_LichtAn);
     EXPECT_TRUE(w.m_LevelLicht.b_An);
     EXPECT_EQ(RenderState(D3DRS_LIGHTING), DWORD(TRUE));
+}
+
+TEST_F(LoadLevelTest, DecorationsDressTheirEffectSlots)
+{
+    struct Deko {
+        int level, slot;
+        const char* bild;
+        float x, y;
+        UINT hoehe;
+    };
+    const Deko dekos[] = {
+        {1, 11, "bilder/effekt_Schale_20x10.png", 610, 310, 10},
+        {13, 7, "bilder/welt2/Effekt_Anzeige_32x40.png", 380, 320, 40},
+        {17, 11, "bilder/welt2/EDing_120x160.png", 550, 400, 160},
+        {19, 12, "bilder/welt2/Effekt_Besen_80x80.png", 480, 400, 160},
+        {19, 13, "bilder/welt2/EPlamsa_80x80.png", 455, 480, 40},
+        {22, 7, "bilder/welt2/Monster_Maschine_280x280.png", 80, 280, 280},
+        {22, 12, "bilder/welt2/Effekt_Kabel_80x80.png", 640, 340, 80},
+        {26, 11, "bilder/welt3/Effekt_Fackel_28x32.png", 400, 300, 32},
+        {30, 11, "bilder/welt3/Effekt_S\u00e4ure_20x160.png", 228, 370, 160},
+        {31, 12, "bilder/welt3/Effekt_Fackel_28x32.png", 200, 200, 32},
+        {32, 6, "bilder/welt3/Monster_Nebel_160x40.png", 320, 520, 40},
+        {40, 12, "bilder/Monster_Feuer_20x30.png", 560, 245, 30},
+    };
+    for (const Deko& d : dekos) {
+        SCOPED_TRACE("level " + std::to_string(d.level) + " slot " + std::to_string(d.slot));
+        Baue(d.level, true);
+        const Effekt& e = w.m_Effekt[d.slot];
+        EXPECT_TRUE(e.b_Aktiv);
+        EXPECT_EQ(Bild(e.m_Sprite), d.bild);
+        EXPECT_EQ(e.m_Sprite.i_FrameHeight, d.hoehe);
+        EXPECT_EQ(e.m_Sprite.f_PosX, d.x);
+        EXPECT_EQ(e.m_Sprite.f_PosY, d.y);
+        EXPECT_TRUE(e.m_Sprite.b_AnimRunning);
+        Baue(d.level, false);
+        EXPECT_FALSE(w.m_Effekt[d.slot].b_Aktiv) << "a preview dresses nothing";
+    }
 }
 
 // ---- The final level -----------------------------------------------------------------------------
