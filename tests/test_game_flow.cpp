@@ -1,6 +1,8 @@
 // The whole game through its harness: scripted input, the virtual clock and the sound trace.
 #include "harness_run.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -161,6 +163,60 @@ TEST(GameFlow, LevelRunsEndWithTheirResult) {
     EXPECT_EQ(out.status, 4) << out.output;
     GameRun quit = g.Run("10 down esc\n", 600, "--level 40");
     EXPECT_EQ(quit.status, 5) << quit.output;
+}
+
+TEST(GameFlow, FinalLevelWonLeadsToTheEndingAndAClickBackToTheSilentMenu) {
+    Game g("flow_ending");
+    // Seed 2 puts the final level at map node (1, 15). Test mode (S, L) frees the walker, F3
+    // puts it into world 3 at node (5, 13); three walks reach the final level, F6 wins it.
+    // A walk between nodes takes 29 path steps of four frames each.
+    const GameRun run = g.Run(kToMenu +
+                                  "200 click 200 330\n"
+                                  "350 down s\n351 up s\n352 down l\n353 up l\n355 down f3\n356 up f3\n"
+                                  "360 down left\n362 up left\n500 down down\n502 up down\n640 down left\n642 up left\n"
+                                  "780 down enter\n782 up enter\n"
+                                  "880 down f6\n881 up f6\n"
+                                  "1000 click 400 300\n",
+                              1100, "--seed 2 --screenshot " + g.dir + "/menu.png");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto trace = g.SoundTrace();
+    const long long won = FirstFrame(trace, kStopAll, 700);
+    ASSERT_GT(won, 870) << "winning the final level stops all sound";
+    const long long ending = FirstFrame(trace, kMenuMusic, won);
+    EXPECT_GE(ending, won);
+    EXPECT_LE(ending, won + 3) << "the ending starts the menu music at once";
+    const long long left = FirstFrame(trace, kStopAll, 1000);
+    EXPECT_GT(left, 1000) << "the click ends the ending and its music";
+    EXPECT_EQ(FirstFrame(trace, kMenuMusic, left), -1) << "the menu stays silent";
+    EXPECT_EQ(FirstFrame(trace, kStopAll, left + 1), -1) << "and the click is not taken again by the menu";
+    EXPECT_EQ(FirstFrame(trace, kWorldMusic, left), -1) << "so the game is not continued";
+}
+
+TEST(GameFlow, PauseShowsItsTextAndPlayGoesOnAfterP) {
+    Game g("flow_pause");
+    const std::string pause = "60 down p\n61 up p\n";
+    GameRun paused = g.Run(pause, 100, "--level 40 --screenshot " + g.dir + "/pause.png");
+    EXPECT_EQ(paused.status, 4) << paused.output;
+    SDL_Surface* shot = IMG_Load((g.dir + "/pause.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    int light = 0, dark = 0;
+    for (int y = 300; y < 316; ++y) {
+        for (int x = 375; x < 470; ++x) {
+            const Uint32 p = static_cast<const Uint32*>(rgb->pixels)[y * (rgb->pitch / 4) + x];
+            const int r = (p >> 16) & 0xFF, gr = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (r > 200 && gr > 200 && b > 200) ++light;
+            if (r < 10 && gr < 10 && b < 10) ++dark;
+        }
+    }
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(shot);
+    EXPECT_GT(light, 50) << "light grey text";
+    EXPECT_GT(dark, 500) << "on its black box";
+    // P again resumes: test mode and F6 then still win the level.
+    GameRun resumed = g.Run(pause + "80 down p\n81 up p\n90 down s\n91 up s\n100 down f6\n101 up f6\n", 300,
+                            "--level 40");
+    EXPECT_EQ(resumed.status, 0) << resumed.output;
 }
 
 }  // namespace

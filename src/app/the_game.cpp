@@ -70,7 +70,11 @@ void TheGame::SetState(GameState state) {
         case StateMenu:
             if (!m_TitleMenu.b_Geladen) ShowLoadingBanner(kBannerMenu);
             m_TitleMenu.Load(hInstance);
+            // The click that left the last screen (its press and release) ends there.
+            if (i_State != StateMenu) m_TitleMenu.m_Maus.Leeren();
             break;
+        case StateInfo:
+        case StateGameOver: m_TitleMenu.m_Maus.Leeren(); break;
         case StatePlay:
         case StateWorldMap:
             if (!m_GameWorld.b_Geladen) ShowLoadingBanner(kBannerPlay);

@@ -114,3 +114,14 @@ int DirectxInput::ReadMouse(float* cursor) {
         default: return 0;
     }
 }
+
+void DirectxInput::Leeren() {
+    if (!m_pDevice) return;
+    DIMOUSESTATE state{};
+    m_pDevice->GetDeviceState(sizeof(DIMOUSESTATE), &state);  // the motion gathered so far
+    DIDEVICEOBJECTDATA event{};
+    for (int i = 0; i < 64; ++i) {  // more than the buffer ever holds
+        DWORD count = 1;
+        if (FAILED(m_pDevice->GetDeviceData(sizeof(DIDEVICEOBJECTDATA), &event, &count, 0)) || count == 0) return;
+    }
+}

@@ -40,6 +40,10 @@ public:
     // 800 x 600 screen. Returns the code of one buffered event (MOUSE_*), 0 when unreadable.
     int ReadMouse(float* cursor);
 
+    // Throws away what the device gathered while nobody read it, so a screen one returns to
+    // does not act on clicks made elsewhere.
+    void Leeren();
+
 private:
     bool b_KeyboardAnlegen(HWND window);
     bool b_MouseAnlegen(HWND window);
