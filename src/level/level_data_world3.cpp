@@ -67,15 +67,16 @@ constexpr LevelLayout kLevel28 = MakeLevel({
 
 // Level 29: the torch hall. Only the key and the door, but ten hazards: bubbles pump up and down
 // the open middle, spikes fill a pit and the floor of the lit torch room, stalactites hang under
-// the ledges. The key lies at the far left of the torch room, the door on the high right ledge.
+// the ledges. The key lies at the far left of the torch room; back up through the wide hole, the
+// door waits at the right end of the middle floor, still in the torch's light.
 constexpr LevelLayout kLevel29 = MakeLevel({
     "................",
-    "..............D.",
-    "1111........1111",
+    "................",
+    "1111............",
     "...j............",
     "................",
     "........o..o....",
-    "..g.............",
+    "..g...........D.",
     "1111i..11111..11",
     "....111j........",
     "................",
