@@ -183,7 +183,12 @@ void GameWorld::Render()
         b_MonsterNormal = true;
         m_Tromsel.SetColor(kHeldNormal);
     }
-    if (i_SchussRichtung != 0) m_Schuss.Draw();
+    if (i_SchussRichtung != 0) {
+        // A fireball glows by itself, in dark levels too.
+        m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
+        m_Schuss.Draw();
+        if (b_LichtAn) m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, TRUE);
+    }
     // While hurt the hero blinks: shown on even counts only.
     if (i_Treffer % 2 == 0) m_Tromsel.Draw();
 }
