@@ -1,7 +1,6 @@
 #include "level/level_check.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <set>
 #include <sstream>
@@ -369,8 +368,11 @@ struct Placed {
     Cell cell;  // tile-map cell
 };
 
+// The pixel corner of a cell, as the level table writes positions.
 std::string At(Cell c) {
-    return "(" + std::to_string(40 * c.x) + ", " + std::to_string(40 * c.y) + ")";
+    std::ostringstream out;
+    out << '(' << 40 * c.x << ", " << 40 * c.y << ')';
+    return out.str();
 }
 
 std::string Named(const Placed& p) { return std::string("the ") + CodeName(p.code) + " at " + At(p.cell); }

@@ -24,23 +24,24 @@ constexpr LevelLayout kLevel41 = MakeLevel({
     "D.....E.........",
 });
 
-// Level 42, the 8-bit room: the letters C 6 4 stand in breakable blocks with coins in their
-// hollows; the key sits on the ledge beside the 4, the door on the floor below.
+// Level 42, the 8-bit room: under the screen's text the letters C 6 4 stand in breakable
+// blocks, Tromsel starts in the mouth of the C, coins hide in the hollows of the 6 and the 4;
+// the key waits on the ledge up on the right, the door on the floor.
 constexpr LevelLayout kLevel42 = MakeLevel({
     "C..............C",
     "................",
+    "................",
+    "................",
+    "................",
+    "..............K.",
+    "............1111",
     ".###..###..#.#..",
-    ".#....#....#.#..",
+    ".#....#....#C#..",
     ".#..C.###..###..",
-    ".#....#C#....#.K",
-    ".###..###....#11",
+    ".#....#C#....#..",
+    ".###..###....#..",
     "................",
-    "C.....C.....C...",
-    "................",
-    "1111111111111..1",
-    "................",
-    "......E.........",
-    "D...............",
+    "D.....E..C.....C",
 });
 
 // Level 43, the treasure grotto: vases on the ledges, sacks in pockets under breakable stones,
