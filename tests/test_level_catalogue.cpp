@@ -143,10 +143,28 @@ TEST(LevelCatalogue, TheFinaleSendsTheRightKindsOutOfTheChest) {
         EXPECT_EQ(monsters[slot].code, kinds[slot]) << slot;
         EXPECT_EQ(monsters[slot].y, 0) << "the finale's monsters wait in the top row";
     }
-    // The chest (290, 408, 200 x 150) stands on free cells.
-    const TileGrid grid = BuildTileGrid(*GetLevelData(45));
-    for (int y = 408 / 40; y <= 557 / 40; ++y)
-        for (int x = 290 / 40; x <= 489 / 40; ++x) EXPECT_EQ(grid.At(x, y), 0) << x << ", " << y;
+}
+
+TEST(LevelCatalogue, FiguresAndDecorationsOfTheBuildsStandInFreeCells) {
+    // What the builds place themselves must not sit inside stones (or items) of the layout.
+    struct Placement {
+        int level, x, y, w, h;
+        const char* what;
+    };
+    const Placement placements[] = {
+        {1, 170, 310, 20, 10, "fire bowl"},       {1, 610, 310, 20, 10, "fire bowl"},
+        {12, 300, 450, 130, 110, "big spider"},   {12, 330, 500, 40, 55, "fireballs"},
+        {40, 160, 270, 25, 25, "leaf"},           {40, 455, 245, 20, 30, "campfire"},
+        {40, 560, 245, 20, 30, "campfire"},       {41, 600, 400, 40, 40, "fizz ball"},
+        {41, 300, 120, 70, 80, "Brausix"},        {41, 360, 312, 329, 29, "sugar diamonds"},
+        {45, 290, 408, 200, 150, "chest"},
+    };
+    for (const Placement& p : placements) {
+        const TileGrid grid = BuildTileGrid(*GetLevelData(p.level));
+        for (int y = p.y / 40; y <= (p.y + p.h - 1) / 40; ++y)
+            for (int x = p.x / 40; x <= (p.x + p.w - 1) / 40; ++x)
+                EXPECT_EQ(grid.At(x, y), 0) << "level " << p.level << ", " << p.what << " at cell " << x << ", " << y;
+    }
 }
 
 // --- The level check on small fixtures ------------------------------------------------------

@@ -310,17 +310,6 @@ Reach HeroReach(const TileGrid& grid, const std::vector<Cell>& starts, bool wand
     return search.reach;
 }
 
-std::vector<Cell> StatesAfterTouching(const TileGrid& grid, const std::vector<Cell>& starts,
-                                      bool wand, const std::vector<Cell>& targets) {
-    MoveTable table(grid);
-    Search search(table, {}, {}, targets);
-    search.Run(WithWand(starts, wand));
-    std::vector<Cell> out;
-    for (const HeroState& s : search.afterTarget)
-        if (!Contains(out, s.cell)) out.push_back(s.cell);
-    return out;
-}
-
 std::vector<Cell> HeroStartCells(const TileGrid& grid, int x, int y) {
     const int feet[2] = {(x + 5) / 40, (x + 32) / 40};
     auto floorAt = [&](int r) { return Solid(grid, feet[0], r) || Solid(grid, feet[1], r); };

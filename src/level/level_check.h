@@ -77,11 +77,6 @@ struct Reach {
 // front below (to walk or fall into it).
 Reach HeroReach(const TileGrid& grid, const std::vector<Cell>& starts, bool wand);
 
-// The standing cells the hero is in right after his body has passed through one of the
-// targets (an item is taken there): where the next leg of his way begins.
-std::vector<Cell> StatesAfterTouching(const TileGrid& grid, const std::vector<Cell>& starts,
-                                      bool wand, const std::vector<Cell>& targets);
-
 // Standing cells after the hero appears at pixel (x, y) and drops to the floor; empty when
 // the start is inside stones or he would have nowhere to stand.
 std::vector<Cell> HeroStartCells(const TileGrid& grid, int x, int y);
