@@ -169,20 +169,20 @@ constexpr LevelLayout kLevel33 = MakeLevel({
     "#####.....m...J.",
 });
 
-// Level 34: the bat cathedral. Six bats sweep three lanes of the tall hall and eat the stones
-// Tromsel builds; climb from the bottom by the ledges and wand stones to the key on the high left
-// ledge, then bridge across to the door on the high right.
+// Level 34: the bat cathedral. A pillar divides the tall hall and six bats sweep its three lanes,
+// eating the stones Tromsel builds; climb by the platforms and ledges and wand stones, bridge the
+// vault from the left ledge to the key on top of the pillar, then on to the door on the right.
 constexpr LevelLayout kLevel34 = MakeLevel({
     "................",
-    "K..C........C..D",
-    "1111........1111",
-    "......b...b.....",
-    "................",
-    "M..............M",
+    "C......K.......D",
+    "111....11....111",
+    "..b....11....b..",
+    ".......11.......",
+    "M......11......M",
     "11.....11.....11",
-    "....b......b....",
-    "................",
-    "...333....333...",
+    "....b..11..b....",
+    "....C..11.......",
+    "...333.11.333...",
     "................",
     "..b..........b..",
     "................",
