@@ -102,6 +102,8 @@ void TheGame::Update() {
                 next = StateWorldMap;
                 if (m_GameWorld.i_Level == 46) {
                     StoppeAlleSounds();
+                    // The ending is never lit, even when the last room was left in the dark.
+                    m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
                     next = StateExtro;
                 }
             }
