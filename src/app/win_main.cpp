@@ -2,6 +2,7 @@
 
 #include "app/the_game.h"
 #include "gfx/errors.h"
+#include "platform/desktop.h"
 #include "platform/runtime.h"
 
 #include <cstdlib>
@@ -64,6 +65,33 @@ void OnKeyDown(HWND hwnd, WPARAM key) {
     }
 }
 
+// The screens that wait for a click take keys too: Enter (and Space where a picture only
+// waits) clicks, the arrows walk the menu's bands; a controller's A, B and Start choose.
+void OnScreenKey(WPARAM key, LPARAM flags) {
+    if (flags & KEY_WAS_DOWN) return;  // a held key clicks once
+    const bool waehlen = key == VK_RETURN || (flags & KEY_PAD_CHOOSE);
+    const bool weiter = waehlen || key == VK_SPACE;
+    switch (g_TheGame.i_State) {
+        case StateIntro:
+            if (weiter) g_TheGame.m_Intro.TastenKlick();
+            break;
+        case StateExtro:
+            if (weiter) g_TheGame.m_Extro.TastenKlick();
+            break;
+        case StateInfo:
+        case StateGameOver:
+            if (weiter) g_TheGame.m_TitleMenu.TastenKlick();
+            break;
+        case StateMenu:
+            if (waehlen)
+                g_TheGame.m_TitleMenu.TastenKlick();
+            else if (key == VK_LEFT || key == VK_RIGHT)
+                g_TheGame.m_TitleMenu.NaechsterBereich(key == VK_LEFT ? -1 : +1);
+            break;
+        default: break;
+    }
+}
+
 void PaintLoadingText(HWND hwnd) {
     PAINTSTRUCT ps{};
     HDC hdc = BeginPaint(hwnd, &ps);
@@ -78,7 +106,14 @@ void PaintLoadingText(HWND hwnd) {
 LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_DESTROY: PostQuitMessage(0); return 0;
-        case WM_KEYDOWN: OnKeyDown(hwnd, wParam); break;
+        case WM_KEYDOWN:
+            OnKeyDown(hwnd, wParam);
+            OnScreenKey(wParam, lParam);
+            break;
+        case WM_ACTIVATE:
+            // Leaving the window mid-level pauses it as P does; P resumes.
+            if (wParam == WA_INACTIVE && g_TheGame.i_State == StatePlay) g_TheGame.i_State = StatePause;
+            break;
         default: break;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);

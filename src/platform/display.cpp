@@ -96,6 +96,11 @@ void platform_display_set_fullscreen(bool fullscreen) {
         SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void platform_display_toggle_fullscreen() {
+    if (SDL_Window* window = platform_sdl_window())
+        platform_display_set_fullscreen((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0);
+}
+
 bool platform_display_write_screenshot(const std::string& path) {
     std::vector<std::uint32_t> opaque(g_lastFrame);
     for (std::uint32_t& p : opaque) p |= 0xFF000000u;

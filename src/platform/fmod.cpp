@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/fmod_hooks.h"
 #include "platform/runtime.h"
+#include "platform/volume.h"
 #include "platform/win32.h"
 
 #include <SDL.h>
@@ -23,6 +24,7 @@ constexpr int kChunkBytes = 1024;  // about 23 ms of latency at 44.1 kHz
 constexpr int kOutputChannels = 2;
 
 bool g_open = false;
+int g_volume = 100;  // percent
 std::FILE* g_trace = nullptr;
 
 void trace(const char* what, const std::string& path = {}) {
@@ -49,6 +51,7 @@ signed char FSOUND_Init(int mixRate, int channels, unsigned) {
     }
     Mix_AllocateChannels(channels);
     g_open = true;
+    fsound_set_master_volume(g_volume);
     return TRUE;
 }
 
@@ -90,6 +93,13 @@ void FSOUND_Sample_Free(FSOUND_SAMPLE* sample) {
     Mix_FreeChunk(sample->chunk);  // halts every channel still playing it
     delete sample;
 }
+
+void fsound_set_master_volume(int percent) {
+    g_volume = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    if (g_open) Mix_MasterVolume(g_volume * MIX_MAX_VOLUME / 100);
+}
+
+int fsound_master_volume() { return g_volume; }
 
 int fsound_channels_playing() { return g_open ? Mix_Playing(-1) : 0; }
 

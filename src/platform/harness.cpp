@@ -1,6 +1,7 @@
 #include "platform/harness.h"
 
 #include "platform/clock.h"
+#include "platform/gamepad.h"
 #include "platform/window_internal.h"
 
 #include <SDL.h>
@@ -54,7 +55,17 @@ const char* const kUsage =
     "                     the level is left: status 0 won, 3 lost, 4 when --frames ran out\n"
     "                     first, 5 when the game was quit\n"
     "  --help             this text\n"
-    "  --version          the game's version\n";
+    "  --version          the game's version\n"
+    "\n"
+    "Keys: arrows walk, Up jumps, Down ducks, Ctrl is the wand, Enter shoots and chooses a\n"
+    "level, P pauses, Esc quits. Title menu: the mouse, or Left/Right and Enter; the intro,\n"
+    "the pictures and the ending go on with a click, Enter or Space.\n"
+    "Any time: F11 or Alt+Enter window / full screen, F12 screenshot, - and + volume,\n"
+    "M mute. Game controller: d-pad or left stick walk, A jumps, X wand, B Enter, Start\n"
+    "pauses; in the menus A, B and Start choose.\n"
+    "The volume is kept in $XDG_CONFIG_HOME/tromsel/settings.ini (~/.config/tromsel/);\n"
+    "a gamecontrollerdb.txt there adds controller mappings; screenshots go to\n"
+    "$XDG_DATA_HOME/tromsel/ (~/.local/share/tromsel/).\n";
 
 bool parse_number(const std::string& text, long long min, long long max, long long& value) {
     if (text.empty()) return false;
@@ -149,6 +160,22 @@ bool parse_input_script(std::istream& in, const std::string& name, InputScript& 
             ev.kind = click ? ScriptEvent::Kind::Click : ScriptEvent::Kind::Move;
             ev.x = static_cast<int>(x);
             ev.y = static_cast<int>(y);
+        } else if (verb == "pad") {
+            const bool axis = w.size() == 5 && w[2] == "axis";
+            long long value = 0;
+            if (axis) {
+                ev.kind = ScriptEvent::Kind::PadAxis;
+                ev.scancode = gamepad_axis_from_name(w[3]);
+                if (ev.scancode < 0) return fail("unknown controller axis '" + w[3] + "'");
+                if (!parse_number(w[4], -32768, 32767, value)) return fail("expected an axis value -32768 ... 32767");
+                ev.x = static_cast<int>(value);
+            } else {
+                if (w.size() != 4 || (w[2] != "down" && w[2] != "up"))
+                    return fail("expected 'FRAME pad down|up BUTTON' or 'FRAME pad axis AXIS VALUE'");
+                ev.kind = w[2] == "down" ? ScriptEvent::Kind::PadDown : ScriptEvent::Kind::PadUp;
+                ev.scancode = gamepad_button_from_name(w[3]);
+                if (ev.scancode < 0) return fail("unknown controller button '" + w[3] + "'");
+            }
         } else {
             return fail("unknown event '" + verb + "'");
         }
@@ -165,6 +192,9 @@ std::string format_script_event(const ScriptEvent& e) {
         case ScriptEvent::Kind::KeyUp: return s + "up " + script_key_name(e.scancode);
         case ScriptEvent::Kind::Click: return s + "click " + std::to_string(e.x) + " " + std::to_string(e.y);
         case ScriptEvent::Kind::Move: return s + "move " + std::to_string(e.x) + " " + std::to_string(e.y);
+        case ScriptEvent::Kind::PadDown: return s + "pad down " + gamepad_button_name(e.scancode);
+        case ScriptEvent::Kind::PadUp: return s + "pad up " + gamepad_button_name(e.scancode);
+        case ScriptEvent::Kind::PadAxis: return s + "pad axis " + gamepad_axis_name(e.scancode) + " " + std::to_string(e.x);
     }
     return s;
 }

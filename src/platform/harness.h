@@ -8,11 +8,12 @@
 #include <vector>
 
 struct ScriptEvent {
-    enum class Kind { KeyDown, KeyUp, Click, Move };
+    // Pad*: the script's own game controller; scancode holds the button or the axis.
+    enum class Kind { KeyDown, KeyUp, Click, Move, PadDown, PadUp, PadAxis };
     long long frame = 0;
     Kind kind = Kind::KeyDown;
     int scancode = 0;  // SDL scancode, for key events
-    int x = 0;         // click: picture position; move: relative motion
+    int x = 0;         // click: picture position; move: relative motion; pad axis: its value
     int y = 0;
 };
 

@@ -1,7 +1,12 @@
 // The one game window, the window messages and the start dialog, on SDL2.
+#include "platform/desktop.h"
 #include "platform/display.h"
 #include "platform/events.h"
+#include "platform/files.h"
+#include "platform/gamepad.h"
 #include "platform/gdi.h"
+#include "platform/settings.h"
+#include "platform/volume.h"
 #include "platform/window_internal.h"
 #include "platform/start_dialog.h"
 
@@ -9,6 +14,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -151,21 +158,97 @@ void record(const SDL_Event& ev) {
     write_record_line(format_script_event(e));
 }
 
+void apply_volume() {
+    fsound_set_master_volume(settings().muted ? 0 : settings().volume);
+}
+
+// - and + change the volume of everything together, M mutes; the setting outlives the run.
+void volume_key(SDL_Keycode key, bool repeat) {
+    Settings& s = settings();
+    if (key == SDLK_MINUS || key == SDLK_KP_MINUS) {
+        s.volume = std::max(0, s.volume - kVolumeStep);
+        s.muted = false;
+    } else if (key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_KP_PLUS) {
+        s.volume = std::min(100, s.volume + kVolumeStep);
+        s.muted = false;
+    } else if (key == SDLK_m && !repeat) {
+        s.muted = !s.muted;
+    } else {
+        return;
+    }
+    apply_volume();
+    if (s.muted)
+        std::fprintf(stderr, "tromsel: sound muted (M again to hear it)\n");
+    else
+        std::fprintf(stderr, "tromsel: volume %d%%\n", s.volume);
+    settings_save();
+}
+
+// F12: the picture as it is now, named by date and time, into the player's data folder.
+void write_screenshot() {
+    namespace fs = std::filesystem;
+    const std::string dir = platform_user_data_dir();
+    if (dir.empty()) {
+        std::fprintf(stderr, "tromsel: no folder to write a screenshot into\n");
+        return;
+    }
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    fs::path path = fs::path(dir) / ("tromsel_" + std::string(stamp) + ".png");
+    std::error_code ec;
+    for (int n = 2; fs::exists(path, ec); ++n) path = fs::path(dir) / ("tromsel_" + std::string(stamp) + "_" + std::to_string(n) + ".png");
+    if (platform_display_write_screenshot(path.string()))
+        std::fprintf(stderr, "tromsel: screenshot written to %s\n", path.c_str());
+    else
+        std::fprintf(stderr, "tromsel: cannot write the screenshot %s\n", path.c_str());
+}
+
+// The desktop's own keys, which the game never sees: true when the event was one.
+bool desktop_key(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode sc = key.keysym.scancode;
+    const bool altEnter = (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
+    if (!altEnter && sc != SDL_SCANCODE_F11 && sc != SDL_SCANCODE_F12) return false;
+    if (key.type == SDL_KEYDOWN && !key.repeat) {
+        if (sc == SDL_SCANCODE_F12)
+            write_screenshot();
+        else
+            platform_display_toggle_fullscreen();
+    }
+    return true;
+}
+
 // One input event, real or scripted: the window's messages first, then the input devices.
-void dispatch(const SDL_Event& ev, bool real) {
+void dispatch(const SDL_Event& ev, bool real, bool fromPad = false, bool padChoose = false) {
     switch (ev.type) {
         case SDL_QUIT:
             post(WM_KEYDOWN, VK_ESCAPE, 0);  // the close button quits like Esc
             return;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_CLOSE) post(WM_KEYDOWN, VK_ESCAPE, 0);
-            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) g_focus = true;
-            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) g_focus = false;
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                g_focus = true;
+                post(WM_ACTIVATE, WA_ACTIVE, 0);
+            }
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                g_focus = false;
+                post(WM_ACTIVATE, WA_INACTIVE, 0);
+            }
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION: gamepad_handle_event(ev); return;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (!fromPad && desktop_key(ev.key)) return;
+            if (!fromPad && ev.type == SDL_KEYDOWN) volume_key(ev.key.keysym.sym, ev.key.repeat);
             if (int vk = virtual_key(ev.key.keysym.scancode))
-                post(ev.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk), ev.key.repeat ? 1 : 0);
+                post(ev.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk),
+                     1 | (ev.key.repeat ? KEY_WAS_DOWN : 0) | (padChoose ? KEY_PAD_CHOOSE : 0));
             break;
         case SDL_MOUSEMOTION:
             if (real) {
@@ -176,7 +259,7 @@ void dispatch(const SDL_Event& ev, bool real) {
             break;
         default: break;
     }
-    if (real) record(ev);
+    if (real && !fromPad) record(ev);
     for (const auto& listener : g_listeners) listener(ev);
 }
 
@@ -231,6 +314,9 @@ void play_script_event(const ScriptEvent& e) {
             dispatch(button_event(false), false);
             break;
         }
+        case ScriptEvent::Kind::PadDown:
+        case ScriptEvent::Kind::PadUp: gamepad_virtual_button(e.scancode, e.kind == ScriptEvent::Kind::PadDown); break;
+        case ScriptEvent::Kind::PadAxis: gamepad_virtual_axis(e.scancode, e.x); break;
     }
 }
 
@@ -245,7 +331,7 @@ void pump_input() {
     }
     while (g_nextScriptEvent < g_script.events.size() && g_script.events[g_nextScriptEvent].frame <= frame)
         play_script_event(g_script.events[g_nextScriptEvent++]);
-    if (!g_videoStarted) return;
+    if (!g_videoStarted && !gamepad_started()) return;
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         const bool isInput = ev.type == SDL_KEYDOWN || ev.type == SDL_KEYUP || ev.type == SDL_MOUSEMOTION ||
@@ -265,16 +351,45 @@ HWND find_window(HWND hwnd) {
 
 // ---- platform-internal -------------------------------------------------------------------
 
+void platform_window_pad_key(int scancode, bool down, bool choose) {
+    dispatch(key_event(down, scancode), false, true, choose);
+}
+
 void platform_add_event_listener(PlatformEventListener listener) { g_listeners.push_back(std::move(listener)); }
 
 bool platform_window_has_focus() { return headless() || g_focus; }
 
 SDL_Window* platform_sdl_window() { return g_sdlWindow; }
 
+namespace {
+
+bool script_uses_pad() {
+    return std::any_of(g_script.events.begin(), g_script.events.end(), [](const ScriptEvent& e) {
+        return e.kind == ScriptEvent::Kind::PadDown || e.kind == ScriptEvent::Kind::PadUp ||
+               e.kind == ScriptEvent::Kind::PadAxis;
+    });
+}
+
+// Controllers: every real one in a played run; in a scripted run only the script's own.
+bool start_gamepads() {
+    const bool scriptPad = g_scripted && script_uses_pad();
+    if (headless() && !scriptPad) return true;
+    if (!gamepad_startup(g_scripted)) return !scriptPad;
+    if (scriptPad && !gamepad_attach_virtual()) {
+        std::fprintf(stderr, "tromsel: cannot attach the script's game controller: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool platform_window_startup() {
+    settings_load();
+    apply_volume();
     if (headless()) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        return true;
+        return start_gamepads();
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -295,7 +410,7 @@ bool platform_window_startup() {
         return false;
     }
     g_videoStarted = true;
-    return true;
+    return start_gamepads();
 }
 
 void platform_window_shutdown() {
@@ -305,6 +420,7 @@ void platform_window_shutdown() {
         g_record.close();
     }
     platform_display_shutdown();
+    gamepad_shutdown();
     if (g_sdlWindow) SDL_DestroyWindow(g_sdlWindow);
     g_sdlWindow = nullptr;
     if (g_icon) SDL_FreeSurface(g_icon->surface);

@@ -57,6 +57,10 @@ GameState Extro::Update() {
     return result;
 }
 
+void Extro::TastenKlick() {
+    if (b_Geladen) b_Laeuft = false;
+}
+
 void Extro::DrawBild() {
     m_Bild.SetFrame(0);
     m_Bild.SetPosition(0, 0);

@@ -13,6 +13,8 @@ public:
     void Enter(HINSTANCE instance);
     GameState Update();
     void Draw();
+    // Enter, Space or a controller's choice: a click.
+    void TastenKlick();
 
     ScreenBase m_ScreenBase;
     bool b_Geladen = false;

@@ -71,6 +71,10 @@ void Intro::Unload() {
     b_Geladen = false;
 }
 
+void Intro::TastenKlick() {
+    if (b_Geladen) b_Laeuft = false;
+}
+
 GameState Intro::Update() {
     GameState result = StateIntro;
     if (!b_Laeuft) {

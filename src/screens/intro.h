@@ -16,6 +16,8 @@ public:
     GameState Update();
     void Draw();
     void Unload();
+    // Enter, Space or a controller's choice: a click.
+    void TastenKlick();
 
     ScreenBase m_ScreenBase;
     bool b_Geladen = false;

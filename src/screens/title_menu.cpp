@@ -9,6 +9,10 @@ constexpr D3DCOLOR kKey = 0xFFFF00FF;
 
 bool In(const KlickBereich& b, int x) { return x > b.links && x < b.rechts; }
 
+constexpr KlickBereich kBereiche[] = {kNeuesSpiel, kWeiterspielen, kInfo, kBeenden};  // left to right
+
+int Mitte(const KlickBereich& b) { return (b.links + b.rechts) / 2; }
+
 }  // namespace
 
 void TitleMenu::Load(HINSTANCE instance) {
@@ -34,16 +38,26 @@ bool TitleMenu::Blende() {
     return true;
 }
 
+// A key click is taken by the update after it, whatever that update does with it.
+bool TitleMenu::Geklickt(int mausCode) {
+    const bool taste = b_TastenKlick;
+    b_TastenKlick = false;
+    return mausCode == MOUSE_BUTTON0 || taste;
+}
+
 GameState TitleMenu::UpdateMenu() {
-    if (Blende()) return i_NextState;
-    const int code = m_Maus.ReadMouse(m_Cursor);
+    if (Blende()) {
+        b_TastenKlick = false;
+        return i_NextState;
+    }
+    const bool klick = Geklickt(m_Maus.ReadMouse(m_Cursor));
     m_Spotlight.SetFrame(0);
     // The cursor's place in the picture, whatever the window's place on the desktop.
     POINT p{};
     GetCursorPos(&p);
     m_Cursor[0] = static_cast<float>(p.x);
     m_Cursor[1] = static_cast<float>(p.y);
-    if (code != MOUSE_BUTTON0) return StateMenu;
+    if (!klick) return StateMenu;
     const int x = p.x;
     if (In(kNeuesSpiel, x)) {
         i_NextState = StateWorldMap;
@@ -64,8 +78,11 @@ GameState TitleMenu::UpdateMenu() {
 }
 
 GameState TitleMenu::UpdateBild(GameState bleiben) {
-    if (Blende()) return i_NextState;
-    if (m_Maus.ReadMouse(m_Cursor) == MOUSE_BUTTON0) {
+    if (Blende()) {
+        b_TastenKlick = false;
+        return i_NextState;
+    }
+    if (Geklickt(m_Maus.ReadMouse(m_Cursor))) {
         i_NextState = StateMenu;
         b_Einblenden = false;
     }
@@ -75,6 +92,24 @@ GameState TitleMenu::UpdateBild(GameState bleiben) {
 GameState TitleMenu::UpdateInfo() { return UpdateBild(StateInfo); }
 
 GameState TitleMenu::UpdateGameOver() { return UpdateBild(StateGameOver); }
+
+void TitleMenu::NaechsterBereich(int richtung) {
+    POINT p{};
+    GetCursorPos(&p);
+    int ziel = p.x;
+    for (const KlickBereich& b : kBereiche) {
+        const int m = Mitte(b);
+        if (richtung > 0 && m > p.x) {
+            ziel = m;
+            break;
+        }
+        if (richtung < 0 && m < p.x) ziel = m;
+    }
+    SetCursorPos(ziel, p.y);
+    m_Cursor[0] = static_cast<float>(ziel);  // the spotlight follows at once
+}
+
+void TitleMenu::TastenKlick() { b_TastenKlick = true; }
 
 void TitleMenu::DrawMenu() {
     m_Spotlight.SetFrame(0);

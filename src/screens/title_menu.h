@@ -26,6 +26,10 @@ public:
     void DrawMenu();
     void DrawInfo();
     void DrawGameOver();
+    // Keyboard and controller: the cursor jumps to the centre of the next band to the left
+    // (-1) or right (+1); a key click counts as a mouse click at the next update.
+    void NaechsterBereich(int richtung);
+    void TastenKlick();
 
     ScreenBase m_ScreenBase;
     bool b_Geladen = false;
@@ -38,10 +42,12 @@ public:
     DirectxInput m_Maus;
     GameState i_NextState = StateNone;
     FSOUND_SAMPLE* s_Musik = nullptr;
+    bool b_TastenKlick = false;
 
 private:
     // The fade every update begins with; true when a fade-out has just ended.
     bool Blende();
     GameState UpdateBild(GameState bleiben);
+    bool Geklickt(int mausCode);
     void DrawBild(UINT frame);
 };

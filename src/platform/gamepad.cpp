@@ -1,0 +1,184 @@
+#include "platform/gamepad.h"
+
+#include "platform/settings.h"
+#include "platform/window_internal.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace {
+
+// Where each button presses its key: A jumps, X is the wand, B is Enter, Start pauses.
+struct ButtonKey {
+    SDL_GameControllerButton button;
+    SDL_Scancode key;
+};
+constexpr ButtonKey kButtonKeys[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_SCANCODE_LEFT}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_SCANCODE_RIGHT},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_SCANCODE_UP},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_SCANCODE_DOWN},
+    {SDL_CONTROLLER_BUTTON_A, SDL_SCANCODE_UP},           {SDL_CONTROLLER_BUTTON_X, SDL_SCANCODE_LCTRL},
+    {SDL_CONTROLLER_BUTTON_B, SDL_SCANCODE_RETURN},       {SDL_CONTROLLER_BUTTON_START, SDL_SCANCODE_P},
+};
+
+// The stick presses an arrow beyond kPress and lets it go inside kRelease, so that a stick
+// resting near the threshold does not flicker.
+constexpr int kPress = 16000;
+constexpr int kRelease = 8000;
+constexpr int kStickSource = SDL_CONTROLLER_BUTTON_MAX;  // source bits above the buttons
+
+struct Pad {
+    SDL_GameController* controller = nullptr;
+    std::map<int, std::uint32_t> held;  // key -> the sources holding it (button bits, stick bits)
+};
+
+bool g_started = false;
+bool g_onlyVirtual = false;
+std::map<SDL_JoystickID, Pad> g_pads;
+SDL_Joystick* g_virtual = nullptr;
+
+bool chooses(int source) {
+    return source == SDL_CONTROLLER_BUTTON_A || source == SDL_CONTROLLER_BUTTON_B || source == SDL_CONTROLLER_BUTTON_START;
+}
+
+bool key_held(int key) {
+    for (const auto& [id, pad] : g_pads)
+        if (auto it = pad.held.find(key); it != pad.held.end() && it->second) return true;
+    return false;
+}
+
+// A key goes down when its first source presses it and up when its last one lets go.
+void set_source(Pad& pad, int key, int source, bool on) {
+    const bool before = key_held(key);
+    std::uint32_t& mask = pad.held[key];
+    mask = on ? mask | (1u << source) : mask & ~(1u << source);
+    if (key_held(key) != before) platform_window_pad_key(key, !before, chooses(source));
+}
+
+void release_all(Pad& pad) {
+    for (auto& [key, mask] : pad.held)
+        for (int source = 0; source < 32; ++source)
+            if (mask & (1u << source)) set_source(pad, key, source, false);
+}
+
+void stick(Pad& pad, int value, SDL_Scancode minus, SDL_Scancode plus, int source) {
+    auto side = [&](SDL_Scancode key, int v, int bit) {
+        const bool on = pad.held[key] & (1u << bit);
+        if (!on && v > kPress) set_source(pad, key, bit, true);
+        if (on && v < kRelease) set_source(pad, key, bit, false);
+    };
+    side(minus, -value, source);
+    side(plus, value, source + 1);
+}
+
+void add(int deviceIndex) {
+    if (g_onlyVirtual && !SDL_JoystickIsVirtual(deviceIndex)) return;
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (!c) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    if (g_pads.count(id)) {
+        SDL_GameControllerClose(c);  // already open (the start-up scan and its added event)
+        return;
+    }
+    g_pads[id].controller = c;
+}
+
+void remove(SDL_JoystickID id) {
+    auto it = g_pads.find(id);
+    if (it == g_pads.end()) return;
+    release_all(it->second);
+    SDL_GameControllerClose(it->second.controller);
+    g_pads.erase(it);
+}
+
+}  // namespace
+
+bool gamepad_startup(bool onlyVirtual) {
+    if (g_started) return true;
+    g_onlyVirtual = onlyVirtual;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "tromsel: no game controller support (%s)\n", SDL_GetError());
+        return false;
+    }
+    if (const std::string dir = settings_config_dir(); !dir.empty() && !onlyVirtual) {
+        const std::string db = dir + "/gamecontrollerdb.txt";
+        std::error_code ec;
+        if (std::filesystem::exists(db, ec) && SDL_GameControllerAddMappingsFromFile(db.c_str()) < 0)
+            std::fprintf(stderr, "tromsel: cannot read the controller mappings '%s' (%s)\n", db.c_str(), SDL_GetError());
+    }
+    g_started = true;
+    return true;
+}
+
+void gamepad_shutdown() {
+    if (!g_started) return;
+    for (auto& [id, pad] : g_pads) SDL_GameControllerClose(pad.controller);
+    g_pads.clear();
+    if (g_virtual) SDL_JoystickClose(g_virtual);
+    g_virtual = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    g_started = false;
+}
+
+bool gamepad_started() { return g_started; }
+
+void gamepad_handle_event(const SDL_Event& ev) {
+    switch (ev.type) {
+        case SDL_CONTROLLERDEVICEADDED: add(ev.cdevice.which); return;
+        case SDL_CONTROLLERDEVICEREMOVED: remove(ev.cdevice.which); return;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            auto it = g_pads.find(ev.cbutton.which);
+            if (it == g_pads.end()) return;
+            for (const ButtonKey& b : kButtonKeys)
+                if (b.button == ev.cbutton.button)
+                    set_source(it->second, b.key, b.button, ev.type == SDL_CONTROLLERBUTTONDOWN);
+            return;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            auto it = g_pads.find(ev.caxis.which);
+            if (it == g_pads.end()) return;
+            if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                stick(it->second, ev.caxis.value, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, kStickSource);
+            if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                stick(it->second, ev.caxis.value, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, kStickSource + 2);
+            return;
+        }
+        default: return;
+    }
+}
+
+bool gamepad_attach_virtual() {
+    if (g_virtual) return true;
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (index < 0) return false;
+    g_virtual = SDL_JoystickOpen(index);
+    return g_virtual != nullptr;
+}
+
+void gamepad_virtual_button(int button, bool down) {
+    if (g_virtual) SDL_JoystickSetVirtualButton(g_virtual, button, down ? SDL_PRESSED : SDL_RELEASED);
+}
+
+void gamepad_virtual_axis(int axis, int value) {
+    if (g_virtual) SDL_JoystickSetVirtualAxis(g_virtual, axis, static_cast<Sint16>(value));
+}
+
+int gamepad_button_from_name(const std::string& name) {
+    return SDL_GameControllerGetButtonFromString(name.c_str());
+}
+
+int gamepad_axis_from_name(const std::string& name) { return SDL_GameControllerGetAxisFromString(name.c_str()); }
+
+std::string gamepad_button_name(int button) {
+    const char* n = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    return n ? n : "";
+}
+
+std::string gamepad_axis_name(int axis) {
+    const char* n = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(axis));
+    return n ? n : "";
+}
