@@ -161,8 +161,8 @@ constexpr LevelLayout kLevel7 = MakeLevel({
 });
 
 // Level 8: the bubble organ. Six pipes, each with its bubble, stand under breakable caps; a
-// diamond waits in four of them. Dig a cap, drop down the pipe, climb the wind shaft on the
-// right to the top again, and take the next pipe.
+// diamond waits in four of them and the key at the foot of the last. Dig a cap, drop down the
+// pipe, climb the wind shaft on the right to the top again, and take the next pipe.
 constexpr LevelLayout kLevel8 = MakeLevel({
     "................",
     "J..............J",
@@ -175,9 +175,9 @@ constexpr LevelLayout kLevel8 = MakeLevel({
     "2.2.2.2.2.2.22..",
     "2.2.2.2.2.2.22.2",
     "2J2.2J2.2J2.22..",
-    "2.2J2.2.2.2.22..",
+    "2.2J2.2.2.2K22..",
     "................",
-    "D......K........",
+    "D...............",
 });
 
 // Level 9: the spider's larder. The key lies at the bottom of the shaft in the middle, where
