@@ -351,4 +351,15 @@ TEST_F(DrawOrder, BackgroundItemsDecorationsStonesMonstersEffectsShotHero)
     EXPECT_EQ(Oben(), kHintergrund);
 }
 
+TEST_F(DrawOrder, FireballGlowsInTheDark)
+{
+    GameWorld& w = *m_World;
+    w.b_LichtAn = true;
+    w.m_ScreenBase.m_Interface.SetRenderState(D3DRS_AMBIENT, 0);  // no light reaches the spot
+    w.i_Treffer = 1;                                               // the hero blinked out
+    EXPECT_EQ(Oben(), 0u);
+    w.i_SchussRichtung = RICHTUNG_RECHTS;
+    EXPECT_EQ(Oben(), kSchuss);
+}
+
 }  // namespace
