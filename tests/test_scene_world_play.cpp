@@ -192,6 +192,20 @@ TEST_F(PlayScreen, SecondLoadLoadsNothing)
     EXPECT_EQ(w.m_Steine.p_Material.get(), stones);
 }
 
+// The energy bar slides down behind the frame picture; its empty top shows black.
+TEST_F(PlayScreen, EnergyBarSinksAsEnergyIsLost)
+{
+    GameWorld& w = *m_World;
+    Frame();
+    EXPECT_NE(BildPunkt(37, 110), 0u);
+    w.i_EnergieVerlust = 50;
+    Frame();
+    EXPECT_EQ(BildPunkt(37, 110), 0u);
+    EXPECT_EQ(BildPunkt(37, 140), 0u);
+    EXPECT_NE(BildPunkt(37, 160), 0u);
+    EXPECT_FLOAT_EQ(w.m_Energie.f_PosY, 151.0f);
+}
+
 // Dark levels set their level light every frame: levels 14 and 20 where the lamp of effect
 // slot 7 swings, levels 21 ... 30 flickering with two fresh random numbers.
 TEST_F(PlayScreen, LevelLightFollowsTheLampOrFlickers)
