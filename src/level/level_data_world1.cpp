@@ -241,8 +241,9 @@ constexpr LevelLayout kLevel11 = MakeLevel({
 });
 
 // Level 12: the big spider's lair. The spider crouches on the floor of its lair and spits
-// fireballs up, right and up to the right; the big key lies behind its back. Ghosts float in
-// the halls above, a bubble rises and sinks in the east shaft, and the door is up on the left.
+// fireballs: one right along the floor, one up to the right, one straight up the open middle
+// of the cellar, where Tromsel climbs. The big key lies behind its back. Ghosts float in the
+// halls, a bubble rises and sinks in the east, and the door is up on the left.
 constexpr LevelLayout kLevel12 = MakeLevel({
     "D...............",
     "1111......111111",
@@ -251,10 +252,10 @@ constexpr LevelLayout kLevel12 = MakeLevel({
     "...11111111111..",
     "..........1.....",
     "K.........1..o..",
-    "1111111...1.....",
-    "......1...1111..",
-    "..g...1.........",
-    "......1.....g.1.",
+    "111111....1.....",
+    ".....1....1111..",
+    "..g..1..........",
+    ".....1......g.1.",
     "B...............",
     "11..............",
     "...E............",
