@@ -198,8 +198,8 @@ constexpr LevelLayout kLevel21 = MakeLevel({
 
 // Level 22: the machine room. The start drops straight onto the light switch by the wall; the
 // green glow shows the acid vat beside it. Bridge the vat to the key between the vat and the
-// machine, then climb through the lamp's light to the upper ledge and cross over the arc to the
-// door.
+// machine, then climb through the lamp's light to the upper ledge and bridge over the arc to the
+// door; whoever falls lands on the machine, below the arc, and climbs out at its chimney.
 constexpr LevelLayout kLevel22 = WithMachinePocket(MakeLevel({
     "................",
     "................",
@@ -208,9 +208,9 @@ constexpr LevelLayout kLevel22 = WithMachinePocket(MakeLevel({
     "............E...",
     "........33333...",
     "................",
-    "8888888...l.....",
-    "......8.........",
-    "......8.........",
+    "..........l.....",
+    "................",
+    "8888888.........",
     "......8.........",
     "......8.........",
     "......8.........",
