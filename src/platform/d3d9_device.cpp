@@ -412,7 +412,6 @@ public:
 
     HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z, DWORD) override
     {
-        raster_.flush();
         const bool depth = depth_.has_value();
         if ((flags & D3DCLEAR_STENCIL) || ((flags & D3DCLEAR_ZBUFFER) && !depth) || (count > 0 && !rects) ||
             backBuffer_->busy())
@@ -424,12 +423,9 @@ public:
             const D3DRECT& r = count > 0 ? rects[i] : whole;
             const LONG x1 = std::max<LONG>(r.x1, 0), x2 = std::min<LONG>(r.x2, image.width);
             const LONG y1 = std::max<LONG>(r.y1, 0), y2 = std::min<LONG>(r.y2, image.height);
-            for (LONG y = y1; y < y2; ++y) {
-                const std::size_t row = static_cast<std::size_t>(y) * image.width;
-                if (flags & D3DCLEAR_TARGET)
-                    std::fill(image.pixels.begin() + row + x1, image.pixels.begin() + row + x2, color);
-            }
-            if ((flags & D3DCLEAR_ZBUFFER) && count > 0 && x1 < x2 && y1 < y2) depth_->clear_rect(x1, y1, x2, y2, zValue);
+            if (x1 >= x2 || y1 >= y2) continue;
+            if (flags & D3DCLEAR_TARGET) raster_.clear(&image, x1, y1, x2, y2, color);
+            if ((flags & D3DCLEAR_ZBUFFER) && count > 0) depth_->clear_rect(x1, y1, x2, y2, zValue);
         }
         if ((flags & D3DCLEAR_ZBUFFER) && count == 0) depth_->clear(zValue);
         return S_OK;
@@ -446,6 +442,7 @@ public:
     {
         if (!inScene_) return D3DERR_INVALIDCALL;
         inScene_ = false;
+        raster_.flush();
         return S_OK;
     }
 
@@ -582,7 +579,7 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
     const D3DMATRIX worldView = multiply(world_, view_);
     const D3DMATRIX wvp = multiply(worldView, projection_);
     const bool lighting = states_.at(D3DRS_LIGHTING) != FALSE;
-    const D3DMATRIX normals = normal_matrix(worldView);
+    const D3DMATRIX normals = lighting ? normal_matrix(worldView) : D3DMATRIX{};
     std::vector<ActiveLight>& lights = lights_on_;
     lights.clear();
     if (lighting)

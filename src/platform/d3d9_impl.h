@@ -5,6 +5,7 @@
 #include "platform/gdi.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace d3d9 {
@@ -34,6 +35,13 @@ struct Image {
         : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill)
     {
     }
+
+    // For textures: the stretches of each row whose texels are not 0, as [begin, end) columns,
+    // so that draws pass over the empty parts of a picture without reading them. Row y's
+    // stretches are runs[runStart[y] .. runStart[y + 1]). Made anew whenever the texels change.
+    void index_runs();
+    std::vector<std::uint32_t> runStart;
+    std::vector<std::pair<std::int32_t, std::int32_t>> runs;
 };
 
 // Lock bookkeeping shared by textures and surfaces: one lock at a time, of a sub-rectangle.
@@ -41,7 +49,10 @@ HRESULT lock_image(Image& image, bool& locked, D3DLOCKED_RECT* out, const RECT* 
 
 class Texture final : public RefCounted<IDirect3DTexture9> {
 public:
-    Texture(int width, int height, DWORD usage, D3DPOOL pool) : image_(width, height), usage_(usage), pool_(pool) {}
+    Texture(int width, int height, DWORD usage, D3DPOOL pool) : image_(width, height), usage_(usage), pool_(pool)
+    {
+        image_.index_runs();
+    }
 
     DWORD GetLevelCount() override { return 1; }
     HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;

@@ -3,6 +3,7 @@
 #include "platform/d3d9_raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -309,16 +310,14 @@ inline void put_texel(std::uint32_t& dst, std::uint32_t texel, std::uint32_t sca
     dst = a == 255 ? src : blend_src_alpha(dst, src);
 }
 
-// A run of neighbouring texels: blocks of 8 that are all 0 are skipped, blocks of 8 opaque
-// texels that need no scaling are copied.
+// A run of neighbouring texels: blocks of 8 opaque texels that need no scaling are copied.
 template <bool kTint, bool kScaleAlpha>
 void texel_run(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale)
 {
     std::int64_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        std::uint32_t any = 0, all = ~0u;
-        for (int k = 0; k < 8; ++k) any |= src[i + k], all &= src[i + k];
-        if (any == 0) continue;
+        std::uint32_t all = ~0u;
+        for (int k = 0; k < 8; ++k) all &= src[i + k];
         if (!kTint && !kScaleAlpha && (all >> 24) == 0xFFu) {
             for (int k = 0; k < 8; ++k) dst[i + k] = src[i + k];
             continue;
@@ -334,35 +333,46 @@ class TexelRow {
 public:
     TexelRow(const std::int32_t* cols, std::int64_t count) : cols_(cols)
     {
-        for (std::int64_t i = 0; i < count;) {
+        for (std::int64_t i = 0; i < count && !scattered_;) {
             std::int64_t j = i + 1;
             while (j < count && cols[j] == cols[j - 1] + 1) ++j;
-            runs_.emplace_back(i, j);
+            scattered_ = runCount_ == runs_.size();
+            if (!scattered_) runs_[runCount_++] = {i, j};
             i = j;
         }
-        scattered_ = runs_.size() * 4 > static_cast<std::size_t>(count);
     }
 
-    // Columns [from, to) of the table into dst[from .. to).
+    // Columns [from, to) of the table, from texture row ty, into dst[from .. to). Texels that
+    // are 0 change nothing and are passed over unread.
     template <bool kTint, bool kScaleAlpha>
-    void draw(std::uint32_t* dst, const std::uint32_t* texRow, std::uint32_t scale, std::int64_t from,
+    void draw(std::uint32_t* dst, const Image& tex, std::int64_t ty, std::uint32_t scale, std::int64_t from,
               std::int64_t to) const
     {
+        const std::uint32_t* texRow = tex.pixels.data() + static_cast<std::size_t>(ty) * tex.width;
         if (scattered_) {
             for (std::int64_t i = from; i < to; ++i) put_texel<kTint, kScaleAlpha>(dst[i], texRow[cols_[i]], scale);
             return;
         }
-        for (const auto& [begin, end] : runs_) {
-            const std::int64_t b = std::max(begin, from), e = std::min(end, to);
-            if (b < e) texel_run<kTint, kScaleAlpha>(dst + b, texRow + cols_[b], e - b, scale);
+        const auto* first = tex.runs.data() + tex.runStart[static_cast<std::size_t>(ty)];
+        const auto* last = tex.runs.data() + tex.runStart[static_cast<std::size_t>(ty) + 1];
+        for (std::size_t r = 0; r < runCount_; ++r) {
+            const std::int64_t b = std::max(runs_[r].first, from), e = std::min(runs_[r].second, to);
+            if (b >= e) continue;
+            const std::int64_t c0 = cols_[b], c1 = c0 + (e - b);
+            auto it = std::lower_bound(first, last, c0, [](const auto& run, std::int64_t c) { return run.second <= c; });
+            for (; it != last && it->first < c1; ++it) {
+                const std::int64_t s0 = std::max<std::int64_t>(it->first, c0), s1 = std::min<std::int64_t>(it->second, c1);
+                texel_run<kTint, kScaleAlpha>(dst + b + (s0 - c0), texRow + s0, s1 - s0, scale);
+            }
         }
     }
 
     // The same with a depth test per pixel (something nearer may already be there).
     template <bool kTint, bool kScaleAlpha>
-    void draw(std::uint32_t* dst, std::uint16_t* zrow, std::uint16_t z, const std::uint32_t* texRow,
+    void draw(std::uint32_t* dst, std::uint16_t* zrow, std::uint16_t z, const Image& tex, std::int64_t ty,
               std::uint32_t scale, std::int64_t from, std::int64_t to) const
     {
+        const std::uint32_t* texRow = tex.pixels.data() + static_cast<std::size_t>(ty) * tex.width;
         for (std::int64_t i = from; i < to; ++i) {
             if (z > zrow[i]) continue;
             zrow[i] = z;
@@ -371,23 +381,25 @@ public:
     }
 
     // One row scaled by one colour.
-    void draw_scaled(std::uint32_t* dst, std::uint16_t* zrow, bool depthPerPixel, std::uint16_t z,
-                     const std::uint32_t* texRow, std::uint32_t scale, std::int64_t from, std::int64_t to) const
+    void draw_scaled(std::uint32_t* dst, std::uint16_t* zrow, bool depthPerPixel, std::uint16_t z, const Image& tex,
+                     std::int64_t ty, std::uint32_t scale, std::int64_t from, std::int64_t to) const
     {
         const bool tint = (scale & 0xFFFFFFu) != 0xFFFFFFu, alpha = (scale >> 24) != 0xFFu;
         if (depthPerPixel)
-            tint ? draw<true, true>(dst, zrow, z, texRow, scale, from, to)
-                 : draw<false, true>(dst, zrow, z, texRow, scale, from, to);
+            tint ? draw<true, true>(dst, zrow, z, tex, ty, scale, from, to)
+                 : draw<false, true>(dst, zrow, z, tex, ty, scale, from, to);
         else if (tint)
-            draw<true, true>(dst, texRow, scale, from, to);
+            draw<true, true>(dst, tex, ty, scale, from, to);
         else
-            alpha ? draw<false, true>(dst, texRow, scale, from, to) : draw<false, false>(dst, texRow, scale, from, to);
+            alpha ? draw<false, true>(dst, tex, ty, scale, from, to) : draw<false, false>(dst, tex, ty, scale, from, to);
     }
 
 private:
     const std::int32_t* cols_;
-    std::vector<std::pair<std::int64_t, std::int64_t>> runs_;  // [begin, end) of neighbouring texels
-    bool scattered_;
+    // [begin, end) of neighbouring texels; a table that keeps jumping is walked texel by texel.
+    std::array<std::pair<std::int64_t, std::int64_t>, 8> runs_{};
+    std::size_t runCount_ = 0;
+    bool scattered_ = false;
 };
 
 }  // namespace
@@ -473,11 +485,10 @@ public:
         const std::int64_t xMin = cover_.xMin;
         std::uint32_t* dst = target.pixels.data() + y * target.width;
         std::uint16_t* zrow = depthPerPixel_ ? pipe_.depth->row(y) : nullptr;
-        const std::uint32_t* texRow = texels_ ? tex->pixels.data() + std::size_t(t_->row(y)) * tex->width : nullptr;
         if (texels_ && colorFlat_) {
             texels_->draw_scaled(dst + xMin, zrow ? zrow + xMin : nullptr, depthPerPixel_,
-                                 static_cast<std::uint16_t>(depth_.value()), texRow, ops_.texel_scale(flatColor_),
-                                 xl - xMin, xr - xMin + 1);
+                                 static_cast<std::uint16_t>(depth_.value()), *tex, t_->row(y),
+                                 ops_.texel_scale(flatColor_), xl - xMin, xr - xMin + 1);
             return;
         }
 
@@ -489,6 +500,7 @@ public:
         depth_.start(w);
         if (texels_ && !depthPerPixel_) {
             // Gouraud: the colour changes from pixel to pixel.
+            const std::uint32_t* texRow = tex->pixels.data() + std::size_t(t_->row(y)) * tex->width;
             const std::int32_t* cols = s_->columns() - xMin;
             for (std::int64_t x = xl; x <= xr; ++x) {
                 put_texel<true, true>(dst[x], texRow[cols[x]], ops_.texel_scale(diffuse()));
@@ -594,7 +606,7 @@ public:
         std::uint16_t* zrow = depthPerPixel_ ? pipe_.depth->row(y) + xl_ : nullptr;
         const std::uint32_t* texRow = tex ? tex->pixels.data() + std::size_t(rows_[y - y0]) * tex->width : nullptr;
         if (texels_) {
-            texels_->draw_scaled(dst, zrow, depthPerPixel_, z_, texRow, ops_.texel_scale(color_), 0, width_);
+            texels_->draw_scaled(dst, zrow, depthPerPixel_, z_, *tex, rows_[y - y0], ops_.texel_scale(color_), 0, width_);
             return;
         }
         for (std::int64_t i = 0; i < width_; ++i) {
@@ -614,6 +626,28 @@ private:
     std::vector<std::int32_t> cols_, rows_;
     std::optional<TexelRow> texels_;
     bool depthPerPixel_ = false;
+};
+
+// Clearing the target is queued as well: each row is then cleared, drawn over and written back
+// in one go instead of making two trips through memory.
+class ClearItem final : public Rasterizer::Item {
+public:
+    ClearItem(const PixelPipeline& pipe, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+              std::uint32_t color)
+        : Item(pipe), x1_(x1), x2_(x2), color_(color)
+    {
+        y0 = y1;
+        this->y1 = y2 - 1;
+    }
+    void row(std::int64_t y) override
+    {
+        std::uint32_t* dst = pipe_.target->pixels.data() + y * pipe_.target->width;
+        std::fill(dst + x1_, dst + x2_, color_);
+    }
+
+private:
+    std::int64_t x1_, x2_;
+    std::uint32_t color_;
 };
 
 Rasterizer* g_waiting = nullptr;  // the rasteriser with draws in its queue
@@ -644,6 +678,15 @@ void Rasterizer::rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
     submit(std::move(item), now);
 }
 
+void Rasterizer::clear(Image* target, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                       std::uint32_t color)
+{
+    if (x1 >= x2) return;
+    PixelPipeline pipe;
+    pipe.target = target;
+    submit(std::make_unique<ClearItem>(pipe, x1, y1, x2, y2, color), false);
+}
+
 void Rasterizer::submit(std::unique_ptr<Item> item, bool now)
 {
     if (item->y0 > item->y1) return;
@@ -651,7 +694,8 @@ void Rasterizer::submit(std::unique_ptr<Item> item, bool now)
     g_waiting = this;
     item->order = queue_.size();
     queue_.push_back(std::move(item));
-    if (now) flush();
+    // A program that never shows its frames must not pile them up.
+    if (now || queue_.size() > 65536) flush();
 }
 
 // Row by row over the whole queue, each row's draws in the order they came: every pixel sees

@@ -85,9 +85,10 @@ struct PixelPipeline {
     Texture* textureObject = nullptr;  // what texture belongs to; kept alive while a draw waits
 };
 
-// Draws are queued and done together, row by row (see flush), when something is about to
-// look at or change what they use: a clear, Present, a lock or device context of the back
-// buffer, a lock of a texture, a draw that needs a real depth test.
+// Draws and clears are queued and done together, row by row (see flush), at the end of the
+// scene or earlier when something is about to look at or change what they use: Present, a
+// lock or device context of the back buffer, a lock of a texture, a draw that needs a real
+// depth test.
 class Rasterizer {
 public:
     Rasterizer();
@@ -98,6 +99,8 @@ public:
     // A triangle whose vertices run clockwise on screen (positive area).
     void triangle(const PixelPipeline& pipe, const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2);
     void rectangle(const PixelPipeline& pipe, const ScreenRect& rect);
+    // Fills [x1, x2) x [y1, y2) of target with color.
+    void clear(Image* target, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::uint32_t color);
     void flush();
 
     class Item;

@@ -20,6 +20,25 @@ HRESULT lock_image(Image& image, bool& locked, D3DLOCKED_RECT* out, const RECT* 
     return S_OK;
 }
 
+void Image::index_runs()
+{
+    runStart.assign(1, 0);
+    runs.clear();
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int begin = x;
+            while (x < width && row[x] != 0) ++x;
+            runs.emplace_back(begin, x);
+        }
+        runStart.push_back(static_cast<std::uint32_t>(runs.size()));
+    }
+}
+
 HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc)
 {
     if (level != 0 || !desc) return D3DERR_INVALIDCALL;
@@ -39,6 +58,7 @@ HRESULT Texture::UnlockRect(UINT level)
 {
     if (level != 0 || !locked_) return D3DERR_INVALIDCALL;
     locked_ = false;
+    image_.index_runs();
     return S_OK;
 }
 
