@@ -172,9 +172,11 @@ TEST_F(LoadLevelTest, NumbersWithoutALevelOnlyReset)
         w.b_Zauberstab = false;
         w.i_Welt = 7;
         w.m_Tromsel.SetStatus(3);
+        w.i_SchussRichtung = 1;  // a fireball still flying
         for (Effekt& e : w.m_Effekt) e.b_Aktiv = true;
 
         Baue(nummer, true);
+        EXPECT_EQ(w.i_SchussRichtung, 0);
         EXPECT_FALSE(w.b_Gewonnen);
         EXPECT_TRUE(w.b_MonsterNormal);
         EXPECT_FALSE(w.b_Vertauscht);

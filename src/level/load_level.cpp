@@ -173,6 +173,7 @@ void GameWorld::LoadLevel(bool bVoll)
     b_MonsterNormal = true;
     b_Zauberstab = true;
     b_Vertauscht = false;
+    i_SchussRichtung = 0;  // a fireball in flight does not fly on into the next level
     m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
 
     // Numbers without a level (0, and 46 after the treasure) stop after the resets.
