@@ -42,8 +42,9 @@ constexpr LevelLayout kLevel40 = MakeLevel({
     "................",
 });
 
-// Level 2: the bat galleries. Castle steps zig-zag up through three storeys, each with its pair
-// of bats; coins wait at the dead ends, the key on the middle storey, the door on top.
+// Level 2: the bat galleries. Three storeys above the cellar floor, each entered through a hole
+// two cells wide in its floor: Tromsel builds himself the last step under every hole. Six bats
+// patrol the galleries; coins wait at the far ends, the key on the middle storey, the door on top.
 constexpr LevelLayout kLevel2 = MakeLevel({
     "................",
     "C.D.........b..C",
@@ -220,9 +221,10 @@ constexpr LevelLayout kLevel10 = MakeLevel({
     "C..........1....",
 });
 
-// Level 11: the bats' mill. A wall with breakable stones splits the tower; the two bats gnaw
-// their rows open bit by bit, so the rooms change while Tromsel climbs to the key at the top
-// and comes down again to the door. The surprise item sits in the top corner.
+// Level 11: the bats' mill. A fixed wall with breakable doors splits the tower, and breakable
+// stones close its side rooms; the two bats gnaw the rooms of their rows open bit by bit, so
+// the way changes while Tromsel climbs to the key at the top and comes down again to the door.
+// The surprise item sits in the top corner.
 constexpr LevelLayout kLevel11 = MakeLevel({
     "U.......1......K",
     "........1.......",
