@@ -1,0 +1,193 @@
+// The world map: the walker's moves between nodes, the fades between map and play, and what a
+// damaged or missing saved game leads to.
+#include "gfx/feld_grid.h"
+#include "harness_run.h"
+#include "level/feld.h"
+#include "level/spielstand.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/window_internal.h"
+#include "scene/game_world.h"
+#include "test_input_events.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWarten = 7, kGewaehlt = 3, kAusblenden = 2, kBereit = 5, kEinblenden = 1;
+
+class Weltkarte : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform_clock_use_virtual(true);
+        m_Dir = TestDir("karte");
+        platform_set_data_dir(WritableDataDir(m_Dir));
+        platform_files_set_user_dir(m_Dir + "/user");
+        ResetInput();
+        std::srand(2);
+        m_World = std::make_unique<GameWorld>();
+        ScreenBase& screen = m_World->m_ScreenBase;
+        ASSERT_TRUE(screen.b_CreateD3Dobject());
+        ASSERT_TRUE(screen.StartFenster(nullptr));
+        ASSERT_TRUE(screen.SetKamera(800, 600));
+        g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        m_World->LoadSpielfeld(nullptr);
+        ASSERT_TRUE(m_World->b_Geladen);
+        W().i_Phase = kWarten;
+        W().i_Blende = 255;
+        platform_clock_advance_ms(500);  // Enter counts only a while after the keyboard was made
+    }
+    void TearDown() override {
+        ResetInput();
+        m_World.reset();
+        platform_files_set_user_dir("");
+        platform_set_data_dir("");
+        platform_clock_use_virtual(false);
+    }
+
+    GameWorld& W() { return *m_World; }
+    int& Karte(int x, int y) { return W().i_Karte[x * KARTE_HOEHE + y]; }
+
+    // One frame of the map with these keys held, then all keys up again.
+    void Frame(std::initializer_list<SDL_Scancode> keys = {}) {
+        for (SDL_Scancode k : keys) FeedKey(k, true);
+        W().UpdateKarte();
+        W().RenderKarte();
+        for (SDL_Scancode k : keys) FeedKey(k, false);
+        platform_clock_advance_ms(1000.0 / 60.0);
+    }
+    // Frames until the walker stands on its node again.
+    void BisAngekommen() {
+        for (int i = 0; i < 400 && W().m_LadeFigur.b_PathRunning; ++i) Frame();
+        ASSERT_FALSE(W().m_LadeFigur.b_PathRunning);
+    }
+    void Steht(int x, int y) {
+        EXPECT_EQ(W().f_KarteX, float(x));
+        EXPECT_EQ(W().f_KarteY, float(y));
+    }
+
+    std::string m_Dir;
+    std::unique_ptr<GameWorld> m_World;
+};
+
+TEST_F(Weltkarte, NewGameStartsOnTheStartNodeWhereEnterDoesNothing) {
+    Steht(1, 1);
+    EXPECT_EQ(Karte(1, 1), 0);
+    Frame({SDL_SCANCODE_RETURN});
+    EXPECT_EQ(W().i_Phase, kWarten);
+    EXPECT_EQ(W().i_Level, 0);
+}
+
+TEST_F(Weltkarte, RightToTheFirstLevelPreviewsItAndIgnoresKeysWhileWalking) {
+    Frame({SDL_SCANCODE_RIGHT});
+    Steht(3, 1);
+    EXPECT_EQ(W().i_Level, 40);
+    EXPECT_TRUE(W().m_LadeFigur.b_PathRunning);
+    EXPECT_EQ(GetFeld(g_pFeld, 16, 9), 7) << "the preview built level 40's grass";
+    Frame({SDL_SCANCODE_LEFT});
+    Frame({SDL_SCANCODE_RETURN});
+    Steht(3, 1);
+    EXPECT_EQ(W().i_Phase, kWarten) << "keys are ignored while the walker walks";
+    BisAngekommen();
+    Frame();  // once the path has ended the walker stands exactly on the node
+    EXPECT_EQ(W().m_LadeFigur.f_PosX, 130.0f + 40 * 3);
+    EXPECT_EQ(W().m_LadeFigur.f_PosY, 90.0f + 30 * 1);
+}
+
+TEST_F(Weltkarte, UnplayedNodesOnlyMeetPlayedOnesOutsideTheTestMode) {
+    Frame({SDL_SCANCODE_RIGHT});
+    BisAngekommen();
+    Frame({SDL_SCANCODE_RIGHT});  // node 40 to node 11: both unplayed
+    Steht(3, 1);
+    EXPECT_FALSE(W().m_LadeFigur.b_PathRunning);
+    Frame({SDL_SCANCODE_LEFT});  // back to the played start node is fine
+    Steht(1, 1);
+    BisAngekommen();
+
+    W().b_Unverwundbar = true;  // the test mode walks anywhere
+    Frame({SDL_SCANCODE_RIGHT});
+    BisAngekommen();
+    Frame({SDL_SCANCODE_RIGHT});
+    Steht(5, 1);
+    EXPECT_EQ(W().i_Level, 11);
+}
+
+TEST_F(Weltkarte, TwoArrowsInOneFrameMakeBothMoves) {
+    // A played square of nodes: (1, 1), (3, 1), (1, 3), (3, 3) joined by paths.
+    for (int& v : W().i_Karte) v = -1;
+    for (auto [x, y] : {std::pair{1, 1}, {3, 1}, {1, 3}, {3, 3}}) Karte(x, y) = 0;
+    for (auto [x, y] : {std::pair{2, 1}, {1, 2}, {2, 3}, {3, 2}}) Karte(x, y) = -10;
+    W().f_KarteX = 3;
+    W().f_KarteY = 3;
+    Frame({SDL_SCANCODE_LEFT, SDL_SCANCODE_UP});
+    Steht(1, 1);
+    BisAngekommen();
+    Frame();
+    EXPECT_EQ(W().m_LadeFigur.f_PosX, 130.0f + 40) << "the walker ends on the later move's node";
+}
+
+TEST_F(Weltkarte, EnterChoosesTheNodeAndNoArrowOfTheSameFrameLeavesIt) {
+    W().b_Unverwundbar = true;
+    Frame({SDL_SCANCODE_RIGHT});
+    BisAngekommen();
+    Frame({SDL_SCANCODE_RETURN, SDL_SCANCODE_RIGHT});
+    Steht(3, 1);
+    EXPECT_EQ(W().i_Level, 40);
+    EXPECT_EQ(Karte(3, 1), 0) << "the chosen node counts as played";
+    EXPECT_EQ(W().i_Phase, kGewaehlt);
+}
+
+TEST_F(Weltkarte, FadeOutEndsAt23AndTheFadeInStartsThere) {
+    Frame({SDL_SCANCODE_RIGHT});
+    BisAngekommen();
+    Frame({SDL_SCANCODE_RETURN});
+    ASSERT_EQ(W().i_Phase, kGewaehlt);
+    Frame();  // the level is built under the opaque map
+    EXPECT_EQ(W().i_Phase, kAusblenden);
+    int frames = 0;
+    while (W().i_Phase == kAusblenden && frames < 100) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(W().i_Phase, kBereit);
+    EXPECT_EQ(W().i_Blende, 23);
+    EXPECT_EQ(frames, 30) << "29 frames of fading, the 30th sets the level ready";
+
+    W().i_Phase = kEinblenden;  // the level was won
+    frames = 0;
+    while (W().i_Phase == kEinblenden && frames < 100) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 29);
+    EXPECT_EQ(W().i_Phase, kWarten);
+    EXPECT_EQ(W().i_Blende, 255);
+}
+
+TEST_F(Weltkarte, DamagedSavesCountAsNoSaveAndAreReplacedByANewGame) {
+    const fs::path save = fs::path(platform_data_dir()) / kSpielstandDatei;
+    const std::string kaputt[] = {
+        std::string(450, '\0'),     // too short
+        std::string(1800, '\0'),    // too long
+        std::string(900, '\x7F'),   // values no map holds
+    };
+    for (const std::string& bytes : kaputt) {
+        std::ofstream(save, std::ios::binary | std::ios::trunc) << bytes;
+        W().i_Punkte = 999;
+        W().LoadSpielstand();
+        EXPECT_EQ(W().i_Punkte, 0) << "a new game";
+        Steht(1, 1);
+        Spielstand s;
+        ASSERT_TRUE(s.Load()) << "and it was saved in place of the damaged file";
+        EXPECT_EQ(fs::file_size(save), 900u);
+    }
+}
+
+}  // namespace
