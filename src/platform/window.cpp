@@ -163,15 +163,19 @@ void apply_volume() {
 }
 
 // - and + change the volume of everything together, M mutes; the setting outlives the run.
-void volume_key(SDL_Keycode key, bool repeat) {
+// By the key's symbol, so that '+' works on every layout; scripted keys of a headless run have
+// no layout and name the US key.
+void volume_key(const SDL_Keysym& keysym, bool repeat) {
+    const SDL_Keycode key = keysym.sym != SDLK_UNKNOWN ? keysym.sym : SDL_SCANCODE_TO_KEYCODE(keysym.scancode);
     Settings& s = settings();
-    if (key == SDLK_MINUS || key == SDLK_KP_MINUS) {
+    if (key == SDLK_MINUS || key == SDLK_KP_MINUS || key == SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_MINUS)) {
         s.volume = std::max(0, s.volume - kVolumeStep);
         s.muted = false;
-    } else if (key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_KP_PLUS) {
+    } else if (key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_KP_PLUS ||
+               key == SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_EQUALS)) {
         s.volume = std::min(100, s.volume + kVolumeStep);
         s.muted = false;
-    } else if (key == SDLK_m && !repeat) {
+    } else if ((key == SDLK_m || key == SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_M)) && !repeat) {
         s.muted = !s.muted;
     } else {
         return;
@@ -245,7 +249,7 @@ void dispatch(const SDL_Event& ev, bool real, bool fromPad = false, bool padChoo
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!fromPad && desktop_key(ev.key)) return;
-            if (!fromPad && ev.type == SDL_KEYDOWN) volume_key(ev.key.keysym.sym, ev.key.repeat);
+            if (!fromPad && ev.type == SDL_KEYDOWN) volume_key(ev.key.keysym, ev.key.repeat);
             if (int vk = virtual_key(ev.key.keysym.scancode))
                 post(ev.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk),
                      1 | (ev.key.repeat ? KEY_WAS_DOWN : 0) | (padChoose ? KEY_PAD_CHOOSE : 0));

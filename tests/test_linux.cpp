@@ -1,0 +1,303 @@
+// The game as a Linux desktop program: installed into a prefix, its desktop files, keyboard-only
+// and controller play through the screens, the volume setting, screenshots, --help.
+#include "harness_run.h"
+#include "platform/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool Says(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+// A shell command with its output and status, for the tools around the game.
+GameRun Shell(const std::string& command) {
+    GameRun run;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return run;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) run.output.append(buf, n);
+    const int status = pclose(p);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A headless run with its own data folder, player's folders and sound trace.
+struct Desktop {
+    explicit Desktop(const std::string& name) : dir(TestDir(name)), data(WritableDataDir(dir)) {}
+    std::string Env() const { return "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config"; }
+    GameRun Run(const std::string& script, long long frames, const std::string& more = "") {
+        std::ofstream(dir + "/in.txt") << script;
+        return RunGame("--headless --seed 5 --frames " + std::to_string(frames) + " --data " + data + " --input " + dir +
+                           "/in.txt --sound-trace " + dir + "/trace.txt " + more,
+                       Env());
+    }
+    std::string Trace() const { return Read(dir + "/trace.txt"); }
+    fs::path Settings() const { return fs::path(dir) / "config" / "tromsel" / "settings.ini"; }
+    std::string dir, data;
+};
+
+// Frame of the first trace line saying what, from frame `from` on; -1 when there is none.
+long long FirstFrame(const std::string& trace, const std::string& what, long long from = 0) {
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        long long frame = 0;
+        std::string rest;
+        words >> frame;
+        std::getline(words >> std::ws, rest);
+        if (frame >= from && rest == what) return frame;
+    }
+    return -1;
+}
+
+constexpr const char* kMenuMusic = "play Musik/musik_menu.mp3";
+constexpr const char* kWorldMusic = "play musik/musik_welt1.mp3";
+constexpr const char* kLanding = "play Sound/Tromsel_pump.wav";
+constexpr const char* kStopAll = "stop all";
+
+// Key presses, one every ten frames from `frame` on: "right right enter".
+std::string Keys(long long frame, const std::string& keys, const std::string& verb = "") {
+    std::istringstream in(keys);
+    std::string script;
+    for (std::string key; in >> key; frame += 10)
+        script += std::to_string(frame) + " " + verb + "down " + key + "\n" + std::to_string(frame + 1) + " " + verb +
+                  "up " + key + "\n";
+    return script;
+}
+
+TEST(Linux, InstalledGameRunsFromAnyFolderAndItsDesktopFilesValidate) {
+    const std::string dir = TestDir("install");
+    const fs::path build = fs::path(TROMSEL_BINARY).parent_path();
+    const GameRun install = Shell("cmake --install '" + build.string() + "' --prefix '" + dir + "/prefix'");
+    ASSERT_EQ(install.status, 0) << install.output;
+    const fs::path prefix = fs::path(dir) / "prefix";
+    for (const char* file : {"bin/tromsel", "share/tromsel/bilder/menu/titelbild.png", "share/tromsel/program/icon_32.png",
+                             "share/applications/de.tromsel.Tromsel.desktop",
+                             "share/metainfo/de.tromsel.Tromsel.metainfo.xml",
+                             "share/icons/hicolor/32x32/apps/de.tromsel.Tromsel.png",
+                             "share/icons/hicolor/64x64/apps/de.tromsel.Tromsel.png",
+                             "share/icons/hicolor/128x128/apps/de.tromsel.Tromsel.png",
+                             "share/icons/hicolor/256x256/apps/de.tromsel.Tromsel.png"})
+        EXPECT_TRUE(fs::exists(prefix / file)) << file;
+    EXPECT_FALSE(fs::exists(prefix / "share/tromsel/bilder/saveit.png")) << "no progress file of a local session";
+
+    // From a folder of its own, with nothing but the prefix to find its data in.
+    fs::create_directories(dir + "/elsewhere");
+    const GameRun game = Shell("cd '" + dir + "/elsewhere' && XDG_DATA_HOME=user XDG_CONFIG_HOME=config '" +
+                               (prefix / "bin/tromsel").string() + "' --headless --frames 60 --screenshot shot.png");
+    EXPECT_EQ(game.status, 0) << game.output;
+    EXPECT_TRUE(fs::exists(dir + "/elsewhere/shot.png"));
+
+    const GameRun desktop =
+        Shell("desktop-file-validate '" + (prefix / "share/applications/de.tromsel.Tromsel.desktop").string() + "'");
+    EXPECT_EQ(desktop.status, 0) << desktop.output;
+    const GameRun appstream =
+        Shell("appstreamcli validate --no-net '" + (prefix / "share/metainfo/de.tromsel.Tromsel.metainfo.xml").string() + "'");
+    EXPECT_EQ(appstream.status, 0) << appstream.output;
+}
+
+TEST(Linux, IntroLeavesWithEnterOrSpace) {
+    for (const char* key : {"space", "enter"}) {
+        Desktop d(std::string("intro_") + key);
+        const GameRun run = d.Run(Keys(20, key), 60);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const long long menu = FirstFrame(d.Trace(), kMenuMusic);
+        EXPECT_GT(menu, 20) << key;
+        EXPECT_LT(menu, 30) << key << ": the menu follows at once";
+    }
+}
+
+TEST(Linux, MenuArrowsWalkTheBandsAndEnterChooses) {
+    // After the intro (Space at frame 20) the cursor stands at x = 0, left of every band.
+    struct Case {
+        const char* keys;
+        const char* choice;
+    };
+    const Case cases[] = {
+        {"right enter", "new game"},
+        {"right right enter", "continue"},
+        {"right right right right left left enter", "continue"},
+        {"right right right enter", "info"},
+        {"right right right right enter", "quit"},
+        {"right right right right right enter", "quit"},  // the last band is the last stop
+        {"left enter", "nothing"},                          // no band left of the start
+    };
+    for (const Case& c : cases) {
+        Desktop d("menu_keys");
+        const GameRun run = d.Run(Keys(20, "space") + Keys(200, c.keys), 500);
+        ASSERT_EQ(run.status, 0) << c.keys << "\n" << run.output;
+        const std::string trace = d.Trace();
+        const std::string choice = c.choice;
+        const bool stopped = FirstFrame(trace, kStopAll, 200) > 0;
+        const bool world = FirstFrame(trace, kWorldMusic, 200) > 0;
+        const bool saved = fs::exists(fs::path(d.data) / "bilder" / "saveit.png");
+        EXPECT_EQ(stopped, choice == "new game" || choice == "continue") << c.keys;
+        EXPECT_EQ(world, choice == "continue") << c.keys << ": continuing starts the world music";
+        EXPECT_EQ(saved, choice == "new game" || choice == "continue") << c.keys;
+    }
+    // Quitting ends the run at once, long before its frames are used up.
+    Desktop q("menu_quit");
+    EXPECT_EQ(q.Run(Keys(20, "space") + Keys(200, "right right right right enter"), 100000).status, 0);
+}
+
+TEST(Linux, InfoPictureGoesBackWithSpaceAndKeepsTheMenuMusic) {
+    Desktop d("info_keys");
+    const GameRun run = d.Run(Keys(20, "space") + Keys(200, "right right right enter") + Keys(420, "space") +
+                                  Keys(700, "left enter"),
+                              1000);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string trace = d.Trace();
+    EXPECT_EQ(FirstFrame(trace, kMenuMusic, 30), -1) << "back in the menu without a restart of its music";
+    // Back in the menu the cursor is still on the info band; one step left is "continue".
+    EXPECT_GT(FirstFrame(trace, kWorldMusic, 700), 700) << trace;
+}
+
+TEST(Linux, EndingLeavesWithSpace) {
+    Desktop d("ending_keys");
+    // Seed 2 puts the final level at map node (1, 15); test mode frees the walker, F3 puts it
+    // into world 3, three walks reach the final level, F6 wins it.
+    const GameRun run = d.Run(Keys(20, "space") + Keys(200, "right enter") +
+                                  "350 down s\n351 up s\n352 down l\n353 up l\n355 down f3\n356 up f3\n"
+                                  "360 down left\n362 up left\n500 down down\n502 up down\n640 down left\n642 up left\n"
+                                  "780 down enter\n782 up enter\n880 down f6\n881 up f6\n" +
+                                  Keys(1000, "space"),
+                              1100, "--seed 2");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string trace = d.Trace();
+    const long long won = FirstFrame(trace, kStopAll, 700);
+    ASSERT_GT(won, 870) << trace;
+    EXPECT_GE(FirstFrame(trace, kMenuMusic, won), won) << "the ending plays";
+    EXPECT_GE(FirstFrame(trace, kStopAll, 1000), 1000) << "Space ends the ending";
+}
+
+TEST(Linux, VirtualControllerPlaysFromTheIntroIntoALevel) {
+    Desktop d("pad");
+    // B leaves the intro, the d-pad walks the menu, A chooses; the stick walks the map, B
+    // enters the level.
+    const GameRun run = d.Run(Keys(20, "b", "pad ") + Keys(200, "dpright a", "pad ") +
+                                  "400 pad axis leftx 30000\n402 pad axis leftx 10000\n404 pad axis leftx 0\n" +
+                                  Keys(600, "b", "pad "),
+                              800);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string trace = d.Trace();
+    EXPECT_GT(FirstFrame(trace, kMenuMusic), 20);
+    EXPECT_GT(FirstFrame(trace, kStopAll, 200), 200) << "new game chosen";
+    const long long level = FirstFrame(trace, kWorldMusic, 600);
+    EXPECT_GT(level, 600) << "the level was built\n" << trace;
+    EXPECT_GT(FirstFrame(trace, kLanding, level), level) << "and Tromsel lands in it\n" << trace;
+}
+
+TEST(Linux, ControllerStartPausesPlayAndBadPadLinesAreRefused) {
+    Desktop d("pad_pause");
+    // Paused by Start, F6 (test mode) cannot win: the run uses up its frames.
+    EXPECT_EQ(d.Run(Keys(30, "start", "pad ") + Keys(50, "s f6"), 200, "--level 40").status, 4);
+    EXPECT_EQ(d.Run(Keys(30, "start start", "pad ") + Keys(60, "s f6"), 200, "--level 40").status, 0);
+    for (const char* bad : {"10 pad down nosuchbutton\n", "10 pad axis leftx 40000\n", "10 pad press a\n"}) {
+        const GameRun run = d.Run(bad, 20);
+        EXPECT_EQ(run.status, 2) << bad << run.output;
+        EXPECT_TRUE(Says(run.output, "in.txt:1:")) << run.output;
+    }
+}
+
+TEST(Linux, SettingsFileParsing) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int volume;
+        bool muted;
+    };
+    const Case cases[] = {
+        {"", true, 100, false},
+        {"# tromsel settings\nvolume=70\nmuted=1\n", true, 70, true},
+        {"  volume = 0  # silent\n", true, 0, false},
+        {"volume=75\n", false, 100, false},  // not a step
+        {"volume=110\n", false, 100, false},
+        {"volume=-10\n", false, 100, false},
+        {"volume=\n", false, 100, false},
+        {"muted=yes\n", false, 100, false},
+        {"volume=50\nloudness=3\n", false, 100, false},  // one bad line spoils the file
+        {"\x01\xff\xfe", false, 100, false},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        std::istringstream in(c.text);
+        std::string error;
+        EXPECT_EQ(parse_settings(in, s, error), c.ok) << c.text;
+        EXPECT_EQ(s.volume, c.volume) << c.text;
+        EXPECT_EQ(s.muted, c.muted) << c.text;
+        if (!c.ok) {
+            EXPECT_TRUE(Says(error, "line ")) << error;
+        }
+    }
+    Settings round{40, true}, back;
+    std::istringstream in(format_settings(round));
+    std::string error;
+    ASSERT_TRUE(parse_settings(in, back, error));
+    EXPECT_EQ(back.volume, 40);
+    EXPECT_TRUE(back.muted);
+}
+
+TEST(Linux, VolumeKeysAreKeptBetweenRuns) {
+    Desktop d("volume");
+    GameRun run = d.Run(Keys(10, "minus minus minus m"), 60);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Says(run.output, "volume 70%")) << run.output;
+    EXPECT_TRUE(Says(run.output, "muted")) << run.output;
+    EXPECT_EQ(Read(d.Settings()), format_settings(Settings{70, true}));
+    EXPECT_FALSE(fs::exists(d.Settings().string() + ".tmp"));
+
+    // Read at start: + raises from the kept 70 and unmutes.
+    run = d.Run(Keys(10, "plus"), 30);
+    EXPECT_TRUE(Says(run.output, "volume 80%")) << run.output;
+    run = d.Run(Keys(10, "plus plus plus plus"), 60);
+    EXPECT_TRUE(Says(run.output, "volume 100%")) << "never above full\n" << run.output;
+
+    // A damaged file is ignored with a message, and the next change replaces it.
+    std::ofstream(d.Settings()) << "volume=loud\n";
+    run = d.Run(Keys(10, "minus"), 30);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Says(run.output, "ignoring the damaged settings file")) << run.output;
+    EXPECT_TRUE(Says(run.output, "volume 90%")) << run.output;
+    EXPECT_EQ(Read(d.Settings()), format_settings(Settings{90, false}));
+}
+
+TEST(Linux, F12WritesAScreenshotIntoThePlayersFolder) {
+    Desktop d("f12");
+    const GameRun run = d.Run(Keys(30, "f12"), 60);
+    ASSERT_EQ(run.status, 0) << run.output;
+    int shots = 0;
+    for (const auto& e : fs::directory_iterator(d.dir + "/user/tromsel"))
+        if (e.path().extension() == ".png") {
+            ++shots;
+            EXPECT_TRUE(Says(run.output, "screenshot written to " + e.path().string())) << run.output;
+        }
+    EXPECT_EQ(shots, 1);
+}
+
+TEST(Linux, HelpListsOptionsAndKeysAndVersionPrintsIt) {
+    const GameRun help = RunGame("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* what : {"--window", "--headless", "--input", "F11", "Alt+Enter", "F12", "controller", "settings.ini"})
+        EXPECT_TRUE(Says(help.output, what)) << what;
+    const GameRun version = RunGame("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(Says(version.output, "tromsel 0.")) << version.output;
+}
+
+}  // namespace
