@@ -5,7 +5,8 @@ TROMSEL_PACKAGES="build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   fluidsynth fluid-soundfont-gm lame
-  libgtest-dev libgmock-dev libbenchmark-dev"
+  libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream"
 
 tromsel_install_packages() {
     local missing=""
