@@ -17,11 +17,6 @@ using ULONG = DWORD;
 using D3DCOLOR = DWORD;
 struct RGNDATA;
 
-#define D3DCOLOR_ARGB(a, r, g, b)                                                              \
-    (static_cast<D3DCOLOR>(((static_cast<DWORD>(a) & 0xFF) << 24) | ((static_cast<DWORD>(r) & 0xFF) << 16) | \
-                           ((static_cast<DWORD>(g) & 0xFF) << 8) | (static_cast<DWORD>(b) & 0xFF)))
-#define D3DCOLOR_XRGB(r, g, b) D3DCOLOR_ARGB(0xFF, r, g, b)
-
 constexpr UINT D3D_SDK_VERSION = 32;
 constexpr UINT D3DADAPTER_DEFAULT = 0;
 
@@ -244,10 +239,7 @@ public:
     virtual HRESULT ReleaseDC(HDC dc) = 0;
 };
 
-class IDirect3DBaseTexture9 : public IUnknown {
-public:
-    virtual DWORD GetLevelCount() = 0;
-};
+class IDirect3DBaseTexture9 : public IUnknown {};
 
 class IDirect3DTexture9 : public IDirect3DBaseTexture9 {
 public:

@@ -231,7 +231,7 @@ public:
 
     TexCoord(const Edge (&e)[3], std::int64_t area, const std::int64_t (&v)[3], int size, std::int64_t xMin,
              std::int64_t xMax, std::int64_t yMin, std::int64_t yMax)
-        : mask_(size - 1), d_(area * kSubTexel), xMin_(xMin), yMin_(yMin)
+        : mask_(size - 1), d_(area * kSubTexel), yMin_(yMin)
     {
         for (int i = 0; i < 3; ++i) {
             sa_ += Wide(e[i].a) * v[i];
@@ -254,12 +254,11 @@ public:
     std::int32_t row(std::int64_t y) const { return table_[static_cast<std::size_t>(y - yMin_)]; }
     // Free: a stepper for the span from (x, y).
     Stepper span(std::int64_t x, std::int64_t y) const { return Stepper(Wide(x) * sa_ + Wide(y) * sb_ + sc_, sa_, d_); }
-    std::int64_t mask() const { return mask_; }
 
 private:
     Wide sa_ = 0, sb_ = 0, sc_ = 0;
     Mode mode_ = Free;
-    std::int64_t mask_, d_, xMin_, yMin_;
+    std::int64_t mask_, d_, yMin_;
     std::vector<std::int32_t> table_;
 };
 

@@ -14,10 +14,7 @@ struct D3DXMATRIX : D3DMATRIX {
     D3DXMATRIX(const D3DMATRIX& other) : D3DMATRIX(other) {}
     D3DXMATRIX(float m11, float m12, float m13, float m14, float m21, float m22, float m23, float m24,
                float m31, float m32, float m33, float m34, float m41, float m42, float m43, float m44);
-    float& operator()(UINT row, UINT col) { return m[row][col]; }
-    float operator()(UINT row, UINT col) const { return m[row][col]; }
     D3DXMATRIX operator*(const D3DMATRIX& rhs) const;
-    D3DXMATRIX& operator*=(const D3DMATRIX& rhs);
     bool operator==(const D3DMATRIX& rhs) const;
 };
 

@@ -19,11 +19,6 @@ D3DXMATRIX D3DXMATRIX::operator*(const D3DMATRIX& rhs) const
     return out;
 }
 
-D3DXMATRIX& D3DXMATRIX::operator*=(const D3DMATRIX& rhs)
-{
-    return *this = *this * rhs;
-}
-
 bool D3DXMATRIX::operator==(const D3DMATRIX& rhs) const
 {
     for (int i = 0; i < 4; ++i)
