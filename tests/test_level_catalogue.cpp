@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+
+#include "harness_run.h"
 
 #include "level/level_check.h"
 #include "level/level_data.h"
@@ -126,6 +129,34 @@ TEST(LevelCatalogue, LevelFortyIsTheMeadowOfItsCells) {
     };
     for (int r = 0; r < kLevelRows; ++r)
         for (int c = 0; c < kLevelColumns; ++c) EXPECT_EQ(cells[r][c], expected(r, c)) << r << ", " << c;
+}
+
+// The meadow played through the game itself, headless: the key on the left bank opens the door
+// at the top of the grassy steps; going straight to the door leaves it shut.
+TEST(LevelCatalogue, LevelFortyIsWonAlongItsWay) {
+    struct Case {
+        const char* name;
+        const char* script;
+        int status;  // 0 won, 4 the frames ran out first
+    };
+    const Case cases[] = {
+        {"with_key",
+         "100 down left\n140 down up\n175 up up\n205 up left\n210 down right\n410 down up\n"
+         "440 up up\n520 down up\n560 up up\n600 down up\n640 up up\n760 up right\n",
+         0},
+        {"without_key",
+         "100 down right\n230 down up\n260 up up\n330 down up\n370 up up\n400 down up\n"
+         "440 up up\n560 up right\n",
+         4},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = TestDir(std::string("level40_") + c.name);
+        const std::string script = dir + "/route.txt";
+        std::ofstream(script) << c.script;
+        const GameRun run = RunGame("--headless --level 40 --frames 900 --seed 1 --data '" +
+                                    WritableDataDir(dir) + "' --input '" + script + "'");
+        EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.output;
+    }
 }
 
 TEST(LevelCatalogue, LevelSevenHasAWallInColumnTwentyOne) {
