@@ -1,0 +1,84 @@
+// Every level's solution script, replayed headless: it has to win its level with the monsters
+// active. A script's own `seed` line fixes the monsters' random draws, so a replay is exact.
+#include "harness_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Solution {
+    int level;
+    fs::path file;
+};
+
+void PrintTo(const Solution& s, std::ostream* os) { *os << s.file.filename().string(); }
+
+// tests/solutions/levelNN.txt, by level number.
+std::vector<Solution> FindSolutions() {
+    std::vector<Solution> found;
+    const fs::path dir = fs::path(TROMSEL_TEST_DIR) / "solutions";
+    std::error_code ec;
+    const std::regex name(R"(level(\d\d)\.txt)");
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        std::smatch m;
+        const std::string file = entry.path().filename().string();
+        if (entry.is_regular_file() && std::regex_match(file, m, name)) found.push_back({std::stoi(m[1]), entry.path()});
+    }
+    std::sort(found.begin(), found.end(), [](const Solution& a, const Solution& b) { return a.level < b.level; });
+    return found;
+}
+
+// The frame of the script's last event; comments and the seed line carry none.
+long long LastFrame(const fs::path& file) {
+    std::ifstream in(file);
+    long long last = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        long long frame = 0;
+        if (words >> frame) last = std::max(last, frame);
+    }
+    return last;
+}
+
+bool HasSeedLine(const fs::path& file) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string first;
+        if (words >> first) return first == "seed";
+    }
+    return false;
+}
+
+class SolutionReplay : public testing::TestWithParam<Solution> {};
+
+TEST_P(SolutionReplay, WinsItsLevel) {
+    const Solution& s = GetParam();
+    // Without its seed a script would meet other monster moves on every run.
+    ASSERT_TRUE(HasSeedLine(s.file)) << s.file << " must begin with a seed line";
+    const std::string dir = TestDir("solution" + std::to_string(s.level));
+    const long long frames = LastFrame(s.file) + 1200;
+    const GameRun run = RunGame("--headless --level " + std::to_string(s.level) + " --input '" + s.file.string() +
+                                    "' --frames " + std::to_string(frames),
+                                "XDG_DATA_HOME=" + dir + " XDG_CONFIG_HOME=" + dir);
+    EXPECT_EQ(run.status, 0) << "level " << s.level << " (0 won, 3 lost, 4 frames ran out, 5 quit)\n" << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SolutionReplay, testing::ValuesIn(FindSolutions()),
+                         [](const testing::TestParamInfo<Solution>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
+// Before the first script is written there is nothing to replay.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SolutionReplay);
+
+}  // namespace
