@@ -385,7 +385,7 @@ void EatStones(TileGrid& g, const Placed& m) {
         for (int x = m.cell.x + dx, y = m.cell.y + dy;; x += dx, y += dy) {
             const short k = g.At(x, y);
             if (k >= 10 && k <= 15) g.code[y + 2][x + 1] = 0;
-            else if (k != 0) return;
+            else if (k > 0) return;  // empty cells and item markers let it pass
         }
     };
     if (m.code == 51 || m.code == 62) {  // bat, tornado: along their row
