@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kKollisionRechteck = 6;
 
-const char* const kZauberstab = "bilder/Bouns_Zauberstab_20x20.png";
+constexpr const char* kZauberstab = "bilder/Bouns_Zauberstab_20x20.png";
 
 // Every item a level code can make. Doors and save points have a second part; the rest loop.
 // clang-format off
