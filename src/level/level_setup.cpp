@@ -6,23 +6,23 @@
 
 namespace {
 
-const char* const kSteine1 = "bilder/steine.png";
-const char* const kSteine2 = "bilder/welt2/steine2.png";
-const char* const kSteine3 = "bilder/welt2/steine3.png";
-const char* const kSteine4 = "bilder/welt2/steine4.png";
-const char* const kSteineWelt3 = "bilder/welt3/steine.png";
-const char* const kHintergrund1 = "bilder/hintergrund_welt1.png";
-const char* const kHintergrund2 = "bilder/welt2/hintergrund_welt2.png";
-const char* const kHintergrund3 = "bilder/welt3/hintergrund_Level3.png";
+constexpr const char* kSteine1 = "bilder/steine.png";
+constexpr const char* kSteine2 = "bilder/welt2/steine2.png";
+constexpr const char* kSteine3 = "bilder/welt2/steine3.png";
+constexpr const char* kSteine4 = "bilder/welt2/steine4.png";
+constexpr const char* kSteineWelt3 = "bilder/welt3/steine.png";
+constexpr const char* kHintergrund1 = "bilder/hintergrund_welt1.png";
+constexpr const char* kHintergrund2 = "bilder/welt2/hintergrund_welt2.png";
+constexpr const char* kHintergrund3 = "bilder/welt3/hintergrund_Level3.png";
 
-const char* const kKabel = "bilder/welt2/Effekt_Kabel_80x80.png";
-const char* const kLampe = "bilder/welt2/Effekt_lampe_300x200.png";
-const char* const kDing = "bilder/welt2/EDing_120x160.png";
-const char* const kPlasma = "bilder/welt2/EPlamsa_80x80.png";
-const char* const kFackel = "bilder/welt3/Effekt_Fackel_28x32.png";
-const char* const kNebel = "bilder/welt3/Monster_Nebel_160x40.png";
-const char* const kBlitz = "bilder/welt2/Monster_blitz_210x135.png";
-const char* const kFeuerball = "bilder/Monster_Feuerball_35x35.png";
+constexpr const char* kKabel = "bilder/welt2/Effekt_Kabel_80x80.png";
+constexpr const char* kLampe = "bilder/welt2/Effekt_lampe_300x200.png";
+constexpr const char* kDing = "bilder/welt2/EDing_120x160.png";
+constexpr const char* kPlasma = "bilder/welt2/EPlamsa_80x80.png";
+constexpr const char* kFackel = "bilder/welt3/Effekt_Fackel_28x32.png";
+constexpr const char* kNebel = "bilder/welt3/Monster_Nebel_160x40.png";
+constexpr const char* kBlitz = "bilder/welt2/Monster_blitz_210x135.png";
+constexpr const char* kFeuerball = "bilder/Monster_Feuerball_35x35.png";
 
 constexpr LONGLONG kEwig = 10000000;  // ms: a figure that never dies of age
 constexpr D3DCOLOR kBlitzFarbe = 0xCCFFFFFF;
