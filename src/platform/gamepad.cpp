@@ -63,14 +63,16 @@ void release_all(Pad& pad) {
             if (mask & (1u << source)) set_source(pad, key, source, false);
 }
 
+// Lets go first, then presses: a stick swung across never holds both arrows at once.
 void stick(Pad& pad, int value, SDL_Scancode minus, SDL_Scancode plus, int source) {
-    auto side = [&](SDL_Scancode key, int v, int bit) {
-        const bool on = pad.held[key] & (1u << bit);
-        if (!on && v > kPress) set_source(pad, key, bit, true);
-        if (on && v < kRelease) set_source(pad, key, bit, false);
-    };
-    side(minus, -value, source);
-    side(plus, value, source + 1);
+    const struct {
+        SDL_Scancode key;
+        int value, bit;
+    } sides[] = {{minus, -value, source}, {plus, value, source + 1}};
+    for (const auto& s : sides)
+        if ((pad.held[s.key] & (1u << s.bit)) && s.value < kRelease) set_source(pad, s.key, s.bit, false);
+    for (const auto& s : sides)
+        if (!(pad.held[s.key] & (1u << s.bit)) && s.value > kPress) set_source(pad, s.key, s.bit, true);
 }
 
 void add(int deviceIndex) {
