@@ -1,5 +1,6 @@
 #include "platform/start_dialog.h"
 
+#include "platform/gamepad.h"
 #include "platform/runtime.h"
 #include "platform/win32.h"
 
@@ -73,6 +74,12 @@ int run_start_dialog() {
             if (ev.type == SDL_KEYDOWN && (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER))
                 result = IDOK;
             if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE) result = IDCANCEL;
+            // Controllers that come now must still be opened; A, B and Start press the default.
+            if (ev.type == SDL_CONTROLLERDEVICEADDED || ev.type == SDL_CONTROLLERDEVICEREMOVED) gamepad_handle_event(ev);
+            if (ev.type == SDL_CONTROLLERBUTTONDOWN &&
+                (ev.cbutton.button == SDL_CONTROLLER_BUTTON_A || ev.cbutton.button == SDL_CONTROLLER_BUTTON_B ||
+                 ev.cbutton.button == SDL_CONTROLLER_BUTTON_START))
+                result = IDOK;
             if (ev.type == SDL_MOUSEMOTION) {
                 mx = ev.motion.x;
                 my = ev.motion.y;
