@@ -24,8 +24,13 @@ T floor_div(T n, T d)  // d > 0
 
 std::int64_t ceil_div(std::int64_t n, std::int64_t d) { return -floor_div(-n, d); }
 
-// a * b / 255, rounded to nearest; exact for 255 (x * 255 -> x).
-inline std::uint32_t mul8(std::uint32_t a, std::uint32_t b) { return (a * b + 127) / 255; }
+// a * b / 255, rounded to nearest: (a b + 127) / 255, here without a division; exact for 255
+// (x * 255 -> x).
+inline std::uint32_t mul8(std::uint32_t a, std::uint32_t b)
+{
+    const std::uint32_t y = a * b + 128;
+    return (y + (y >> 8)) >> 8;
+}
 
 inline std::uint32_t byte_at(std::uint32_t c, int shift) { return (c >> shift) & 0xFFu; }
 
@@ -309,7 +314,8 @@ inline void put_texel(std::uint32_t& dst, std::uint32_t texel, std::uint32_t sca
     dst = a == 255 ? src : blend_src_alpha(dst, src);
 }
 
-// A run of neighbouring texels: blocks of 8 opaque texels that need no scaling are copied.
+// A run of neighbouring texels. Blocks of 8 opaque texels need no blending: copied as they
+// are, or tinted without a branch when only the colour is scaled.
 template <bool kTint, bool kScaleAlpha>
 void texel_run(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale)
 {
@@ -317,8 +323,17 @@ void texel_run(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std
     for (; i + 8 <= n; i += 8) {
         std::uint32_t all = ~0u;
         for (int k = 0; k < 8; ++k) all &= src[i + k];
-        if (!kTint && !kScaleAlpha && (all >> 24) == 0xFFu) {
-            for (int k = 0; k < 8; ++k) dst[i + k] = src[i + k];
+        if (!kScaleAlpha && (all >> 24) == 0xFFu) {
+            if constexpr (kTint) {
+                const std::uint32_t sr = byte_at(scale, 16), sg = byte_at(scale, 8), sb = byte_at(scale, 0);
+                for (int k = 0; k < 8; ++k) {
+                    const std::uint32_t t = src[i + k];
+                    dst[i + k] = 0xFF000000u | (mul8(byte_at(t, 16), sr) << 16) | (mul8(byte_at(t, 8), sg) << 8) |
+                                 mul8(byte_at(t, 0), sb);
+                }
+            } else {
+                for (int k = 0; k < 8; ++k) dst[i + k] = src[i + k];
+            }
             continue;
         }
         for (int k = 0; k < 8; ++k) put_texel<kTint, kScaleAlpha>(dst[i + k], src[i + k], scale);
@@ -385,10 +400,9 @@ public:
     {
         const bool tint = (scale & 0xFFFFFFu) != 0xFFFFFFu, alpha = (scale >> 24) != 0xFFu;
         if (depthPerPixel)
-            tint ? draw<true, true>(dst, zrow, z, tex, ty, scale, from, to)
-                 : draw<false, true>(dst, zrow, z, tex, ty, scale, from, to);
+            draw<true, true>(dst, zrow, z, tex, ty, scale, from, to);
         else if (tint)
-            draw<true, true>(dst, tex, ty, scale, from, to);
+            alpha ? draw<true, true>(dst, tex, ty, scale, from, to) : draw<true, false>(dst, tex, ty, scale, from, to);
         else
             alpha ? draw<false, true>(dst, tex, ty, scale, from, to) : draw<false, false>(dst, tex, ty, scale, from, to);
     }
