@@ -4,9 +4,10 @@
 // into an 800 x 600 0xAARRGGBB back buffer that Present hands to the window.
 //
 // What this device offers beyond the calls (its "caps"): 16 texture samplers (stage 0 is the
-// only blend stage), 8 enabled lights at a time, textures of one level up to 4096 texels a side
-// in A8R8G8B8, 16-bit indices, triangle lists only, a 32-bit back buffer whatever format is
-// asked for, and draws only between BeginScene and EndScene.
+// only blend stage), 8 enabled lights at a time, point and directional lights, textures of one
+// level in A8R8G8B8 with power-of-two sides up to 4096 texels, 16-bit indices, triangle lists
+// only, a 32-bit back buffer whatever format is asked for, and draws only between BeginScene
+// and EndScene.
 #pragma once
 
 #include "platform/win32.h"
