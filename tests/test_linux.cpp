@@ -193,7 +193,7 @@ TEST(Linux, VirtualControllerPlaysFromTheIntroIntoALevel) {
     const GameRun run = d.Run(Keys(20, "b", "pad ") + Keys(200, "dpright a", "pad ") +
                                   "400 pad axis leftx 30000\n402 pad axis leftx 10000\n404 pad axis leftx 0\n" +
                                   Keys(600, "b", "pad "),
-                              800);
+                              800, "--record " + d.dir + "/rec.txt");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string trace = d.Trace();
     EXPECT_GT(FirstFrame(trace, kMenuMusic), 20);
@@ -201,6 +201,14 @@ TEST(Linux, VirtualControllerPlaysFromTheIntroIntoALevel) {
     const long long level = FirstFrame(trace, kWorldMusic, 600);
     EXPECT_GT(level, 600) << "the level was built\n" << trace;
     EXPECT_GT(FirstFrame(trace, kLanding, level), level) << "and Tromsel lands in it\n" << trace;
+
+    // The recording keeps the controller, and plays the same game again.
+    const std::string recording = Read(d.dir + "/rec.txt");
+    EXPECT_TRUE(Says(recording, "20 pad down b\n")) << recording;
+    EXPECT_TRUE(Says(recording, "400 pad axis leftx 30000\n")) << recording;
+    const GameRun replay = d.Run(recording, 800);
+    ASSERT_EQ(replay.status, 0) << replay.output;
+    EXPECT_EQ(d.Trace(), trace);
 }
 
 TEST(Linux, ControllerStartPausesPlayAndBadPadLinesAreRefused) {

@@ -152,6 +152,18 @@ void record(const SDL_Event& ev) {
             e.x = g_cursor.x;
             e.y = g_cursor.y;
             break;
+        // A controller replays as the script's own: its buttons, and the stick that walks.
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            e.kind = ev.type == SDL_CONTROLLERBUTTONDOWN ? ScriptEvent::Kind::PadDown : ScriptEvent::Kind::PadUp;
+            e.scancode = ev.cbutton.button;
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+            e.kind = ScriptEvent::Kind::PadAxis;
+            e.scancode = ev.caxis.axis;
+            e.x = ev.caxis.value;
+            break;
         default: return;
     }
     flush_record_move();
@@ -245,7 +257,10 @@ void dispatch(const SDL_Event& ev, bool real, bool fromPad = false, bool padChoo
         case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-        case SDL_CONTROLLERAXISMOTION: gamepad_handle_event(ev); return;
+        case SDL_CONTROLLERAXISMOTION:
+            if (real) record(ev);
+            gamepad_handle_event(ev);
+            return;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!fromPad && desktop_key(ev.key)) return;
