@@ -244,13 +244,14 @@ void dispatch(const SDL_Event& ev, bool real, bool fromPad = false, bool padChoo
             return;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_CLOSE) post(WM_KEYDOWN, VK_ESCAPE, 0);
+            // The window's focus is no input of a scripted run: its replay must not pause.
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 g_focus = true;
-                post(WM_ACTIVATE, WA_ACTIVE, 0);
+                if (!g_scripted) post(WM_ACTIVATE, WA_ACTIVE, 0);
             }
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 g_focus = false;
-                post(WM_ACTIVATE, WA_INACTIVE, 0);
+                if (!g_scripted) post(WM_ACTIVATE, WA_INACTIVE, 0);
             }
             break;
         case SDL_CONTROLLERDEVICEADDED:
