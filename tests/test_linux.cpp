@@ -123,38 +123,41 @@ TEST(Linux, IntroLeavesWithEnterOrSpace) {
     }
 }
 
-TEST(Linux, MenuArrowsWalkTheBandsAndEnterChooses) {
-    // After the intro (Space at frame 20) the cursor stands at x = 0, left of every band.
-    struct Case {
-        const char* keys;
-        const char* choice;
-    };
-    const Case cases[] = {
-        {"right enter", "new game"},
-        {"right right enter", "continue"},
-        {"right right right right left left enter", "continue"},
-        {"right right right enter", "info"},
-        {"right right right right enter", "quit"},
-        {"right right right right right enter", "quit"},  // the last band is the last stop
-        {"left enter", "nothing"},                          // no band left of the start
-    };
-    for (const Case& c : cases) {
-        Desktop d("menu_keys");
-        const GameRun run = d.Run(Keys(20, "space") + Keys(200, c.keys), 500);
-        ASSERT_EQ(run.status, 0) << c.keys << "\n" << run.output;
-        const std::string trace = d.Trace();
-        const std::string choice = c.choice;
-        const bool stopped = FirstFrame(trace, kStopAll, 200) > 0;
-        const bool world = FirstFrame(trace, kWorldMusic, 200) > 0;
-        const bool saved = fs::exists(fs::path(d.data) / "bilder" / "saveit.png");
-        EXPECT_EQ(stopped, choice == "new game" || choice == "continue") << c.keys;
-        EXPECT_EQ(world, choice == "continue") << c.keys << ": continuing starts the world music";
-        EXPECT_EQ(saved, choice == "new game" || choice == "continue") << c.keys;
-    }
-    // Quitting ends the run at once, long before its frames are used up.
-    Desktop q("menu_quit");
-    EXPECT_EQ(q.Run(Keys(20, "space") + Keys(200, "right right right right enter"), 100000).status, 0);
+// After the intro (Space at frame 20) the cursor stands at x = 0, left of every band.
+struct MenuKeys {
+    const char* keys;
+    const char* choice;
+};
+
+void PrintTo(const MenuKeys& k, std::ostream* os) { *os << '"' << k.keys << "\" -> " << k.choice; }
+
+class MenuArrows : public ::testing::TestWithParam<MenuKeys> {};
+
+TEST_P(MenuArrows, WalkTheBandsAndEnterChooses) {
+    const MenuKeys& c = GetParam();
+    const std::string choice = c.choice;
+    Desktop d("menu_keys");
+    // Quitting ends the run at once; every other choice runs until its frames are used up.
+    const GameRun run = d.Run(Keys(20, "space") + Keys(200, c.keys), choice == "quit" ? 100000 : 500);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string trace = d.Trace();
+    const bool stopped = FirstFrame(trace, kStopAll, 200) > 0;
+    const bool world = FirstFrame(trace, kWorldMusic, 200) > 0;
+    const bool saved = fs::exists(fs::path(d.data) / "bilder" / "saveit.png");
+    EXPECT_EQ(stopped, choice == "new game" || choice == "continue") << "both stop the menu music";
+    EXPECT_EQ(world, choice == "continue") << "continuing starts the world music";
+    EXPECT_EQ(saved, choice == "new game" || choice == "continue");
 }
+
+INSTANTIATE_TEST_SUITE_P(Linux, MenuArrows,
+                         ::testing::Values(MenuKeys{"right enter", "new game"}, MenuKeys{"right right enter", "continue"},
+                                           MenuKeys{"right right right right left left enter", "continue"},
+                                           MenuKeys{"right right right enter", "info"},
+                                           MenuKeys{"right right right right enter", "quit"},
+                                           // the last band is the last stop
+                                           MenuKeys{"right right right right right enter", "quit"},
+                                           // no band left of the start
+                                           MenuKeys{"left enter", "nothing"}));
 
 TEST(Linux, InfoPictureGoesBackWithSpaceAndKeepsTheMenuMusic) {
     Desktop d("info_keys");
