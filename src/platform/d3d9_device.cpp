@@ -248,6 +248,7 @@ public:
         D3DMATRIX* slot = transform(state);
         if (!slot || !matrix) return D3DERR_INVALIDCALL;
         *slot = *matrix;
+        if (state != D3DTS_WORLD) viewProjectionStale_ = true;
         return S_OK;
     }
 
@@ -492,7 +493,8 @@ private:
     Rasterizer raster_;
     StateTable<D3DRENDERSTATETYPE, 8> states_;
     StateTable<D3DTEXTURESTAGESTATETYPE, 6> stage_;
-    D3DMATRIX world_, view_, projection_;
+    D3DMATRIX world_, view_, projection_, viewProjection_;
+    bool viewProjectionStale_ = true;
     D3DMATERIAL9 material_{};
     std::map<DWORD, LightSlot> lights_;
     std::array<Held<IDirect3DBaseTexture9>, kSamplers> textures_;
@@ -576,9 +578,11 @@ HRESULT Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertexIndex,
 
 void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::size_t count)
 {
-    const D3DMATRIX worldView = multiply(world_, view_);
-    const D3DMATRIX wvp = multiply(worldView, projection_);
+    // View x projection only changes with the camera.
+    if (viewProjectionStale_) viewProjection_ = multiply(view_, projection_), viewProjectionStale_ = false;
+    const D3DMATRIX wvp = multiply(world_, viewProjection_);
     const bool lighting = states_.at(D3DRS_LIGHTING) != FALSE;
+    const D3DMATRIX worldView = lighting ? multiply(world_, view_) : D3DMATRIX{};
     const D3DMATRIX normals = lighting ? normal_matrix(worldView) : D3DMATRIX{};
     std::vector<ActiveLight>& lights = lights_on_;
     lights.clear();
