@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -24,6 +25,23 @@ UINT next_power_of_two(UINT v)
     UINT p = 1;
     while (p < v) p <<= 1;
     return p;
+}
+
+// SDL_image's PNG reader does not stop at the end of the file: a chunk length that runs past
+// it sends the decoder reading nothing for minutes. Such a file is damaged and refused here,
+// by walking the chunk lengths up to IEND.
+bool png_chunks_fit(SDL_RWops* rw)
+{
+    const Sint64 size = SDL_RWsize(rw);
+    Sint64 pos = 8;  // after the signature
+    for (;;) {
+        std::uint8_t head[8];
+        if (SDL_RWseek(rw, pos, RW_SEEK_SET) < 0 || SDL_RWread(rw, head, 1, sizeof head) != sizeof head) return false;
+        const Sint64 length = Sint64(head[0]) << 24 | Sint64(head[1]) << 16 | Sint64(head[2]) << 8 | Sint64(head[3]);
+        pos += 12 + length;  // length, type, data, CRC
+        if (pos > size) return false;
+        if (std::memcmp(head + 4, "IEND", 4) == 0) return SDL_RWseek(rw, 0, RW_SEEK_SET) == 0;
+    }
 }
 
 D3DFORMAT file_format(const SDL_PixelFormat* f)
@@ -47,9 +65,10 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR fileName, 
     std::unique_ptr<SDL_RWops, RWDeleter> rw(SDL_RWFromFile(path.c_str(), "rb"));
     if (!rw) return D3DERR_NOTFOUND;
     D3DXIMAGE_FILEFORMAT kind;
-    if (IMG_isPNG(rw.get()))
+    if (IMG_isPNG(rw.get())) {
+        if (!png_chunks_fit(rw.get())) return D3DXERR_INVALIDDATA;
         kind = D3DXIFF_PNG;
-    else if (IMG_isJPG(rw.get()))
+    } else if (IMG_isJPG(rw.get()))
         kind = D3DXIFF_JPG;
     else if (IMG_isBMP(rw.get()))
         kind = D3DXIFF_BMP;

@@ -1,0 +1,149 @@
+// Damaged data: every picture, sound and piece of music in turn missing or cut to half its
+// size, and the game played headless from the intro through the menu into level 40. The
+// game must not crash, must say what failed, and must go on without the file.
+#include "gfx/directx_interface.h"
+#include "harness_run.h"
+#include "platform/d3dx9.h"
+#include "platform/window_internal.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Intro left, new game, one step right onto level 40's node, Enter, a jump and a walk.
+constexpr const char* kScript =
+    "20 click 400 300\n200 click 200 330\n420 down right\n422 up right\n560 down enter\n562 up enter\n"
+    "640 down up\n644 up up\n660 down right\n740 up right\n";
+constexpr long long kLevelEntered = 560;
+constexpr int kFrames = 800;
+
+// The game's pictures, sounds and music, as paths inside the data folder.
+std::vector<std::string> GameFiles()
+{
+    std::vector<std::string> files;
+    const fs::path data = TROMSEL_DATA_DIR;
+    for (const char* folder : {"bilder", "Sound", "Musik"}) {
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(data / folder, ec))
+            if (e.is_regular_file() && e.path().filename() != "saveit.png")
+                files.push_back(fs::relative(e.path(), data).string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+bool IsPicture(const std::string& file) { return fs::path(file).extension() != ".wav" && fs::path(file).extension() != ".mp3"; }
+
+// Something was played in the level after it was chosen: the level ran.
+bool PlayedInLevel(const fs::path& trace)
+{
+    std::ifstream in(trace);
+    for (long long frame; in >> frame;) {
+        std::string rest;
+        std::getline(in, rest);
+        if (frame >= kLevelEntered && rest.rfind(" play ", 0) == 0) return true;
+    }
+    return false;
+}
+
+enum class Schaden { Fehlt, Halb };
+
+class DamagedData : public ::testing::TestWithParam<std::string> {
+protected:
+    // A copy of the data folder with the one file damaged, and a run of the game on it.
+    GameRun Run(Schaden schaden)
+    {
+        const std::string dir = TestDir("damaged");
+        const fs::path data = fs::path(dir) / "data";
+        fs::copy(TROMSEL_DATA_DIR, data, fs::copy_options::recursive);
+        const fs::path file = data / GetParam();
+        if (schaden == Schaden::Fehlt) {
+            fs::remove(file);
+        } else {
+            fs::resize_file(file, fs::file_size(file) / 2);
+        }
+        std::ofstream(dir + "/in.txt") << kScript;
+        trace = fs::path(dir) / "trace.txt";
+        return RunGame("--headless --seed 5 --frames " + std::to_string(kFrames) + " --data " + data.string() +
+                           " --input " + dir + "/in.txt --sound-trace " + trace.string(),
+                       "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config");
+    }
+
+    void Check(Schaden schaden)
+    {
+        SCOPED_TRACE(schaden == Schaden::Fehlt ? "missing" : "cut to half");
+        const GameRun run = Run(schaden);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
+        EXPECT_TRUE(PlayedInLevel(trace)) << "level 40 was played on\n" << run.output;
+        if (IsPicture(GetParam()) && schaden == Schaden::Fehlt)
+            EXPECT_NE(run.output.find("Fehler beim Laden der Textur"), std::string::npos) << run.output;
+    }
+
+    fs::path trace;
+};
+
+TEST_P(DamagedData, MissingOrCutToHalfTheGameGoesOn)
+{
+    Check(Schaden::Fehlt);
+    Check(Schaden::Halb);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData, ::testing::ValuesIn(GameFiles()), TestName);
+
+// A PNG chunk whose length runs past the end of the file: the picture decoder would read on
+// for minutes; the loader refuses the file at once.
+TEST(DamagedPicture, ChunkRunningPastTheEndIsRefused)
+{
+    const std::string dir = TestDir("damaged_png");
+    fs::create_directories(fs::path(dir) / "bilder");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, 0xFF336699);
+    const std::string good = dir + "/bilder/gut.png";
+    ASSERT_EQ(IMG_SavePNG(s, good.c_str()), 0);
+    SDL_FreeSurface(s);
+    std::ifstream in(good, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // After the signature (8) and IHDR (25): an ancillary chunk claiming half a megabyte.
+    bytes.insert(33, std::string("\x00\x08\x00\x06" "bKGD\x00\xff\x00\xff\x00\xff", 14));
+    std::ofstream(dir + "/bilder/lang.png", std::ios::binary) << bytes;
+
+    platform_set_data_dir(dir);
+    ScreenBase screen;
+    ASSERT_TRUE(screen.b_CreateD3Dobject());
+    ASSERT_TRUE(screen.StartFenster(nullptr));
+    auto load = [](const char* name) {
+        IDirect3DTexture9* texture = nullptr;
+        D3DXIMAGE_INFO info{};
+        const HRESULT hr = D3DXCreateTextureFromFileExA(g_pd3dDevice, name, D3DX_DEFAULT, D3DX_DEFAULT, 1, 0,
+                                                        D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_FILTER_NONE,
+                                                        D3DX_FILTER_NONE, 0, &info, nullptr, &texture);
+        if (texture) texture->Release();
+        return hr;
+    };
+    EXPECT_EQ(load("bilder/gut.png"), S_OK);
+    EXPECT_EQ(load("bilder/lang.png"), D3DXERR_INVALIDDATA);
+    platform_set_data_dir("");
+}
+
+}  // namespace
