@@ -7,10 +7,13 @@ TROMSEL_PACKAGES="build-essential cmake ninja-build pkg-config
   fluidsynth fluid-soundfont-gm lame
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream"
+# The reliability runs of .ci/run besides: clang with libFuzzer's runtime, valgrind, the soak's Python.
+TROMSEL_CI_PACKAGES="clang libclang-rt-dev valgrind python3"
 
+# Usage: tromsel_install_packages [PACKAGES]   (default: the game's own, TROMSEL_PACKAGES)
 tromsel_install_packages() {
     local missing=""
-    for p in $TROMSEL_PACKAGES; do
+    for p in ${1:-$TROMSEL_PACKAGES}; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
     done
     [ -z "$missing" ] && return 0
