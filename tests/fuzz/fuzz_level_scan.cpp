@@ -29,7 +29,9 @@ const LevelCells* GetLevelData(int) { return &g_Zellen; }
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     platform_clock_use_virtual(true);
-    platform_set_data_dir(TROMSEL_DATA_DIR);
+    // The pictures of another build may stand in for this one's (TROMSEL_FUZZ_DATA).
+    const char* data = std::getenv("TROMSEL_FUZZ_DATA");
+    platform_set_data_dir(data ? data : TROMSEL_DATA_DIR);
     g_Welt = new GameWorld;
     ScreenBase& screen = g_Welt->m_ScreenBase;
     if (!screen.b_CreateD3Dobject() || !screen.StartFenster(nullptr) || !screen.SetKamera(800, 600)) std::abort();
