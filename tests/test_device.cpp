@@ -300,6 +300,13 @@ TEST_F(Device, PointLightLightsTheGridInsideItsRangeAndLeavesAmbientOutside)
     const std::pair<int, int> unlit[] = {{700, 550}, {100, 550}};
     for (auto [x, y] : bright) EXPECT_EQ(pixels[y * kW + x], 0xFFC0A080u) << x << "," << y;
     for (auto [x, y] : unlit) EXPECT_EQ(pixels[y * kW + x], dark) << x << "," << y;
+    // The cell across the edge of the range, lit at its top and dark at its bottom, shades between.
+    const std::uint32_t edge = pixels[536 * kW + 350];
+    for (int shift : {16, 8, 0}) {
+        EXPECT_GT(Channel(edge, shift), Channel(dark, shift));
+        EXPECT_LT(Channel(edge, shift), Channel(0xFFC0A080u, shift));
+    }
+    EXPECT_LT(Channel(pixels[550 * kW + 350], 16), Channel(pixels[522 * kW + 350], 16));
 }
 
 TEST_F(Device, CullModesDropOneTriangleOfEachQuad)

@@ -515,6 +515,17 @@ public:
             // Gouraud: the colour changes from pixel to pixel.
             const std::uint32_t* texRow = tex->pixels.data() + std::size_t(t_->row(y)) * tex->width;
             const std::int32_t* cols = s_->columns() - xMin;
+            // Lights change the colour, not the alpha: with an opaque vertex alpha only the colour
+            // needs stepping and scaling.
+            if (color_[0].flat() && ops_.texel_scale(flatColor_) >> 24 == 0xFFu) {
+                for (std::int64_t x = xl; x <= xr; ++x) {
+                    const auto rgb = static_cast<std::uint32_t>(color_[1].value() << 16 | color_[2].value() << 8 |
+                                                                color_[3].value());
+                    put_texel<true, false>(dst[x], texRow[cols[x]], ops_.texel_scale(0xFF000000u | rgb));
+                    for (int c = 1; c < 4; ++c) color_[c].step();
+                }
+                return;
+            }
             for (std::int64_t x = xl; x <= xr; ++x) {
                 put_texel<true, true>(dst[x], texRow[cols[x]], ops_.texel_scale(diffuse()));
                 for (Shade& c : color_) c.step();
