@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,8 +96,9 @@ protected:
         EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
         EXPECT_TRUE(PlayedInLevel(trace)) << "level 40 was played on\n" << run.output;
-        if (IsPicture(GetParam()) && schaden == Schaden::Fehlt)
+        if (IsPicture(GetParam()) && schaden == Schaden::Fehlt) {
             EXPECT_NE(run.output.find("Fehler beim Laden der Textur"), std::string::npos) << run.output;
+        }
     }
 
     fs::path trace;
@@ -110,40 +112,89 @@ TEST_P(DamagedData, MissingOrCutToHalfTheGameGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData, ::testing::ValuesIn(GameFiles()), TestName);
 
-// A PNG chunk whose length runs past the end of the file: the picture decoder would read on
-// for minutes; the loader refuses the file at once.
-TEST(DamagedPicture, ChunkRunningPastTheEndIsRefused)
-{
-    const std::string dir = TestDir("damaged_png");
-    fs::create_directories(fs::path(dir) / "bilder");
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(s, nullptr);
-    SDL_FillRect(s, nullptr, 0xFF336699);
-    const std::string good = dir + "/bilder/gut.png";
-    ASSERT_EQ(IMG_SavePNG(s, good.c_str()), 0);
-    SDL_FreeSurface(s);
-    std::ifstream in(good, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // After the signature (8) and IHDR (25): an ancillary chunk claiming half a megabyte.
-    bytes.insert(33, std::string("\x00\x08\x00\x06" "bKGD\x00\xff\x00\xff\x00\xff", 14));
-    std::ofstream(dir + "/bilder/lang.png", std::ios::binary) << bytes;
-
-    platform_set_data_dir(dir);
-    ScreenBase screen;
-    ASSERT_TRUE(screen.b_CreateD3Dobject());
-    ASSERT_TRUE(screen.StartFenster(nullptr));
-    auto load = [](const char* name) {
+// Pictures whose header lies: a PNG chunk whose length runs past the end of the file (the
+// decoder would read on for minutes) and headers claiming sides beyond any texture (the
+// decoder would allocate gigabytes) are refused before decoding; intact files still load.
+class DamagedPicture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_Dir = TestDir("damaged_pictures");
+        fs::create_directories(fs::path(s_Dir) / "bilder");
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 30, 60, 90));
+        IMG_SavePNG(s, (s_Dir + "/bilder/gut.png").c_str());
+        IMG_SaveJPG(s, (s_Dir + "/bilder/gut.jpg").c_str(), 90);
+        SDL_SaveBMP(s, (s_Dir + "/bilder/gut.bmp").c_str());
+        SDL_FreeSurface(s);
+        platform_set_data_dir(s_Dir);
+        s_Screen = std::make_unique<ScreenBase>();
+        ASSERT_TRUE(s_Screen->b_CreateD3Dobject());
+        ASSERT_TRUE(s_Screen->StartFenster(nullptr));
+    }
+    static void TearDownTestSuite()
+    {
+        s_Screen.reset();
+        platform_set_data_dir("");
+    }
+    static std::string Bytes(const std::string& name)
+    {
+        std::ifstream in(s_Dir + "/bilder/" + name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void Write(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(s_Dir + "/bilder/" + name, std::ios::binary) << bytes;
+    }
+    static HRESULT Load(const std::string& name)
+    {
         IDirect3DTexture9* texture = nullptr;
         D3DXIMAGE_INFO info{};
-        const HRESULT hr = D3DXCreateTextureFromFileExA(g_pd3dDevice, name, D3DX_DEFAULT, D3DX_DEFAULT, 1, 0,
-                                                        D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_FILTER_NONE,
-                                                        D3DX_FILTER_NONE, 0, &info, nullptr, &texture);
+        const HRESULT hr = D3DXCreateTextureFromFileExA(g_pd3dDevice, ("bilder/" + name).c_str(), D3DX_DEFAULT,
+                                                        D3DX_DEFAULT, 1, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED,
+                                                        D3DX_FILTER_NONE, D3DX_FILTER_NONE, 0, &info, nullptr, &texture);
         if (texture) texture->Release();
         return hr;
+    }
+    static std::string s_Dir;
+    static std::unique_ptr<ScreenBase> s_Screen;
+};
+
+std::string DamagedPicture::s_Dir;
+std::unique_ptr<ScreenBase> DamagedPicture::s_Screen;
+
+TEST_F(DamagedPicture, IntactFilesOfEachKindLoad)
+{
+    for (const char* name : {"gut.png", "gut.jpg", "gut.bmp"}) EXPECT_EQ(Load(name), S_OK) << name;
+}
+
+TEST_F(DamagedPicture, ChunkRunningPastTheEndIsRefused)
+{
+    std::string png = Bytes("gut.png");
+    // After the signature (8) and IHDR (25): an ancillary chunk claiming half a megabyte.
+    png.insert(33, std::string("\x00\x08\x00\x06" "bKGD\x00\xff\x00\xff\x00\xff", 14));
+    Write("lang.png", png);
+    EXPECT_EQ(Load("lang.png"), D3DXERR_INVALIDDATA);
+}
+
+TEST_F(DamagedPicture, HeadersClaimingHugeSidesAreRefused)
+{
+    struct Fall {
+        const char* from;
+        std::size_t offset;  // of the side in the header
+        std::string side;
     };
-    EXPECT_EQ(load("bilder/gut.png"), S_OK);
-    EXPECT_EQ(load("bilder/lang.png"), D3DXERR_INVALIDDATA);
-    platform_set_data_dir("");
+    const Fall faelle[] = {
+        {"gut.png", 16, std::string("\x00\x01\x86\xa0", 4)},  // width 100000, big-endian
+        {"gut.bmp", 18, std::string("\xa0\x86\x01\x00", 4)},  // width 100000, little-endian
+        {"gut.bmp", 22, std::string("\x60\x79\xfe\xff", 4)},  // height -100000: top-down
+    };
+    for (const Fall& f : faelle) {
+        std::string bytes = Bytes(f.from);
+        bytes.replace(f.offset, f.side.size(), f.side);
+        Write("gross.bin", bytes);
+        EXPECT_EQ(Load("gross.bin"), D3DXERR_INVALIDDATA) << f.from << " at " << f.offset;
+    }
 }
 
 }  // namespace

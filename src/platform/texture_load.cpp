@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -44,6 +45,42 @@ bool png_chunks_fit(SDL_RWops* rw)
     }
 }
 
+// The largest side a texture of the device may have.
+constexpr Sint64 kGroessteSeite = 4096;
+
+Sint64 be16(const std::uint8_t* p) { return Sint64(p[0]) << 8 | p[1]; }
+Sint64 be32(const std::uint8_t* p) { return be16(p) << 16 | be16(p + 2); }
+Sint64 le32(const std::uint8_t* p)
+{
+    return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                        std::uint32_t(p[3]) << 24);
+}
+
+// The size the file's header claims, before anything is decoded: the decoders allocate the whole
+// picture from it, so a damaged header would ask for gigabytes. False when it cannot be read.
+bool claimed_size(SDL_RWops* rw, D3DXIMAGE_FILEFORMAT kind, Sint64& w, Sint64& h)
+{
+    std::uint8_t b[26];
+    if (kind == D3DXIFF_PNG || kind == D3DXIFF_BMP) {
+        if (SDL_RWseek(rw, 0, RW_SEEK_SET) != 0 || SDL_RWread(rw, b, 1, sizeof b) != sizeof b) return false;
+        w = kind == D3DXIFF_PNG ? be32(b + 16) : le32(b + 18);
+        h = kind == D3DXIFF_PNG ? be32(b + 20) : std::abs(le32(b + 22));
+        return SDL_RWseek(rw, 0, RW_SEEK_SET) == 0;
+    }
+    // JPEG: the segments up to the first start-of-frame marker (C0..CF but C4, C8, CC).
+    Sint64 pos = 2;
+    for (;;) {
+        if (SDL_RWseek(rw, pos, RW_SEEK_SET) < 0 || SDL_RWread(rw, b, 1, 9) != 9 || b[0] != 0xFF) return false;
+        const int marker = b[1];
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            h = be16(b + 5);
+            w = be16(b + 7);
+            return SDL_RWseek(rw, 0, RW_SEEK_SET) == 0;
+        }
+        pos += 2 + be16(b + 2);
+    }
+}
+
 D3DFORMAT file_format(const SDL_PixelFormat* f)
 {
     if (f->Amask != 0) return D3DFMT_A8R8G8B8;
@@ -73,6 +110,10 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR fileName, 
     else if (IMG_isBMP(rw.get()))
         kind = D3DXIFF_BMP;
     else
+        return D3DXERR_INVALIDDATA;
+    Sint64 claimedW = 0, claimedH = 0;
+    if (!claimed_size(rw.get(), kind, claimedW, claimedH) || claimedW < 1 || claimedH < 1 ||
+        claimedW > kGroessteSeite || claimedH > kGroessteSeite)
         return D3DXERR_INVALIDDATA;
     SurfacePtr loaded(IMG_Load_RW(rw.get(), 0));
     if (!loaded) return D3DXERR_INVALIDDATA;
