@@ -20,6 +20,8 @@ std::int32_t get32(const std::uint8_t* p) {
 }
 
 constexpr int kWalkerOffset = kKarteZellen * 4;
+// More points than any play collects; what lies above would overflow as money is added.
+constexpr std::int32_t kPunkteHoechstens = 1000000000;
 
 }  // namespace
 
@@ -53,6 +55,7 @@ bool Spielstand::FromBytes(const std::uint8_t* bytes, int size) {
     if (s.i_KarteX < 1 || s.i_KarteX > kKarteBreite - 2 || s.i_KarteY < 1 || s.i_KarteY > kKarteHoehe - 2) return false;
     if (s.i_Karte[s.i_KarteX * kKarteHoehe + s.i_KarteY] < 0) return false;  // not on a node
     s.i_Punkte = get32(bytes + kWalkerOffset + 8);
+    if (s.i_Punkte < 0 || s.i_Punkte > kPunkteHoechstens) return false;
     s.b_BigKey = bytes[896] ? 1 : 0;
     s.b_BigSchloss = bytes[897] ? 1 : 0;
     s.b_HeldLicht = bytes[898] ? 1 : 0;
