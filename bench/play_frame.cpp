@@ -121,7 +121,8 @@ public:
         levelLight.SwitchLight(true);
     }
 
-    void Draw(float t)
+    // Not inlined, so that a profiler can count the instructions of one frame alone.
+    [[gnu::noinline]] void Draw(float t)
     {
         g_pd3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
         g_pd3dDevice->BeginScene();

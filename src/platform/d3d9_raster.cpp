@@ -6,8 +6,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace d3d9 {
 namespace {
@@ -314,29 +319,72 @@ inline void put_texel(std::uint32_t& dst, std::uint32_t texel, std::uint32_t sca
     dst = a == 255 ? src : blend_src_alpha(dst, src);
 }
 
-// A run of neighbouring texels. Blocks of 8 opaque texels need no blending: copied as they
-// are, or tinted without a branch when only the colour is scaled.
+// How many texels from src on are opaque, at most n.
+inline std::int64_t opaque_stretch(const std::uint32_t* src, std::int64_t n)
+{
+    std::int64_t i = 0;
+#ifdef __SSE2__
+    // The arithmetic shift makes an alpha of 255 all ones.
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), 24);
+        const int opaque = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, _mm_set1_epi32(-1))));
+        if (opaque != 0xF) return i + __builtin_ctz(~opaque);
+    }
+#endif
+    while (i < n && src[i] >> 24 == 0xFFu) ++i;
+    return i;
+}
+
+#ifdef __SSE2__
+// mul8 of each byte of two pixels held as 16-bit lanes; a b + 128 + its high byte stays
+// below 65536.
+inline __m128i mul8_lanes(__m128i a, __m128i b)
+{
+    const __m128i y = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
+}
+
+// mul8 of every byte of four texels with the bytes of four scales.
+inline __m128i mul8_pixels(__m128i texels, __m128i scales)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = mul8_lanes(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(scales, zero));
+    const __m128i hi = mul8_lanes(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(scales, zero));
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// Opaque texels with their colour scaled by `scale` (alpha 255: mul8 keeps the alpha).
+inline void tint_opaque(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale)
+{
+    std::int64_t i = 0;
+#ifdef __SSE2__
+    const __m128i scales = _mm_set1_epi32(static_cast<int>(scale));
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                         mul8_pixels(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), scales));
+#endif
+    const std::uint32_t sr = byte_at(scale, 16), sg = byte_at(scale, 8), sb = byte_at(scale, 0);
+    for (; i < n; ++i) {
+        const std::uint32_t t = src[i];
+        dst[i] = 0xFF000000u | (mul8(byte_at(t, 16), sr) << 16) | (mul8(byte_at(t, 8), sg) << 8) | mul8(byte_at(t, 0), sb);
+    }
+}
+
+// A run of neighbouring texels. Stretches of opaque texels need no blending: copied as they
+// are, or tinted when only the colour is scaled.
 template <bool kTint, bool kScaleAlpha>
 void texel_run(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale)
 {
     std::int64_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint32_t all = ~0u;
-        for (int k = 0; k < 8; ++k) all &= src[i + k];
-        if (!kScaleAlpha && (all >> 24) == 0xFFu) {
-            if constexpr (kTint) {
-                const std::uint32_t sr = byte_at(scale, 16), sg = byte_at(scale, 8), sb = byte_at(scale, 0);
-                for (int k = 0; k < 8; ++k) {
-                    const std::uint32_t t = src[i + k];
-                    dst[i + k] = 0xFF000000u | (mul8(byte_at(t, 16), sr) << 16) | (mul8(byte_at(t, 8), sg) << 8) |
-                                 mul8(byte_at(t, 0), sb);
-                }
-            } else {
-                for (int k = 0; k < 8; ++k) dst[i + k] = src[i + k];
-            }
-            continue;
-        }
-        for (int k = 0; k < 8; ++k) put_texel<kTint, kScaleAlpha>(dst[i + k], src[i + k], scale);
+    while (!kScaleAlpha && i < n) {
+        const std::int64_t k = opaque_stretch(src + i, n - i);
+        if constexpr (kTint)
+            tint_opaque(dst + i, src + i, k, 0xFF000000u | scale);
+        else
+            std::memcpy(dst + i, src + i, static_cast<std::size_t>(k) * sizeof(std::uint32_t));
+        i += k;
+        if (i < n) put_texel<kTint, false>(dst[i], src[i], scale), ++i;
     }
     for (; i < n; ++i) put_texel<kTint, kScaleAlpha>(dst[i], src[i], scale);
 }
