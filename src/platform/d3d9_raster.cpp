@@ -566,12 +566,28 @@ public:
             // Lights change the colour, not the alpha: with an opaque vertex alpha only the colour
             // needs stepping and scaling.
             if (color_[0].flat() && ops_.texel_scale(flatColor_) >> 24 == 0xFFu) {
-                for (std::int64_t x = xl; x <= xr; ++x) {
+                const auto nextScale = [this] {
                     const auto rgb = static_cast<std::uint32_t>(color_[1].value() << 16 | color_[2].value() << 8 |
                                                                 color_[3].value());
-                    put_texel<true, false>(dst[x], texRow[cols[x]], ops_.texel_scale(0xFF000000u | rgb));
                     for (int c = 1; c < 4; ++c) color_[c].step();
+                    return ops_.texel_scale(0xFF000000u | rgb);
+                };
+                std::int64_t x = xl;
+#ifdef __SSE2__
+                // Four pixels at a time; opaque texels (all of a background) are tinted together.
+                for (; x + 3 <= xr; x += 4) {
+                    alignas(16) std::uint32_t texels[4], scales[4];
+                    for (int k = 0; k < 4; ++k) texels[k] = texRow[cols[x + k]], scales[k] = nextScale();
+                    if ((texels[0] & texels[1] & texels[2] & texels[3]) >> 24 == 0xFFu) {
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                                         mul8_pixels(_mm_load_si128(reinterpret_cast<const __m128i*>(texels)),
+                                                     _mm_load_si128(reinterpret_cast<const __m128i*>(scales))));
+                        continue;
+                    }
+                    for (int k = 0; k < 4; ++k) put_texel<true, false>(dst[x + k], texels[k], scales[k]);
                 }
+#endif
+                for (; x <= xr; ++x) put_texel<true, false>(dst[x], texRow[cols[x]], nextScale());
                 return;
             }
             for (std::int64_t x = xl; x <= xr; ++x) {
