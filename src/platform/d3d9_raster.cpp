@@ -98,6 +98,7 @@ public:
     // the texel loops below can skip, copy or blend texel by texel.
     bool scales_texel() const { return scaled_; }
     // The per-channel scale for a diffuse colour (only when scales_texel()).
+    bool tints_by_diffuse() const { return rgbFromDiffuse_; }
     std::uint32_t texel_scale(std::uint32_t diffuse) const
     {
         return (alphaFromDiffuse_ ? diffuse & 0xFF000000u : 0xFF000000u) |
@@ -289,6 +290,9 @@ public:
     }
     std::int64_t value() const { return acc_ >> 16; }
     void step() { acc_ += step_; }
+    // The 16.16 value n steps on, and moving there.
+    std::int64_t ahead(std::int64_t n) const { return acc_ + n * step_; }
+    void skip(std::int64_t n) { acc_ += n * step_; }
 
 private:
     bool flat_;
@@ -574,17 +578,33 @@ public:
                 };
                 std::int64_t x = xl;
 #ifdef __SSE2__
-                // Four pixels at a time; opaque texels (all of a background) are tinted together.
-                for (; x + 3 <= xr; x += 4) {
-                    alignas(16) std::uint32_t texels[4], scales[4];
-                    for (int k = 0; k < 4; ++k) texels[k] = texRow[cols[x + k]], scales[k] = nextScale();
-                    if ((texels[0] & texels[1] & texels[2] & texels[3]) >> 24 == 0xFFu) {
-                        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
-                                         mul8_pixels(_mm_load_si128(reinterpret_cast<const __m128i*>(texels)),
-                                                     _mm_load_si128(reinterpret_cast<const __m128i*>(scales))));
-                        continue;
+                if (ops_.tints_by_diffuse() && colours_fit_lanes(xr - xl + 1)) {
+                    // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
+                    // they stay in 0 .. 255), opaque texels (all of a background) tinted together.
+                    __m128i acc[3], step4[3];
+                    for (int c = 0; c < 3; ++c) {
+                        const Shade& sh = color_[c + 1];
+                        acc[c] = _mm_setr_epi32(int(sh.ahead(0)), int(sh.ahead(1)), int(sh.ahead(2)), int(sh.ahead(3)));
+                        step4[c] = _mm_set1_epi32(int(sh.ahead(4) - sh.ahead(0)));
                     }
-                    for (int k = 0; k < 4; ++k) put_texel<true, false>(dst[x + k], texels[k], scales[k]);
+                    for (; x + 3 <= xr; x += 4) {
+                        const __m128i r = _mm_slli_epi32(_mm_srai_epi32(acc[0], 16), 16);
+                        const __m128i g = _mm_slli_epi32(_mm_srai_epi32(acc[1], 16), 8);
+                        const __m128i scales = _mm_or_si128(_mm_or_si128(_mm_set1_epi32(int(0xFF000000u)), r),
+                                                            _mm_or_si128(g, _mm_srai_epi32(acc[2], 16)));
+                        for (int c = 0; c < 3; ++c) acc[c] = _mm_add_epi32(acc[c], step4[c]);
+                        alignas(16) std::uint32_t texels[4];
+                        for (int k = 0; k < 4; ++k) texels[k] = texRow[cols[x + k]];
+                        const __m128i tv = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
+                        if ((texels[0] & texels[1] & texels[2] & texels[3]) >> 24 == 0xFFu) {
+                            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), mul8_pixels(tv, scales));
+                            continue;
+                        }
+                        alignas(16) std::uint32_t each[4];
+                        _mm_store_si128(reinterpret_cast<__m128i*>(each), scales);
+                        for (int k = 0; k < 4; ++k) put_texel<true, false>(dst[x + k], texels[k], each[k]);
+                    }
+                    for (int c = 1; c < 4; ++c) color_[c].skip(x - xl);
                 }
 #endif
                 for (; x <= xr; ++x) put_texel<true, false>(dst[x], texRow[cols[x]], nextScale());
@@ -628,6 +648,15 @@ public:
     }
 
 private:
+    // Whether the colour channels stay in 0 .. 255 over the next n pixels (they change linearly).
+    bool colours_fit_lanes(std::int64_t n) const
+    {
+        const auto inRange = [](std::int64_t acc) { return acc >= 0 && acc < (std::int64_t(256) << 16); };
+        for (int c = 1; c < 4; ++c)
+            if (!inRange(color_[c].ahead(0)) || !inRange(color_[c].ahead(n - 1))) return false;
+        return true;
+    }
+
     std::uint32_t diffuse() const
     {
         if (colorFlat_) return flatColor_;
