@@ -5,7 +5,6 @@
 #include "platform/gdi.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace d3d9 {
@@ -37,11 +36,16 @@ struct Image {
     }
 
     // For textures: the stretches of each row whose texels are not 0, as [begin, end) columns,
-    // so that draws pass over the empty parts of a picture without reading them. Row y's
+    // so that draws pass over the empty parts of a picture without reading them; a stretch is
+    // either all opaque (copied without looking at the alpha) or all translucent. Row y's
     // stretches are runs[runStart[y] .. runStart[y + 1]). Made anew whenever the texels change.
+    struct Run {
+        std::int32_t begin, end;
+        bool opaque;
+    };
     void index_runs();
     std::vector<std::uint32_t> runStart;
-    std::vector<std::pair<std::int32_t, std::int32_t>> runs;
+    std::vector<Run> runs;
 };
 
 // Lock bookkeeping shared by textures and surfaces: one lock at a time, of a sub-rectangle.

@@ -323,22 +323,6 @@ inline void put_texel(std::uint32_t& dst, std::uint32_t texel, std::uint32_t sca
     dst = a == 255 ? src : blend_src_alpha(dst, src);
 }
 
-// How many texels from src on are opaque, at most n.
-inline std::int64_t opaque_stretch(const std::uint32_t* src, std::int64_t n)
-{
-    std::int64_t i = 0;
-#ifdef __SSE2__
-    // The arithmetic shift makes an alpha of 255 all ones.
-    for (; i + 4 <= n; i += 4) {
-        const __m128i v = _mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), 24);
-        const int opaque = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, _mm_set1_epi32(-1))));
-        if (opaque != 0xF) return i + __builtin_ctz(~opaque);
-    }
-#endif
-    while (i < n && src[i] >> 24 == 0xFFu) ++i;
-    return i;
-}
-
 #ifdef __SSE2__
 // mul8 of each byte of two pixels held as 16-bit lanes; a b + 128 + its high byte stays
 // below 65536.
@@ -375,22 +359,18 @@ inline void tint_opaque(std::uint32_t* dst, const std::uint32_t* src, std::int64
     }
 }
 
-// A run of neighbouring texels. Stretches of opaque texels need no blending: copied as they
-// are, or tinted when only the colour is scaled.
+// A run of neighbouring texels, all opaque or all translucent. Opaque ones need no blending:
+// copied as they are, or tinted when only the colour is scaled.
 template <bool kTint, bool kScaleAlpha>
-void texel_run(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale)
+void texel_run(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale, bool opaque)
 {
-    std::int64_t i = 0;
-    while (!kScaleAlpha && i < n) {
-        const std::int64_t k = opaque_stretch(src + i, n - i);
-        if constexpr (kTint)
-            tint_opaque(dst + i, src + i, k, 0xFF000000u | scale);
-        else
-            std::memcpy(dst + i, src + i, static_cast<std::size_t>(k) * sizeof(std::uint32_t));
-        i += k;
-        if (i < n) put_texel<kTint, false>(dst[i], src[i], scale), ++i;
+    if (kScaleAlpha || !opaque) {
+        for (std::int64_t i = 0; i < n; ++i) put_texel<kTint, kScaleAlpha>(dst[i], src[i], scale);
+    } else if constexpr (kTint) {
+        tint_opaque(dst, src, n, 0xFF000000u | scale);
+    } else {
+        std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
     }
-    for (; i < n; ++i) put_texel<kTint, kScaleAlpha>(dst[i], src[i], scale);
 }
 
 // Texels along a row as the column table picks them, cut into runs of neighbouring texels
@@ -425,10 +405,10 @@ public:
             const std::int64_t b = std::max(runs_[r].first, from), e = std::min(runs_[r].second, to);
             if (b >= e) continue;
             const std::int64_t c0 = cols_[b], c1 = c0 + (e - b);
-            auto it = std::lower_bound(first, last, c0, [](const auto& run, std::int64_t c) { return run.second <= c; });
-            for (; it != last && it->first < c1; ++it) {
-                const std::int64_t s0 = std::max<std::int64_t>(it->first, c0), s1 = std::min<std::int64_t>(it->second, c1);
-                texel_run<kTint, kScaleAlpha>(dst + b + (s0 - c0), texRow + s0, s1 - s0, scale);
+            auto it = std::lower_bound(first, last, c0, [](const Image::Run& run, std::int64_t c) { return run.end <= c; });
+            for (; it != last && it->begin < c1; ++it) {
+                const std::int64_t s0 = std::max<std::int64_t>(it->begin, c0), s1 = std::min<std::int64_t>(it->end, c1);
+                texel_run<kTint, kScaleAlpha>(dst + b + (s0 - c0), texRow + s0, s1 - s0, scale, it->opaque);
             }
         }
     }

@@ -32,8 +32,9 @@ void Image::index_runs()
                 continue;
             }
             const int begin = x;
-            while (x < width && row[x] != 0) ++x;
-            runs.emplace_back(begin, x);
+            const bool opaque = row[x] >> 24 == 0xFFu;
+            while (x < width && row[x] != 0 && (row[x] >> 24 == 0xFFu) == opaque) ++x;
+            runs.push_back({begin, x, opaque});
         }
         runStart.push_back(static_cast<std::uint32_t>(runs.size()));
     }
