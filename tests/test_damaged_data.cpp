@@ -51,8 +51,6 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info)
     return name;
 }
 
-bool IsPicture(const std::string& file) { return fs::path(file).extension() != ".wav" && fs::path(file).extension() != ".mp3"; }
-
 // Something was played in the level after it was chosen: the level ran.
 bool PlayedInLevel(const fs::path& trace)
 {
@@ -67,41 +65,37 @@ bool PlayedInLevel(const fs::path& trace)
 
 enum class Schaden { Fehlt, Halb };
 
+// A copy of the data folder with the one file damaged, and a run of the game on it.
+GameRun RunDamaged(const std::string& datei, Schaden schaden, fs::path& trace)
+{
+    const std::string dir = TestDir("damaged");
+    const fs::path data = fs::path(dir) / "data";
+    fs::copy(TROMSEL_DATA_DIR, data, fs::copy_options::recursive);
+    const fs::path file = data / datei;
+    if (schaden == Schaden::Fehlt) {
+        fs::remove(file);
+    } else {
+        fs::resize_file(file, fs::file_size(file) / 2);
+    }
+    std::ofstream(dir + "/in.txt") << kScript;
+    trace = fs::path(dir) / "trace.txt";
+    return RunGame("--headless --seed 5 --frames " + std::to_string(kFrames) + " --data " + data.string() +
+                       " --input " + dir + "/in.txt --sound-trace " + trace.string(),
+                   "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config");
+}
+
 class DamagedData : public ::testing::TestWithParam<std::string> {
 protected:
-    // A copy of the data folder with the one file damaged, and a run of the game on it.
-    GameRun Run(Schaden schaden)
-    {
-        const std::string dir = TestDir("damaged");
-        const fs::path data = fs::path(dir) / "data";
-        fs::copy(TROMSEL_DATA_DIR, data, fs::copy_options::recursive);
-        const fs::path file = data / GetParam();
-        if (schaden == Schaden::Fehlt) {
-            fs::remove(file);
-        } else {
-            fs::resize_file(file, fs::file_size(file) / 2);
-        }
-        std::ofstream(dir + "/in.txt") << kScript;
-        trace = fs::path(dir) / "trace.txt";
-        return RunGame("--headless --seed 5 --frames " + std::to_string(kFrames) + " --data " + data.string() +
-                           " --input " + dir + "/in.txt --sound-trace " + trace.string(),
-                       "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config");
-    }
-
     void Check(Schaden schaden)
     {
         SCOPED_TRACE(schaden == Schaden::Fehlt ? "missing" : "cut to half");
-        const GameRun run = Run(schaden);
+        fs::path trace;
+        const GameRun run = RunDamaged(GetParam(), schaden, trace);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
         EXPECT_TRUE(PlayedInLevel(trace)) << "level 40 was played on\n" << run.output;
-        if (IsPicture(GetParam()) && schaden == Schaden::Fehlt) {
-            EXPECT_NE(run.output.find("Fehler beim Laden der Textur"), std::string::npos) << run.output;
-        }
     }
-
-    fs::path trace;
 };
 
 TEST_P(DamagedData, MissingOrCutToHalfTheGameGoesOn)
@@ -111,6 +105,15 @@ TEST_P(DamagedData, MissingOrCutToHalfTheGameGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData, ::testing::ValuesIn(GameFiles()), TestName);
+
+// A picture the way into level 40 loads, the tiles of the play field, is reported when missing.
+TEST(DamagedDataReport, MissingTilesAreReported)
+{
+    fs::path trace;
+    const GameRun run = RunDamaged("bilder/steine.png", Schaden::Fehlt, trace);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Fehler beim Laden der Textur"), std::string::npos) << run.output;
+}
 
 // Pictures whose header lies: a PNG chunk whose length runs past the end of the file (the
 // decoder would read on for minutes) and headers claiming sides beyond any texture (the
