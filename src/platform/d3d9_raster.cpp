@@ -365,7 +365,27 @@ template <bool kTint, bool kScaleAlpha>
 void texel_run(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale, bool opaque)
 {
     if (kScaleAlpha || !opaque) {
-        for (std::int64_t i = 0; i < n; ++i) put_texel<kTint, kScaleAlpha>(dst[i], src[i], scale);
+        std::int64_t i = 0;
+#ifdef __SSE2__
+        // Blending with alpha 0 or 255 gives the old or the new pixel exactly, so four texels
+        // are scaled and blended together without asking.
+        const __m128i scales = _mm_set1_epi32(static_cast<int>(scale)), zero = _mm_setzero_si128();
+        const __m128i full = _mm_set1_epi16(255);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i texels = mul8_pixels(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), scales);
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            const auto blend = [&](__m128i t, __m128i d) {
+                const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
+                const __m128i y = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(t, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))),
+                                                _mm_set1_epi16(128));
+                return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
+            };
+            const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(pixels, zero));
+            const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(pixels, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; i < n; ++i) put_texel<kTint, kScaleAlpha>(dst[i], src[i], scale);
     } else if constexpr (kTint) {
         tint_opaque(dst, src, n, 0xFF000000u | scale);
     } else {
