@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -185,7 +186,8 @@ std::uint32_t Picture(int x, int y)
 fs::path TestDir()
 {
     static const fs::path dir = [] {
-        const fs::path d = fs::temp_directory_path() / "tromsel_device_test";
+        // Test processes run side by side: each writes its pictures into its own folder.
+        const fs::path d = fs::temp_directory_path() / ("tromsel_device_test_" + std::to_string(::getpid()));
         fs::remove_all(d);
         fs::create_directories(d / "bilder");
         return d;

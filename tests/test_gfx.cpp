@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -219,7 +220,8 @@ class Gfx : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_Dir = fs::temp_directory_path() / "tromsel_gfx_test";
+        // Test processes run side by side: each writes its picture into its own folder.
+        s_Dir = fs::temp_directory_path() / ("tromsel_gfx_test_" + std::to_string(::getpid()));
         fs::create_directories(s_Dir / "bilder");
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(s, nullptr, 0xFF336699u);
