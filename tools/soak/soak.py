@@ -166,7 +166,8 @@ def main():
             ok = False
     else:
         print("soak: too few memory samples to judge growth (a short run)")
-    print(f"soak: {frames} frames, {frames / FPS / 60:.1f} min of game time: {'passed' if ok else 'FAILED'}")
+    print(f"soak: {frames} frames planned ({frames / FPS / 60:.1f} min of game time), the last sound at frame "
+          f"{samples[-1][1] if samples else 0}: {'passed' if ok else 'FAILED'}")
     return 0 if ok else 1
 
 
