@@ -82,23 +82,25 @@ constexpr LevelLayout kLevel3 = MakeLevel({
     "..D.............",
 });
 
-// Level 4: the frog pond. Down the galleries to the pond, where the key lies behind a stone; the
-// hourglass at the start slows the mosquito swarm on the way. Then up again to the door.
+// Level 4: the frog pond. The monsters keep to the upper row of every storey, so Tromsel walks
+// under the mosquitoes and the bats (the hourglass at the start slows the mosquitoes while he
+// drops past them), lays stepping stones over the frog's pond, opens the reed shaft for the
+// key and climbs it on wand stones to the door, which the shaft alone leads to.
 constexpr LevelLayout kLevel4 = MakeLevel({
     "................",
-    "D.b..Z.......b.C",
-    "222222222222..22",
+    "C...Z...........",
+    "2#22222222222222",
+    "...m.....m...m..",
     "................",
-    "...m...m...m....",
-    "2..2222222222222",
-    "................",
-    "......b.........",
-    "2222222222222..2",
-    "................",
-    "C...............",
-    "2222...m.....222",
-    "...#.........#..",
-    "K..#q.......C#..",
+    "222222222222#222",
+    "...b...b...b.2D.",
+    "C............2..",
+    "#2222222222222..",
+    "......m......2..",
+    ".............2..",
+    "............C#..",
+    "2222.......222..",
+    "......q......2.K",
 });
 
 // Level 5: the mosquito storeys. Zig-zag down five storeys, past mosquitoes and two spiders,
