@@ -83,7 +83,9 @@ DWORD button_offset(Uint8 button) {
 struct DInputFeed {
     static inline std::array<BYTE, kKeyCount> keys{};
     static inline BYTE buttons[4] = {0, 0, 0, 0};
-    static inline std::vector<IDirectInputDevice8A*> devices;
+    // Never destroyed: the game's own devices live in a global that is torn down after this
+    // file's statics, and still take themselves off the list then.
+    static inline std::vector<IDirectInputDevice8A*>& devices = *new std::vector<IDirectInputDevice8A*>;
 
     static void toAll(IDirectInputDevice8A::Kind kind, auto&& action) {
         for (IDirectInputDevice8A* device : devices)

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 
 struct FSOUND_SAMPLE {
     Mix_Chunk* chunk = nullptr;
@@ -25,6 +26,8 @@ constexpr int kOutputChannels = 2;
 
 bool g_open = false;
 int g_volume = 100;  // percent
+// Samples still loaded: the game keeps most of them for the whole run, so closing frees them.
+std::unordered_set<FSOUND_SAMPLE*> g_samples;
 std::FILE* g_trace = nullptr;
 
 void trace(const char* what, const std::string& path = {}) {
@@ -61,7 +64,9 @@ FSOUND_SAMPLE* FSOUND_Sample_Load(int, const char* path, unsigned mode, int memL
     if (file.empty()) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) return nullptr;
-    return new FSOUND_SAMPLE{chunk, (mode & FSOUND_LOOP_NORMAL) != 0, path};
+    auto* sample = new FSOUND_SAMPLE{chunk, (mode & FSOUND_LOOP_NORMAL) != 0, path};
+    g_samples.insert(sample);
+    return sample;
 }
 
 signed char FSOUND_Sample_SetLoopMode(FSOUND_SAMPLE* sample, unsigned loopMode) {
@@ -89,7 +94,7 @@ signed char FSOUND_StopSound(int channel) {
 }
 
 void FSOUND_Sample_Free(FSOUND_SAMPLE* sample) {
-    if (!sample) return;
+    if (!sample || g_samples.erase(sample) == 0) return;  // unknown, or freed when the library closed
     Mix_FreeChunk(sample->chunk);  // halts every channel still playing it
     delete sample;
 }
@@ -107,6 +112,11 @@ void fsound_close() {
     if (g_trace) std::fclose(g_trace);
     g_trace = nullptr;
     if (!g_open) return;
+    for (FSOUND_SAMPLE* sample : g_samples) {
+        Mix_FreeChunk(sample->chunk);
+        delete sample;
+    }
+    g_samples.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

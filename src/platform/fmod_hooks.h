@@ -4,6 +4,6 @@
 // Channels sounding right now (0 without an audio device).
 int fsound_channels_playing();
 
-// Closes the audio device and the trace; the next FSOUND_Init starts over. Samples must be
-// freed before.
+// Closes the audio device and the trace, freeing every sample still loaded; the next
+// FSOUND_Init starts over. The game's end calls it too.
 void fsound_close();

@@ -1,6 +1,7 @@
 #include "platform/harness.h"
 
 #include "platform/clock.h"
+#include "platform/fmod_hooks.h"
 #include "platform/gamepad.h"
 #include "platform/window_internal.h"
 
@@ -306,6 +307,7 @@ int platform_shutdown(int gameResult) {
         std::fprintf(stderr, "tromsel: cannot write the screenshot '%s'\n", o.screenshotFile.c_str());
         if (rc == 0) rc = 1;
     }
+    fsound_close();
     platform_window_shutdown();
     return rc;
 }
