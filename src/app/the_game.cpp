@@ -115,6 +115,13 @@ void TheGame::Update() {
                 next = StateGameOver;
             }
             if (b_LevelLauf && next != StatePlay) platform_request_exit(next == StateGameOver ? 3 : 0);
+            // A bonus entrance changes the level within play; F6/F7 change the number as play ends.
+            if (next != StatePlay) {
+                i_TraceLevel = 0;
+            } else if (m_GameWorld.i_Level != i_TraceLevel) {
+                i_TraceLevel = m_GameWorld.i_Level;
+                platform_trace_level(i_TraceLevel);
+            }
             break;
         case StateLoadGame:
             m_GameWorld.LoadSpielfeld(hInstance);

@@ -40,6 +40,7 @@ public:
     unsigned long long t_LastFps = 0;
     char DebugLine[256] = {};
     bool b_LevelLauf = false;
+    int i_TraceLevel = 0;  // the level last written to the level trace; 0 outside play
 
 private:
     bool FinishStart(bool deviceStarted, int width, int height);

@@ -51,6 +51,7 @@ const char* const kUsage =
     "  --record FILE      write the keyboard and mouse input of this run as such a script\n"
     "  --screenshot FILE  write the last frame as a PNG picture when the run ends\n"
     "  --sound-trace FILE write every sound played and stopped, with its frame number\n"
+    "  --level-trace FILE write the number of every level as its play begins, with its frame\n"
     "  --data DIR         the game's data directory (pictures, sounds, music)\n"
     "  --level N          start a new game in level N (1 ... 34, 40 ... 45); the run ends when\n"
     "                     the level is left: status 0 won, 3 lost, 4 when --frames ran out\n"
@@ -241,12 +242,14 @@ int parse_command_line(int argc, char** argv, RunOptions& o) {
             if (!value(v) || !parse_number(v, 1, 45, n) || (n > 34 && n < 40))
                 return bad("--level needs a level number: 1 ... 34 or 40 ... 45");
             o.level = static_cast<int>(n);
-        } else if (arg == "--input" || arg == "--record" || arg == "--screenshot" || arg == "--data" || arg == "--sound-trace") {
+        } else if (arg == "--input" || arg == "--record" || arg == "--screenshot" || arg == "--data" || arg == "--sound-trace" ||
+                   arg == "--level-trace") {
             std::string& target = arg == "--input"        ? o.inputScript
                                   : arg == "--record"     ? o.recordFile
                                   : arg == "--screenshot" ? o.screenshotFile
                                   : arg == "--data"       ? o.dataDir
-                                                          : o.soundTrace;
+                                  : arg == "--sound-trace" ? o.soundTrace
+                                                          : o.levelTrace;
             if (!value(target)) return bad(arg + " needs a file or folder name");
         } else {
             return bad("unknown option '" + arg + "'");

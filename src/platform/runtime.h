@@ -17,6 +17,7 @@ struct RunOptions {
     std::string screenshotFile;
     std::string dataDir;
     std::string soundTrace;
+    std::string levelTrace;
     int level = 0;  // play this level of a new game, then end: 0 won, 3 lost, 4 out of frames, 5 quit
 };
 
@@ -27,6 +28,9 @@ unsigned platform_random_seed(unsigned fallback);
 
 // Number of frames presented so far: the frame the game is working on now.
 long long platform_frame_number();
+
+// A run with --level-trace writes a line for each level as its play begins (soak and tests).
+void platform_trace_level(int level);
 
 // Ends the run after this frame with the given exit status (a --level run's result).
 void platform_request_exit(int status);
