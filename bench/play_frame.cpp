@@ -133,14 +133,9 @@ public:
         levelLight.SetPonit(450, 450, 450, 100, 100, 100, 350, 120, 10, 0.02f, 0.02f, 0, 400);
         background.Draw(80, 0, 0);
         for (int k = 0; k < 20; ++k) items.Draw(float(100 + (k % 10) * 60), float(60 + (k / 10) * 200), UINT(k % 8));
-        // 224 stones: the outer ring of the 16 x 14 play field, then rows of platforms.
-        int drawn = 0;
-        for (int cy = 0; cy < 14 && drawn < 224; ++cy)
-            for (int cx = 0; cx < 16 && drawn < 224; ++cx)
-                if (cy == 13 || cx == 0 || cx == 15 || cy % 3 == 1 || (cy % 3 == 2 && cx % 2 == 0)) {
-                    stones.Draw(float(80 + 40 * cx), float(40 * cy), UINT((cx + cy) % 10));
-                    ++drawn;
-                }
+        // 224 stones: every cell of the 16 x 14 play field.
+        for (int cy = 0; cy < 14; ++cy)
+            for (int cx = 0; cx < 16; ++cx) stones.Draw(float(80 + 40 * cx), float(40 * cy), UINT((cx + cy) % 10));
         for (int k = 0; k < 10; ++k) monsters.Draw(120.0f + 55.3f * k + 20 * t, 85.7f + 40.0f * (k % 4), UINT(k % 8));
         hero.Draw(heroX, heroY, 3);
         g_pd3dDevice->EndScene();
