@@ -1,6 +1,8 @@
 #include "app/the_game.h"
 
 #include "gfx/errors.h"
+#include "level/spielstand.h"
+#include "platform/harness.h"
 #include "platform/runtime.h"
 #include "sound/sound.h"
 
@@ -158,7 +160,19 @@ void TheGame::Update() {
 void TheGame::StarteLevel(int level) {
     b_LevelLauf = true;
     SetState(StateWorldMap);  // the play screen loads behind its banner
-    m_GameWorld.NeuesSpiel();
+    if (harness_options().continueSave) {
+        // The menu's continue quietly starts a new game without a save; a run that asked for
+        // the saved progress would then play something else, so it ends here instead.
+        if (Spielstand probe; !probe.Load()) {
+            std::fprintf(stderr, "tromsel: --continue: there is no saved progress (%s), or it is damaged\n",
+                         kSpielstandDatei);
+            platform_request_exit(1);
+            return;
+        }
+        m_GameWorld.LoadSpielstand();
+    } else {
+        m_GameWorld.NeuesSpiel();
+    }
     m_GameWorld.i_Level = level;
     m_GameWorld.m_Timer.Stop();
     m_GameWorld.LoadLevel(true);

@@ -22,7 +22,8 @@ public:
     void SetState(GameState state);
     void Update();
     void Render();
-    // A new game straight into one level, for scripted runs; the run ends when it is left.
+    // A new game (or, with the harness's --continue, the saved progress) straight into one
+    // level, for scripted runs; the run ends when it is left.
     void StarteLevel(int level);
 
     bool b_ShowFps = false;

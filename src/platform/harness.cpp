@@ -56,6 +56,9 @@ const char* const kUsage =
     "  --level N          start a new game in level N (1 ... 34, 40 ... 45); the run ends when\n"
     "                     the level is left: status 0 won, 3 lost, 4 when --frames ran out\n"
     "                     first, 5 when the game was quit\n"
+    "  --continue         with --level: start from the saved progress (score, big key and\n"
+    "                     lock, hero light, full energy) as the menu's continue does; status 1\n"
+    "                     when there is none or it is damaged\n"
     "  --help             this text\n"
     "  --version          the game's version\n"
     "\n"
@@ -97,6 +100,11 @@ std::string find_data_dir(const std::string& given) {
 }
 
 }  // namespace
+
+HarnessOptions& harness_options() {
+    static HarnessOptions options;
+    return options;
+}
 
 int script_key_scancode(const std::string& name) {
     for (const KeyName& k : kKeyNames)
@@ -201,7 +209,7 @@ std::string format_script_event(const ScriptEvent& e) {
     return s;
 }
 
-int parse_command_line(int argc, char** argv, RunOptions& o) {
+int parse_command_line(int argc, char** argv, RunOptions& o, HarnessOptions& harness) {
     auto bad = [](const std::string& what) {
         std::fprintf(stderr, "tromsel: %s\n%s", what.c_str(), kUsage);
         return 2;
@@ -242,6 +250,8 @@ int parse_command_line(int argc, char** argv, RunOptions& o) {
             if (!value(v) || !parse_number(v, 1, 45, n) || (n > 34 && n < 40))
                 return bad("--level needs a level number: 1 ... 34 or 40 ... 45");
             o.level = static_cast<int>(n);
+        } else if (arg == "--continue") {
+            harness.continueSave = true;
         } else if (arg == "--input" || arg == "--record" || arg == "--screenshot" || arg == "--data" || arg == "--sound-trace" ||
                    arg == "--level-trace") {
             std::string& target = arg == "--input"        ? o.inputScript
@@ -255,6 +265,7 @@ int parse_command_line(int argc, char** argv, RunOptions& o) {
             return bad("unknown option '" + arg + "'");
         }
     }
+    if (harness.continueSave && !o.level) return bad("--continue needs --level N");
     if ((o.headless || o.level) && o.startMode == RunOptions::StartMode::Dialog) o.startMode = RunOptions::StartMode::Window;
     return -1;
 }
