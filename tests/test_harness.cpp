@@ -1,12 +1,15 @@
 // End-to-end runs of the game binary through its harness options.
 #include "harness_run.h"
+#include "level/spielstand.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -53,6 +56,7 @@ TEST(Harness, BadCommandLinesAndScripts) {
         {"--headless --input " + dir + "/missing.txt", "", 2, "missing.txt"},
         {"--headless --input " + dir + "/bad.txt", "", 2, "bad.txt:3:"},
         {"--headless --data " + dir + "/nowhere", "", 1, "does not exist"},
+        {"--headless --continue", "", 2, "--continue needs --level"},
         // No display and no --headless: a clear message, not a crash.
         {"--window --frames 5", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY", 1, "--headless"},
     };
@@ -60,6 +64,49 @@ TEST(Harness, BadCommandLinesAndScripts) {
         const GameRun run = RunGame(c.args, c.env);
         EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+// Level 45's door opens only for a hero holding the big key and lock, which in a --level run
+// only the saved progress can give him. The level's solution reaches that door by frame 400.
+TEST(Harness, ContinueStartsTheLevelFromTheSavedProgress) {
+    namespace fs = std::filesystem;
+    const std::string dir = TestDir("continue");
+    const fs::path data = WritableDataDir(dir);
+    const fs::path saveFile = data / kSpielstandDatei;
+    const fs::path solutions = fs::path(TROMSEL_TEST_DIR) / "solutions";
+    const std::string trace = dir + "/trace.txt";
+
+    const std::string withBoth = ReadFile((solutions / "level45.sav").string());
+    Spielstand neither;
+    ASSERT_TRUE(neither.FromBytes(reinterpret_cast<const std::uint8_t*>(withBoth.data()), static_cast<int>(withBoth.size())));
+    ASSERT_TRUE(neither.b_BigKey && neither.b_BigSchloss);
+    neither.b_BigKey = neither.b_BigSchloss = 0;
+    std::uint8_t bytes[kSpielstandBytes];
+    neither.ToBytes(bytes);
+
+    struct Case {
+        const char* what;
+        std::optional<std::string> save;
+        int status;
+        bool doorOpens;
+    };
+    const Case cases[] = {
+        {"both big items", withBoth, 4, true},
+        {"neither big item", std::string(reinterpret_cast<const char*>(bytes), sizeof bytes), 4, false},
+        {"no saved progress", std::nullopt, 1, false},
+        {"damaged saved progress", withBoth.substr(0, 100), 1, false},
+    };
+    for (const Case& c : cases) {
+        fs::remove(saveFile);  // also the link to a save of the build's own data folder
+        fs::remove(trace);
+        if (c.save) std::ofstream(saveFile, std::ios::binary) << *c.save;
+        const GameRun run = RunGame("--headless --continue --level 45 --frames 450 --data " + data.string() + " --input " +
+                                        (solutions / "level45.txt").string() + " --sound-trace " + trace,
+                                    "XDG_DATA_HOME=" + dir + "/user");
+        EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.output;
+        EXPECT_EQ(run.output.find("no saved progress") != std::string::npos, c.status == 1) << c.what << "\n" << run.output;
+        EXPECT_EQ(ReadFile(trace).find("play Sound/Gamelevelwin.wav") != std::string::npos, c.doorOpens) << c.what;
     }
 }
 

@@ -1,6 +1,9 @@
 // Every level's solution script, replayed headless: it has to win its level with the monsters
 // active. A script's own `seed` line fixes the monsters' random draws, so a replay is exact.
+// A level that needs what other levels give (level 45: the big key and lock) has a saved game
+// beside its script, levelNN.sav; the replay starts from it with --continue.
 #include "harness_run.h"
+#include "level/spielstand.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +70,16 @@ TEST_P(SolutionReplay, WinsItsLevel) {
     // Without its seed a script would meet other monster moves on every run.
     ASSERT_TRUE(HasSeedLine(s.file)) << s.file << " must begin with a seed line";
     const std::string dir = TestDir("solution" + std::to_string(s.level));
+    std::string from;
+    if (const fs::path save = fs::path(s.file).replace_extension(".sav"); fs::exists(save)) {
+        // The player's own folder ($XDG_DATA_HOME/tromsel) is read before the data folder.
+        const fs::path target = fs::path(dir) / "tromsel" / kSpielstandDatei;
+        fs::create_directories(target.parent_path());
+        fs::copy_file(save, target);
+        from = " --continue";
+    }
     const long long frames = LastFrame(s.file) + 1200;
-    const GameRun run = RunGame("--headless --level " + std::to_string(s.level) + " --input '" + s.file.string() +
+    const GameRun run = RunGame("--headless --level " + std::to_string(s.level) + from + " --input '" + s.file.string() +
                                     "' --frames " + std::to_string(frames),
                                 "XDG_DATA_HOME=" + dir + " XDG_CONFIG_HOME=" + dir);
     EXPECT_EQ(run.status, 0) << "level " << s.level << " (0 won, 3 lost, 4 frames ran out, 5 quit)\n" << run.output;
