@@ -4,6 +4,7 @@
 #include "gfx/errors.h"
 #include "platform/clock.h"
 #include "platform/runtime.h"
+#include "platform/window_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -122,13 +123,16 @@ TEST(ErrorReports, ErrorOutWritesExactBytes) {
     EXPECT_FALSE(result);
 }
 
-TEST(ErrorReports, ErrorBoxAlsoShowsTheBox) {
+TEST(ErrorReports, ErrorBoxAlsoShowsTheBoxButSaysItOnce) {
+    platform_debug_reports().clear();
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(ErrorBox("TheGame::Start KEIN DIRECTX!!!"));
+    MessageBoxA(nullptr, "Hilfe", "Tromsel Keller", MB_OK);
     const std::string out = ::testing::internal::GetCapturedStderr();
-    // Without a display the box's text lands on standard error after the report.
-    EXPECT_EQ(out.rfind("ERROR IN:TheGame::Start KEIN DIRECTX!!!\n", 0), 0u) << out;
-    EXPECT_NE(out.find("[Error] TheGame::Start KEIN DIRECTX!!!"), std::string::npos) << out;
+    EXPECT_EQ(platform_debug_reports(),
+              "ERROR IN:TheGame::Start KEIN DIRECTX!!!\n[Error] TheGame::Start KEIN DIRECTX!!!\n[Tromsel Keller] Hilfe\n");
+    // Without a display a box's text lands on standard error, unless the report just put it there.
+    EXPECT_EQ(out, "ERROR IN:TheGame::Start KEIN DIRECTX!!!\n[Tromsel Keller] Hilfe\n");
 }
 
 class FrameTimerTest : public AppTest {};

@@ -63,6 +63,16 @@ bool PlayedInLevel(const fs::path& trace)
     return false;
 }
 
+// How often a text occurs, letter case aside (the game asks for "musik/" and "Musik/").
+std::size_t Count(std::string text, std::string what)
+{
+    for (std::string* s : {&text, &what})
+        for (char& c : *s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
 enum class Schaden { Fehlt, Halb };
 
 // A copy of the data folder with the one file damaged, and a run of the game on it.
@@ -95,6 +105,7 @@ protected:
         EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
         EXPECT_TRUE(PlayedInLevel(trace)) << "level 40 was played on\n" << run.output;
+        EXPECT_LE(Count(run.output, "\"" + GetParam() + "\""), 1u) << "a bad file is named once\n" << run.output;
     }
 };
 
@@ -106,13 +117,36 @@ TEST_P(DamagedData, MissingOrCutToHalfTheGameGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData, ::testing::ValuesIn(GameFiles()), TestName);
 
-// A picture the way into level 40 loads, the tiles of the play field, is reported when missing.
-TEST(DamagedDataReport, MissingTilesAreReported)
+// Files the way into level 40 loads (the play field's tiles, the hero, a sound of the level and
+// its music): missing or cut to half, each is named once with what went wrong, and an error box
+// without a window does not repeat the text its report has just written.
+TEST(DamagedDataReport, EachBadFileIsNamedOnce)
 {
-    fs::path trace;
-    const GameRun run = RunDamaged("bilder/steine.png", Schaden::Fehlt, trace);
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("Fehler beim Laden der Textur"), std::string::npos) << run.output;
+    const struct {
+        const char* datei;
+        Schaden schaden;
+        const char* meldung;
+    } faelle[] = {
+        {"bilder/steine.png", Schaden::Fehlt, "tromsel: the picture \"bilder/steine.png\" could not be loaded: not found"},
+        {"bilder/steine.png", Schaden::Halb, "tromsel: the picture \"bilder/steine.png\" could not be loaded: damaged"},
+        {"Sound/Tromsel_spring.wav", Schaden::Fehlt,
+         "tromsel: the sound \"Sound/Tromsel_spring.wav\" could not be loaded: not found"},
+        {"Sound/Tromsel_spring.wav", Schaden::Halb, nullptr},  // half a sound still plays
+        {"Musik/musik_welt1.mp3", Schaden::Fehlt,
+         "tromsel: the sound \"musik/musik_welt1.mp3\" could not be loaded: not found"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + (f.schaden == Schaden::Fehlt ? " missing" : " cut to half"));
+        fs::path trace;
+        const GameRun run = RunDamaged(f.datei, f.schaden, trace);
+        EXPECT_EQ(run.status, 0) << run.output;
+        if (f.meldung) {
+            EXPECT_EQ(Count(run.output, f.meldung), 1u) << run.output;
+        } else {
+            EXPECT_EQ(run.output.find(f.datei), std::string::npos) << run.output;
+        }
+        EXPECT_EQ(run.output.find("[Error] "), std::string::npos) << "the error report is echoed\n" << run.output;
+    }
 }
 
 // Pictures whose header lies: a PNG chunk whose length runs past the end of the file (the

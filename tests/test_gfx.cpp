@@ -23,15 +23,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs f and returns what went to the debugger output (standard error).
+// Runs f and returns what it wrote to the debugger output and the message boxes it showed.
 std::string Reports(const std::function<void()>& f)
 {
-    ::testing::internal::CaptureStderr();
+    platform_debug_reports().clear();
     f();
-    return ::testing::internal::GetCapturedStderr();
+    return platform_debug_reports();
 }
 
-// What ErrorBox writes for a text: the debugger line, then the message box's fallback line.
+// What ErrorBox reports for a text: the debugger line, then the message box.
 std::string Box(const std::string& text) { return "ERROR IN:" + text + "\n[Error] " + text + "\n"; }
 
 // Some wrappers outlive every test (the game's own); these tests count from zero by putting

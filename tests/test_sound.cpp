@@ -95,7 +95,8 @@ protected:
     static inline bool s_haveMp3 = false;
 };
 
-TEST_F(SoundTest, LoadsWavAndMp3AndGivesNullSilentlyForMissingOrBadFiles) {
+// The game goes on without a sound it cannot load; the player is told once which file it was.
+TEST_F(SoundTest, LoadsWavAndMp3AndGivesNullForMissingOrBadFilesNamingEachOnce) {
     if (!s_haveMp3) GTEST_SKIP() << "lame could not make the MP3 fixture";
     struct Case {
         const char* path;
@@ -106,11 +107,20 @@ TEST_F(SoundTest, LoadsWavAndMp3AndGivesNullSilentlyForMissingOrBadFiles) {
         {"Sound/fehlt.wav", false}, {"Sound/kaputt.wav", false}, {"Sound/leer.wav", false}, {"", false},
     };
     for (const Case& c : cases) {
-        testing::internal::CaptureStderr();
-        FSOUND_SAMPLE* sample = LadeSample(c.path);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.path;
-        EXPECT_EQ(sample != nullptr, c.loads) << c.path;
-        FSOUND_Sample_Free(sample);
+        for (int mal = 0; mal < 2; ++mal) {
+            testing::internal::CaptureStderr();
+            FSOUND_SAMPLE* sample = LadeSample(c.path);
+            const std::string told = testing::internal::GetCapturedStderr();
+            const std::string named = std::string("tromsel: the sound \"") + c.path + "\" could not be loaded: ";
+            if (c.loads || !*c.path || mal == 1) {
+                EXPECT_EQ(told, "") << c.path;
+            } else {
+                EXPECT_EQ(told.rfind(named, 0), 0u) << told;
+                EXPECT_EQ(told.find('\n'), told.size() - 1) << told;
+            }
+            EXPECT_EQ(sample != nullptr, c.loads) << c.path;
+            FSOUND_Sample_Free(sample);
+        }
     }
 }
 

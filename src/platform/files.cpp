@@ -42,6 +42,7 @@ std::string platform_resolve_path(const char* gamePath) {
 #include <SDL.h>
 
 #include <cstdio>
+#include <set>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -119,6 +120,12 @@ bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& da
     if (const std::string user = platform_user_data_dir(); !user.empty())
         if (read_whole(fs::path(user) / gamePath, data, maxSize)) return true;
     return read_whole(platform_resolve_path(gamePath), data, maxSize);
+}
+
+void platform_report_bad_file(const char* kind, const char* gamePath, const std::string& why) {
+    static std::set<std::string> reported;
+    if (!gamePath || !*gamePath || !reported.insert(gamePath).second) return;
+    std::fprintf(stderr, "tromsel: the %s \"%s\" could not be loaded: %s\n", kind, gamePath, why.c_str());
 }
 
 bool platform_write_game_file(const char* gamePath, const void* data, std::size_t size) {

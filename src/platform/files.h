@@ -11,6 +11,10 @@ std::string platform_resolve_path(const char* gamePath);
 #include <cstdint>
 #include <vector>
 
+// Tells the player on stderr that a game file could not be used ("picture", "sound"; why: "not
+// found", "damaged ..."), once per file and run: the game retries some files on every level.
+void platform_report_bad_file(const char* kind, const char* gamePath, const std::string& why);
+
 // The player's own folder for files the game writes (SDL's per-user data path), or empty.
 std::string platform_user_data_dir();
 

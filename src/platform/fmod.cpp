@@ -61,9 +61,15 @@ signed char FSOUND_Init(int mixRate, int channels, unsigned) {
 FSOUND_SAMPLE* FSOUND_Sample_Load(int, const char* path, unsigned mode, int memLength) {
     if (!g_open || !path || memLength != 0) return nullptr;
     const std::string file = platform_resolve_path(path);
-    if (file.empty()) return nullptr;
+    if (file.empty()) {
+        platform_report_bad_file("sound", path, "not found");
+        return nullptr;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) return nullptr;
+    if (!chunk) {
+        platform_report_bad_file("sound", path, std::string("damaged (") + Mix_GetError() + ")");
+        return nullptr;
+    }
     auto* sample = new FSOUND_SAMPLE{chunk, (mode & FSOUND_LOOP_NORMAL) != 0, path};
     g_samples.insert(sample);
     return sample;

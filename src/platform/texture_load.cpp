@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -97,26 +98,30 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR fileName, 
     if (!device || !fileName || !texture || (filter & 0xFF) != D3DX_FILTER_NONE ||
         (format != D3DFMT_UNKNOWN && format != D3DFMT_A8R8G8B8))
         return D3DERR_INVALIDCALL;
+    const auto bad = [fileName](HRESULT hr, const std::string& why) {
+        platform_report_bad_file("picture", fileName, why);
+        return hr;
+    };
     const std::string path = platform_resolve_path(fileName);
-    if (path.empty()) return D3DERR_NOTFOUND;
+    if (path.empty()) return bad(D3DERR_NOTFOUND, "not found");
     std::unique_ptr<SDL_RWops, RWDeleter> rw(SDL_RWFromFile(path.c_str(), "rb"));
-    if (!rw) return D3DERR_NOTFOUND;
+    if (!rw) return bad(D3DERR_NOTFOUND, SDL_GetError());
     D3DXIMAGE_FILEFORMAT kind;
     if (IMG_isPNG(rw.get())) {
-        if (!png_chunks_fit(rw.get())) return D3DXERR_INVALIDDATA;
+        if (!png_chunks_fit(rw.get())) return bad(D3DXERR_INVALIDDATA, "damaged (a chunk runs past the end)");
         kind = D3DXIFF_PNG;
     } else if (IMG_isJPG(rw.get()))
         kind = D3DXIFF_JPG;
     else if (IMG_isBMP(rw.get()))
         kind = D3DXIFF_BMP;
     else
-        return D3DXERR_INVALIDDATA;
+        return bad(D3DXERR_INVALIDDATA, "not a PNG, JPEG or BMP picture");
     Sint64 claimedW = 0, claimedH = 0;
     if (!claimed_size(rw.get(), kind, claimedW, claimedH) || claimedW < 1 || claimedH < 1 ||
         claimedW > kGroessteSeite || claimedH > kGroessteSeite)
-        return D3DXERR_INVALIDDATA;
+        return bad(D3DXERR_INVALIDDATA, "damaged (no sensible size in its header)");
     SurfacePtr loaded(IMG_Load_RW(rw.get(), 0));
-    if (!loaded) return D3DXERR_INVALIDDATA;
+    if (!loaded) return bad(D3DXERR_INVALIDDATA, std::string("damaged (") + IMG_GetError() + ")");
     SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) return D3DXERR_INVALIDDATA;
 

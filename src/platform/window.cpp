@@ -602,16 +602,37 @@ BOOL EndPaint(HWND, const PAINTSTRUCT* ps) {
     return TRUE;
 }
 
+namespace {
+// The debugger output goes to stderr; its last finished line, and the one being written.
+std::string g_debugLine, g_lastDebugLine;
+}  // namespace
+
+std::string& platform_debug_reports() {
+    static std::string reports;
+    return reports;
+}
+
 int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT) {
     const char* t = text ? text : "";
     const char* c = caption ? caption : "";
-    if (!g_videoStarted || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c, t, g_sdlWindow) != 0)
-        std::fprintf(stderr, "[%s] %s\n", c, t);
+    platform_debug_reports() += std::string("[") + c + "] " + t + "\n";
+    if (!g_videoStarted || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c, t, g_sdlWindow) != 0) {
+        // Without a box the text goes to stderr, unless the error report has just put it there.
+        if (!g_lastDebugLine.ends_with(std::string(t) + "\n")) std::fprintf(stderr, "[%s] %s\n", c, t);
+    }
+    g_lastDebugLine.clear();
     return IDOK;
 }
 
 void OutputDebugStringA(LPCSTR text) {
-    if (text) std::fputs(text, stderr);
+    if (!text) return;
+    std::fputs(text, stderr);
+    platform_debug_reports() += text;
+    g_debugLine += text;
+    if (g_debugLine.ends_with('\n')) {
+        g_lastDebugLine = g_debugLine;
+        g_debugLine.clear();
+    }
 }
 
 int ShowCursor(BOOL show) {

@@ -13,6 +13,11 @@ void platform_set_data_dir(const std::string& dir);
 bool platform_window_startup();
 void platform_window_shutdown();
 
+// Tests: everything written to the debugger output and every message box shown (as a
+// "[caption] text" line) so far, in order; a box without a screen leaves its text on stderr
+// only when no error report has just written it there.
+std::string& platform_debug_reports();
+
 // The input script's events replace the keyboard and mouse from now on.
 void platform_window_set_script(InputScript script);
 bool platform_window_start_recording(const std::string& path);
