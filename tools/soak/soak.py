@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """A long headless run of the game on seeded random input, watching its memory.
 
-Generates an input script (keys held and released at random, clicks in the menu bands,
-test-mode level changes with F6/F7, world jumps with F1..F3, walks and choices on the map),
-runs the game on it in a data folder of its own and samples the resident memory of the
-process as it goes. Fails when the game does not end normally, when a sanitizer reports
-anything, or when the resident memory at the end lies above the peak of the first part of
-the run (by more than a small margin).
+Generates an input script: in test mode, a tour of the whole world map per game (the walker
+put on a known node with F1..F3, then walked to each node in turn), each level played a while on
+random keys and left with F7, F6 presses that turn some choices into the bonus levels and the
+tour's last level into the ending, then the menu (its bands) and the next game. The game
+runs on it in a data folder of its own; the resident memory of the process is sampled as it
+goes, and the level trace tells which levels were played. Fails when the game does not end
+normally, when a sanitizer reports anything, when the resident memory at the end lies above its peak during the first pass
+through all levels (by more than a small margin), or (--every-level) when a level was not played.
 
     tools/soak/soak.py --binary BUILD/tromsel --data BUILD/data --minutes 120 --seed 1
 """
@@ -20,48 +22,160 @@ import sys
 import time
 
 FPS = 60
-# Frames, as the game's virtual clock counts them: leaving the intro, new game on the menu.
-INTRO_CLICK, NEW_GAME_CLICK, TEST_MODE = 20, 200, 300
-HELD_KEYS = ["left", "right", "up", "down", "ctrl", "rctrl", "enter", "space"]
-RARE_KEYS = ["f1", "f2", "f3", "f4", "f5", "minus", "plus", "l"]  # not M: a mute would empty the trace
+# Frames, as the game's virtual clock counts them.
+INTRO_CLICK, FIRST_NEW_GAME, TEST_MODE, FIRST_TOUR = 20, 200, 350, 400
+WALK = 130  # one walk between two map nodes takes 29 path steps of four frames, plus a margin
+FADE_OUT, FADE_IN = 35, 45  # the map fading out over a chosen level, and in again after it
+HERO_KEYS = ["left", "right", "up", "down", "ctrl", "rctrl", "space"]  # not Enter: it picks map nodes
+RARE_KEYS = ["f4", "f5", "minus", "plus"]  # not M: a mute would empty the trace
 # The menu bands: new game, continue, info; the quit band (x 600) is left out on purpose.
-MENU_CLICKS = [(200, 330), (390, 330), (530, 330)]
+NEW_GAME, CONTINUE, INFO = (200, 330), (390, 330), (530, 330)
 SANITIZER_REPORT = re.compile(r"ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: ")
+
+# The world map's paths (the new-game layout; its random changes only trade level numbers):
+# 'o' a node, '-' and '|' a path cell. Rows 0 ... 16, columns 0 ... 12.
+MAP = [
+    ".............",
+    ".o-o-o-o.....",
+    ".......|.....",
+    ".o-o-o-o-o...",
+    ".|.......|...",
+    ".o-o-o-o-o...",
+    ".....|.......",
+    ".o.o-o-o-o-o.",
+    ".|.|.|.|.|...",
+    ".o-o.o.o.o...",
+    ".....|.|.....",
+    ".....o.o.....",
+    ".....|.|.....",
+    "...o-o-o-o...",
+    "...|.|.|.....",
+    ".o-o.o.o-o-o.",
+    ".............",
+]
+# The test-mode keys F1 ... F3 put the walker on these nodes.
+ANCHORS = {"f1": (1, 1), "f2": (5, 7), "f3": (5, 13)}
+# Nodes whose level number no new game changes, and the F6 presses that turn the level chosen
+# there into a bonus level as it is built (the number is read one frame after Enter).
+FIXED_LEVEL = {(5, 1): 11, (7, 1): 10, (3, 3): 8, (1, 3): 5, (7, 3): 1}
+BONUS_BY_GAME = [{(5, 1): 41, (7, 1): 42}, {(3, 3): 43, (1, 3): 44}]
+LAST_NODE = (7, 3)  # the tour ends there: F6 raised to 46 ends the final level, the ending follows
+ALL_LEVELS = set(range(1, 35)) | set(range(40, 46))
+MOVES = {(-1, 0): "left", (1, 0): "right", (0, -1): "up", (0, 1): "down"}
+
+
+def nodes():
+    return [(x, y) for y, row in enumerate(MAP) for x, c in enumerate(row) if c == "o"]
+
+
+def path(start, goal):
+    """The arrow keys of a shortest walk along the map's paths."""
+    from collections import deque
+    came = {start: None}
+    todo = deque([start])
+    while todo:
+        node = todo.popleft()
+        if node == goal:
+            break
+        for (dx, dy), key in MOVES.items():
+            link, nxt = (node[0] + dx, node[1] + dy), (node[0] + 2 * dx, node[1] + 2 * dy)
+            if 0 <= link[1] < len(MAP) and 0 <= link[0] < len(MAP[0]) and MAP[link[1]][link[0]] in "-|" \
+                    and nxt not in came:
+                came[nxt] = (node, key)
+                todo.append(nxt)
+    keys = []
+    while came[goal]:
+        goal, key = came[goal]
+        keys.append(key)
+    return keys[::-1]
+
+
+class Script:
+    def __init__(self, rnd):
+        self.rnd, self.events, self.frame = rnd, [], 0
+
+    def at(self, frame, what):
+        self.events.append((frame, what))
+
+    def press(self, key, frame=None, hold=2):
+        frame = self.frame if frame is None else frame
+        self.at(frame, f"down {key}")
+        self.at(frame + hold, f"up {key}")
+
+    def click(self, xy, wait):
+        self.at(self.frame, f"click {xy[0]} {xy[1]}")
+        self.frame += wait
+
+    def walk_to(self, node):
+        """From the nearest test-mode anchor: the walker's place is known whatever came before."""
+        anchor = min(ANCHORS, key=lambda k: len(path(ANCHORS[k], node)))
+        self.press(anchor)
+        self.frame += 4
+        for key in path(ANCHORS[anchor], node):
+            self.press(key)
+            self.frame += WALK
+
+    def play(self, frames, end_key, end_presses=1):
+        """Random play for about this long, every key released before the level is left."""
+        end = self.frame + frames
+        while self.frame < end - 10:
+            r = self.rnd.random()
+            if r < 0.75:
+                self.press(self.rnd.choice(HERO_KEYS), hold=min(self.rnd.randint(1, 120), end - 5 - self.frame))
+            elif r < 0.82:
+                self.at(self.frame, f"click {self.rnd.randint(0, 560)} {self.rnd.randint(0, 599)}")
+            elif r < 0.88:
+                self.at(self.frame, f"move {self.rnd.randint(-300, 300)} {self.rnd.randint(-300, 300)}")
+            elif r < 0.90:
+                self.press(self.rnd.choice(RARE_KEYS))
+            self.frame += self.rnd.randint(1, 40)
+        self.frame = end
+        for _ in range(end_presses):
+            self.press(end_key, hold=0)
+        self.frame += 2
+
+    def visit(self, node, raise_by=0, last=False):
+        self.walk_to(node)
+        self.frame += 4
+        self.press("enter")
+        for _ in range(raise_by):
+            self.press("f6", self.frame + 1, hold=0)
+        self.frame += FADE_OUT
+        # F7 leaves a level without ever reaching 46; the tour's last level is raised to 46.
+        self.play(self.rnd.randint(300, 900), "f6" if last else "f7", 46 - FIXED_LEVEL[node] if last else 1)
+        self.frame += FADE_IN
 
 
 def make_script(frames, seed):
+    """A tour of the whole map per game: every level chosen once and played a while."""
     rnd = random.Random(seed)
-    events = []
-
-    def press(frame, key, hold=1):
-        events.append((frame, f"down {key}"))
-        events.append((frame + hold, f"up {key}"))
-
-    events.append((INTRO_CLICK, "click 400 300"))
-    events.append((NEW_GAME_CLICK, "click 200 330"))
-    press(TEST_MODE, "s")
-    press(TEST_MODE + 2, "l")  # the walker goes anywhere, the hero cannot be hurt
-    frame = TEST_MODE + 10
-    next_level_change = frame + rnd.randint(300, 1500)
-    while frame < frames - 200:
-        r = rnd.random()
-        if r < 0.70:
-            press(frame, rnd.choice(HELD_KEYS), rnd.randint(1, 120))
-        elif r < 0.78:
-            x, y = rnd.choice(MENU_CLICKS)
-            events.append((frame, f"click {x + rnd.randint(-20, 20)} {y + rnd.randint(-8, 8)}"))
-        elif r < 0.84:
-            events.append((frame, f"click {rnd.randint(0, 560)} {rnd.randint(0, 599)}"))
-        elif r < 0.90:
-            events.append((frame, f"move {rnd.randint(-300, 300)} {rnd.randint(-300, 300)}"))
-        elif r < 0.93:
-            press(frame, rnd.choice(RARE_KEYS))
-        if frame >= next_level_change:
-            press(frame, "f7" if rnd.random() < 0.25 else "f6")
-            next_level_change = frame + rnd.randint(300, 1500)
-        frame += rnd.randint(1, 40)
-    events.sort(key=lambda e: e[0])
-    return f"seed {seed}\n" + "".join(f"{f} {what}\n" for f, what in events)
+    s = Script(rnd)
+    s.at(INTRO_CLICK, "click 400 300")
+    s.frame = FIRST_NEW_GAME
+    s.click(NEW_GAME, TEST_MODE - FIRST_NEW_GAME)
+    s.press("s")
+    s.press("l", s.frame + 2)  # the walker goes anywhere, the hero cannot be hurt
+    s.frame = FIRST_TOUR
+    game = 0
+    while s.frame < frames:
+        bonus = BONUS_BY_GAME[game] if game < len(BONUS_BY_GAME) else {}
+        tour = [n for n in nodes() if n not in ((1, 1), LAST_NODE)]
+        rnd.shuffle(tour)
+        for node in tour + [LAST_NODE]:
+            if s.frame >= frames:
+                break
+            s.visit(node, bonus.get(node, 0) - FIXED_LEVEL.get(node, 0) if node in bonus else 0,
+                    last=node == LAST_NODE)
+        # The ending, the menu (its info page now and then), and the next game: new or continued.
+        s.frame += 200
+        s.click((400, 300), 120)
+        if rnd.random() < 0.5:
+            s.click(INFO, 120)
+            s.click((400, 300), 120)
+        s.click(NEW_GAME if rnd.random() < 0.7 else CONTINUE, 120)
+        game += 1
+    s.events.sort(key=lambda e: e[0])
+    return f"seed {seed}\n" + "".join(f"{f} {what}\n" for f, what in s.events if f < frames - 1)
 
 
 def writable_data(source, target):
@@ -86,19 +200,18 @@ def resident_kb(pid):
     return values
 
 
-def last_trace_frame(path):
+def levels_played(path):
+    """The level trace: (frame, level) for every level whose play began."""
+    played = []
     try:
-        with open(path, "rb") as f:
-            f.seek(0, os.SEEK_END)
-            f.seek(max(0, f.tell() - 4096))
-            lines = f.read().decode(errors="replace").splitlines()
+        with open(path) as f:
+            for line in f:
+                p = line.split()
+                if len(p) == 3 and p[1] == "level":
+                    played.append((int(p[0]), int(p[2])))
     except OSError:
-        return 0
-    for line in reversed(lines):
-        word = line.split(" ", 1)[0]
-        if word.isdigit():
-            return int(word)
-    return 0
+        pass
+    return played
 
 
 def main():
@@ -110,6 +223,7 @@ def main():
     p.add_argument("--work", default=None, help="folder for the run's files (default: a new one in /tmp)")
     p.add_argument("--sample", type=float, default=2.0, help="seconds between memory samples")
     p.add_argument("--margin-mb", type=float, default=8.0, help="allowed growth over the first part's peak")
+    p.add_argument("--every-level", action="store_true", help="fail unless every level was played")
     a = p.parse_args()
 
     frames = int(a.minutes * 60 * FPS)
@@ -121,21 +235,23 @@ def main():
     with open(script, "w") as f:
         f.write(make_script(frames, a.seed))
     trace = os.path.join(work, "trace.txt")
+    levels = os.path.join(work, "levels.txt")
     env = dict(os.environ, XDG_DATA_HOME=os.path.join(work, "user"), XDG_CONFIG_HOME=os.path.join(work, "config"),
                SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     cmd = [a.binary, "--headless", "--frames", str(frames), "--data", os.path.join(work, "data"),
-           "--input", script, "--sound-trace", trace]
+           "--input", script, "--sound-trace", trace,
+           "--level-trace", levels]
     print(f"soak: {frames} frames ({a.minutes:g} min of game time), seed {a.seed}, in {work}", flush=True)
     started = time.monotonic()
     with open(os.path.join(work, "stderr.txt"), "wb") as err:
         proc = subprocess.Popen(cmd, stdout=err, stderr=err, env=env)
-        samples = []  # (seconds, frame of the last sound, rss kB, peak rss kB)
+        samples = []  # (seconds, levels played so far, rss kB, peak rss kB)
         with open(os.path.join(work, "memory.csv"), "w") as csv:
-            csv.write("seconds,frame,rss_kb,hwm_kb\n")
+            csv.write("seconds,levels_played,rss_kb,hwm_kb\n")
             while proc.poll() is None:
                 m = resident_kb(proc.pid)
                 if m and "VmRSS" in m:
-                    samples.append((time.monotonic() - started, last_trace_frame(trace), m["VmRSS"], m.get("VmHWM", 0)))
+                    samples.append((time.monotonic() - started, len(levels_played(levels)), m["VmRSS"], m.get("VmHWM", 0)))
                     csv.write("%.1f,%d,%d,%d\n" % samples[-1])
                     csv.flush()
                 time.sleep(a.sample)
@@ -153,21 +269,34 @@ def main():
     if reports:
         print("soak: FAIL sanitizer reports:\n  " + "\n  ".join(reports[:20]))
         ok = False
+    played = levels_played(levels)
+    seen, first_pass = set(), None  # the number of level starts by which every level was played once
+    for i, (_, level) in enumerate(played):
+        seen.add(level)
+        if first_pass is None and ALL_LEVELS <= seen:
+            first_pass = i + 1
+    missing = sorted(ALL_LEVELS - seen)
+    print(f"soak: {len(played)} level starts, {len(seen & ALL_LEVELS)} of the {len(ALL_LEVELS)} levels played"
+          + (f", every one by the {first_pass}th start" if first_pass else f"; not played: {missing}"))
+    if a.every_level and missing:
+        print("soak: FAIL not every level was played")
+        ok = False
     if len(samples) >= 8:
-        # The first quarter of the samples covers the first pass through the levels.
-        first = samples[: len(samples) // 4]
+        # Memory after the first pass through all levels (else after the first quarter) must stay flat.
+        cut = next((i for i, smp in enumerate(samples) if first_pass and smp[1] >= first_pass), len(samples) // 4)
+        first = samples[: max(1, cut)]
         last = samples[-max(1, len(samples) // 8):]
         first_peak = max(r for _, _, r, _ in first)
         end = max(r for _, _, r, _ in last)
         print(f"soak: resident memory: {samples[0][2] / 1024:.0f} MB at the start, {first_peak / 1024:.0f} MB peak "
-              f"in the first quarter, {end / 1024:.0f} MB at the end, {samples[-1][3] / 1024:.0f} MB peak overall")
+              f"in the first {'pass' if first_pass else 'quarter'} ({first[-1][0]:.0f} s), {end / 1024:.0f} MB at the "
+              f"end, {samples[-1][3] / 1024:.0f} MB peak overall")
         if end > first_peak + a.margin_mb * 1024:
             print("soak: FAIL resident memory grew after the first part of the run")
             ok = False
     else:
         print("soak: too few memory samples to judge growth (a short run)")
-    print(f"soak: {frames} frames planned ({frames / FPS / 60:.1f} min of game time), the last sound at frame "
-          f"{samples[-1][1] if samples else 0}: {'passed' if ok else 'FAILED'}")
+    print(f"soak: {frames} frames ({frames / FPS / 60:.1f} min of game time): {'passed' if ok else 'FAILED'}")
     return 0 if ok else 1
 
 
