@@ -9,6 +9,7 @@
 #include "platform/window_internal.h"
 #include "scene/game_world.h"
 #include "test_input_events.h"
+#include "test_scene_world.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,7 @@ protected:
         ResetInput();
         std::srand(2);
         m_World = std::make_unique<GameWorld>();
-        ScreenBase& screen = m_World->m_ScreenBase;
-        ASSERT_TRUE(screen.b_CreateD3Dobject());
-        ASSERT_TRUE(screen.StartFenster(nullptr));
-        ASSERT_TRUE(screen.SetKamera(800, 600));
-        g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-        m_World->LoadSpielfeld(nullptr);
-        ASSERT_TRUE(m_World->b_Geladen);
+        ASSERT_NO_FATAL_FAILURE(StarteSpielfeld(*m_World));
         W().i_Phase = kWarten;
         W().i_Blende = 255;
         platform_clock_advance_ms(500);  // Enter counts only a while after the keyboard was made

@@ -4,12 +4,26 @@
 
 #include "level/feld.h"
 #include "platform/clock.h"
+#include "platform/d3d9.h"
 #include "scene/game_world.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+
+// The real play screen instead: the device started as the entry point leaves it (both windings
+// of a quad drawn) and the play screen's pictures and samples loaded.
+inline void StarteSpielfeld(GameWorld& world)
+{
+    ScreenBase& screen = world.m_ScreenBase;
+    ASSERT_TRUE(screen.b_CreateD3Dobject());
+    ASSERT_TRUE(screen.StartFenster(nullptr));
+    ASSERT_TRUE(screen.SetKamera(800, 600));
+    g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    world.LoadSpielfeld(nullptr);
+    ASSERT_TRUE(world.b_Geladen);
+}
 
 class PlayField : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "platform/window_internal.h"
 #include "scene/game_world.h"
 #include "test_input_events.h"
+#include "test_scene_world.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -49,14 +50,7 @@ protected:
         ResetInput();
         std::srand(3);
         m_World = std::make_unique<GameWorld>();
-        ScreenBase& screen = m_World->m_ScreenBase;
-        ASSERT_TRUE(screen.b_CreateD3Dobject());
-        ASSERT_TRUE(screen.StartFenster(nullptr));
-        ASSERT_TRUE(screen.SetKamera(800, 600));
-        // As the entry point leaves it after the start: both windings of a quad drawn.
-        g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-        m_World->LoadSpielfeld(nullptr);
-        ASSERT_TRUE(m_World->b_Geladen);
+        ASSERT_NO_FATAL_FAILURE(StarteSpielfeld(*m_World));
         BaueLevel();
         m_Dir = TestDir("play_screen");
     }
