@@ -400,6 +400,82 @@ TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
     }
 }
 
+// Where a later draw sets pixels outright (opaque texels, a clear), the draws before it leave
+// them out. The picture must be the one drawing each draw on its own gives: a lit grid under
+// sprites with opaque, translucent and empty texels, opaque ones over translucent ones.
+TEST_F(Device, DrawsUnderOpaqueOnesLeftOutGiveTheSamePicture)
+{
+    m_Screen.m_Interface.SetRenderState(D3DRS_LIGHTING, TRUE);
+    m_Screen.m_Interface.SetRenderState(D3DRS_AMBIENT, 0x00303030);
+    DirectxMaterial material;
+    material.SetMaterialColor(1, 1, 1, 1, 1);
+    material.SetEmissive(0, 0, 0, 0);
+    material.SetMaterial(true);
+    DirectxLight light;
+    light.SetPonit(450, 450, 450, 100, 100, 100, 350, 120, 10, 0.02f, 0.02f, 0, 400);
+    light.SwitchLight(true);
+    TexturePtr mixed(MakeTexture(128, 64, [](int x, int y) {
+        const std::uint32_t a = (x % 32 < 6 || y < 4) ? 0 : (x > 100 ? std::uint32_t(x * 2) : 255u);
+        return a == 0 ? 0u : a << 24 | std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8 | 0x55u;
+    }));
+    TexturePtr solid(MakeTexture(128, 64, [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 2) << 8 | std::uint32_t(y * 4); }));
+
+    std::vector<Quad> cells;
+    for (int i = 0; i < 15; ++i)
+        for (int j = 0; j < 15; ++j)
+            cells.push_back({80.0f + 42 * j, 37.0f * i, 42, 37, 0xFFFFFFFF, j / 15.0f, i / 15.0f, (j + 1) / 15.0f, (i + 1) / 15.0f});
+    std::uint32_t seed = 777;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    const auto sprites = [&](std::size_t count, std::vector<D3DCOLOR> colors) {
+        std::vector<Quad> out;
+        for (std::size_t k = 0; k < count; ++k) {
+            const float x = float(next() % 8500) / 10.0f - 30, y = float(next() % 6500) / 10.0f - 30;
+            const float w = float(next() % 120 + 1), h = float(next() % 60 + 1);
+            const float u0 = float(next() % 64) / 128.0f, v0 = 0;
+            const bool mirror = next() % 6 == 0;
+            out.push_back({x, y, w, h, colors[next() % colors.size()], mirror ? u0 + w / 128 : u0, v0,
+                           mirror ? u0 : u0 + w / 128, h / 64});
+        }
+        return out;
+    };
+    struct Layer {
+        Quads quads;
+        IDirect3DTexture9* texture;
+        std::size_t count;
+    };
+    const std::size_t kSprites = 120;
+    Layer layers[] = {{Quads(cells), solid.get(), cells.size()},
+                      {Quads(sprites(kSprites, {0xFFFFFFFF, 0x99FFFFFF, 0xFF80C0FF})), mixed.get(), kSprites},
+                      {Quads(sprites(kSprites, {0xFFFFFFFF, 0xFFC0C0C0, 0x80FFFFFF})), solid.get(), kSprites},
+                      {Quads(sprites(kSprites, {0xFFFFFFFF, 0x40FFFFFF})), mixed.get(), kSprites}};
+    for (Layer& l : layers) l.quads.m_Objekt.mat_Translation = MatrixIdentity();
+    for (bool exact : {true, false}) {
+        if (exact) ExactCamera();
+        else m_Screen.SetKamera(kW, kH);
+        Frame(0xFF102030, [&] {
+            for (Layer& l : layers) {
+                g_pd3dDevice->SetTexture(0, l.texture);
+                l.quads.Draw();
+            }
+        });
+        const auto together = BackBuffer();
+        g_pd3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF102030, 1.0f, 0);
+        for (Layer& l : layers)
+            for (UINT k = 0; k < l.count; ++k) {
+                ASSERT_EQ(g_pd3dDevice->BeginScene(), S_OK);
+                g_pd3dDevice->SetTexture(0, l.texture);
+                l.quads.m_Objekt.Render(6 * k, 2);
+                ASSERT_EQ(g_pd3dDevice->EndScene(), S_OK);
+            }
+        const auto alone = BackBuffer();
+        int differ = 0;
+        for (std::size_t i = 0; i < together.size(); ++i) differ += together[i] != alone[i];
+        EXPECT_EQ(differ, 0) << "exact camera " << exact;
+        EXPECT_EQ(Drawn(together, 0xFF102030u).size() > 200000u, true);
+    }
+    light.SwitchLight(false);
+}
+
 // Draws are done together later; what they show must not depend on that.
 TEST_F(Device, DrawsShowTexturesAsTheyWereWhenDrawn)
 {

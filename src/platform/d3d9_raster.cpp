@@ -93,6 +93,9 @@ public:
         return out;
     }
 
+    // Without blending a pixel is set whatever was there.
+    bool reads_target() const { return p_.blend; }
+
     // Whether the shaded colour is the texel scaled channel by channel (the usual modulate
     // of texture and diffuse colour, or the texture alone) under source-alpha blending; then
     // the texel loops below can skip, copy or blend texel by texel.
@@ -155,6 +158,17 @@ public:
         r_ += dr_;
         if (r_ >= d_) r_ -= d_, ++q_;
     }
+    // The next count values, each masked, into out; the common whole-texel step goes without
+    // the remainder.
+    void fill(std::int32_t* out, std::int64_t count, std::int64_t mask)
+    {
+        if (dr_ == 0) {
+            for (std::int64_t i = 0; i < count; ++i) out[i] = static_cast<std::int32_t>((q_ + i * dq_) & mask);
+            q_ += count * dq_;
+            return;
+        }
+        for (std::int64_t i = 0; i < count; ++i) out[i] = static_cast<std::int32_t>(q_ & mask), step();
+    }
 
 private:
     void split(Wide n, std::int64_t& quot, std::int64_t& rem) const
@@ -174,6 +188,7 @@ private:
 // The range of pixel columns one edge allows, row by row.
 class EdgeBound {
 public:
+    EdgeBound() = default;
     EdgeBound(const Edge& e, std::int64_t y0) : e_(e)
     {
         // a > 0: X >= ceil((bias - bY - c) / a); a < 0: X <= floor((bY + c - bias) / -a).
@@ -193,7 +208,7 @@ public:
     }
 
 private:
-    Edge e_;
+    Edge e_{};
     Stepper step_;
 };
 
@@ -207,7 +222,7 @@ public:
         xMax = std::min<std::int64_t>(width - 1, floor_div<std::int64_t>(std::max({v0.x, v1.x, v2.x}), kSubPixel));
         yMin = std::max<std::int64_t>(0, ceil_div(std::min({v0.y, v1.y, v2.y}), kSubPixel));
         yMax = std::min<std::int64_t>(height - 1, floor_div<std::int64_t>(std::max({v0.y, v1.y, v2.y}), kSubPixel));
-        for (int i = 0; i < 3; ++i) bounds_.emplace_back(edges[i], yMin);
+        for (int i = 0; i < 3; ++i) bounds_[i] = EdgeBound(edges[i], yMin);
     }
     bool empty() const { return xMin > xMax || yMin > yMax; }
     // Rows go from yMin to yMax, each asked once and in order.
@@ -222,7 +237,7 @@ public:
     std::int64_t xMin, xMax, yMin, yMax;
 
 private:
-    std::vector<EdgeBound> bounds_;
+    std::array<EdgeBound, 3> bounds_;
 };
 
 // Moves texture positions by whole texture periods so the smallest lies in the first period.
@@ -240,8 +255,8 @@ class TexCoord {
 public:
     enum Mode { ByX, ByY, Free };
 
-    TexCoord(const Edge (&e)[3], std::int64_t area, const std::int64_t (&v)[3], int size, std::int64_t xMin,
-             std::int64_t xMax, std::int64_t yMin, std::int64_t yMax)
+    TexCoord(TableArena& arena, const Edge (&e)[3], std::int64_t area, const std::int64_t (&v)[3], int size,
+             std::int64_t xMin, std::int64_t xMax, std::int64_t yMin, std::int64_t yMax)
         : mask_(size - 1), d_(area * kSubTexel), yMin_(yMin)
     {
         for (int i = 0; i < 3; ++i) {
@@ -254,13 +269,13 @@ public:
         const bool byX = mode_ == ByX;
         const std::int64_t first = byX ? xMin : yMin, count = (byX ? xMax : yMax) - first + 1;
         Stepper st(Wide(first) * (byX ? sa_ : sb_) + sc_, byX ? sa_ : sb_, d_);
-        table_.resize(static_cast<std::size_t>(count));
-        for (std::int32_t& t : table_) t = static_cast<std::int32_t>(st.value() & mask_), st.step();
+        table_ = arena.take(static_cast<std::size_t>(count));
+        st.fill(table_, count, mask_);
     }
 
     Mode mode() const { return mode_; }
     // ByX: the texel of every column from xMin on.
-    const std::int32_t* columns() const { return table_.data(); }
+    const std::int32_t* columns() const { return table_; }
     // ByY: the texel of row y.
     std::int32_t row(std::int64_t y) const { return table_[static_cast<std::size_t>(y - yMin_)]; }
     // Free: a stepper for the span from (x, y).
@@ -270,7 +285,7 @@ private:
     Wide sa_ = 0, sb_ = 0, sc_ = 0;
     Mode mode_ = Free;
     std::int64_t mask_, d_, yMin_;
-    std::vector<std::int32_t> table_;
+    std::int32_t* table_ = nullptr;
 };
 
 // A colour channel or the depth across a triangle: exact when all three vertices agree,
@@ -408,6 +423,23 @@ public:
         }
     }
 
+    // Whether columns [0, count) of the table are neighbouring texels that are opaque in each of
+    // the texture rows given: then every row is one plain stretch from first_texel() on.
+    bool solid(const Image& tex, const std::int32_t* rows, std::int64_t rowCount) const
+    {
+        if (scattered_ || runCount_ != 1) return false;
+        const std::int64_t c0 = cols_[0], c1 = c0 + runs_[0].second;
+        for (std::int64_t i = 0; i < rowCount; ++i) {
+            if (i > 0 && rows[i] == rows[i - 1]) continue;
+            const auto* first = tex.runs.data() + tex.runStart[static_cast<std::size_t>(rows[i])];
+            const auto* last = tex.runs.data() + tex.runStart[static_cast<std::size_t>(rows[i]) + 1];
+            const auto* it = std::lower_bound(first, last, c0, [](const Image::Run& run, std::int64_t c) { return run.end <= c; });
+            if (it == last || !it->opaque || it->begin > c0 || it->end < c1) return false;
+        }
+        return true;
+    }
+    std::int32_t first_texel() const { return cols_[0]; }
+
     // Columns [from, to) of the table, from texture row ty, into dst[from .. to). Texels that
     // are 0 change nothing and are passed over unread.
     template <bool kTint, bool kScaleAlpha>
@@ -419,18 +451,9 @@ public:
             for (std::int64_t i = from; i < to; ++i) put_texel<kTint, kScaleAlpha>(dst[i], texRow[cols_[i]], scale);
             return;
         }
-        const auto* first = tex.runs.data() + tex.runStart[static_cast<std::size_t>(ty)];
-        const auto* last = tex.runs.data() + tex.runStart[static_cast<std::size_t>(ty) + 1];
-        for (std::size_t r = 0; r < runCount_; ++r) {
-            const std::int64_t b = std::max(runs_[r].first, from), e = std::min(runs_[r].second, to);
-            if (b >= e) continue;
-            const std::int64_t c0 = cols_[b], c1 = c0 + (e - b);
-            auto it = std::lower_bound(first, last, c0, [](const Image::Run& run, std::int64_t c) { return run.end <= c; });
-            for (; it != last && it->begin < c1; ++it) {
-                const std::int64_t s0 = std::max<std::int64_t>(it->begin, c0), s1 = std::min<std::int64_t>(it->end, c1);
-                texel_run<kTint, kScaleAlpha>(dst + b + (s0 - c0), texRow + s0, s1 - s0, scale, it->opaque);
-            }
-        }
+        stretches(tex, ty, from, to, [&](std::int64_t at, std::int64_t texel, std::int64_t n, bool opaque) {
+            texel_run<kTint, kScaleAlpha>(dst + at, texRow + texel, n, scale, opaque);
+        });
     }
 
     // The same with a depth test per pixel (something nearer may already be there).
@@ -459,13 +482,77 @@ public:
             alpha ? draw<false, true>(dst, tex, ty, scale, from, to) : draw<false, false>(dst, tex, ty, scale, from, to);
     }
 
+    // The pixel columns (table column + origin) of [from, to) whose texels in row ty are opaque.
+    void opaque(const Image& tex, std::int64_t ty, std::int64_t from, std::int64_t to, std::int64_t origin,
+                std::vector<Span>& out) const
+    {
+        if (scattered_) return;
+        stretches(tex, ty, from, to, [&](std::int64_t at, std::int64_t, std::int64_t n, bool opaque) {
+            if (!opaque) return;
+            if (!out.empty() && out.back().end == origin + at)
+                out.back().end += n;
+            else
+                out.push_back({origin + at, origin + at + n});
+        });
+    }
+
 private:
+    // fn(at, texel, n, opaque) for each stretch of non-zero texels of row ty that table columns
+    // [from, to) reach: n neighbouring texels from column `texel` on, for table columns at ...
+    template <class Fn>
+    void stretches(const Image& tex, std::int64_t ty, std::int64_t from, std::int64_t to, Fn&& fn) const
+    {
+        const auto* first = tex.runs.data() + tex.runStart[static_cast<std::size_t>(ty)];
+        const auto* last = tex.runs.data() + tex.runStart[static_cast<std::size_t>(ty) + 1];
+        for (std::size_t r = 0; r < runCount_; ++r) {
+            const std::int64_t b = std::max(runs_[r].first, from), e = std::min(runs_[r].second, to);
+            if (b >= e) continue;
+            const std::int64_t c0 = cols_[b], c1 = c0 + (e - b);
+            auto it = std::lower_bound(first, last, c0, [](const Image::Run& run, std::int64_t c) { return run.end <= c; });
+            for (; it != last && it->begin < c1; ++it) {
+                const std::int64_t s0 = std::max<std::int64_t>(it->begin, c0), s1 = std::min<std::int64_t>(it->end, c1);
+                fn(b + (s0 - c0), s0, s1 - s0, it->opaque);
+            }
+        }
+    }
+
     const std::int32_t* cols_;
     // [begin, end) of neighbouring texels; a table that keeps jumping is walked texel by texel.
     std::array<std::pair<std::int64_t, std::int64_t>, 8> runs_{};
     std::size_t runCount_ = 0;
     bool scattered_ = false;
 };
+
+// The parts of s that no span of covered (sorted, apart) reaches, appended to out.
+void uncovered(Span s, const std::vector<Span>& covered, std::vector<Span>& out)
+{
+    for (const Span& c : covered) {
+        if (c.end <= s.begin) continue;
+        if (c.begin >= s.end) break;
+        if (c.begin > s.begin) out.push_back({s.begin, c.begin});
+        s.begin = c.end;
+        if (s.begin >= s.end) return;
+    }
+    if (s.begin < s.end) out.push_back(s);
+}
+
+// Adds s to the sorted spans, joining those it overlaps or touches.
+void cover(std::vector<Span>& covered, Span s)
+{
+    auto first = std::lower_bound(covered.begin(), covered.end(), s.begin,
+                                  [](const Span& c, std::int64_t begin) { return c.end < begin; });
+    auto last = first;
+    for (; last != covered.end() && last->begin <= s.end; ++last) {
+        s.begin = std::min(s.begin, last->begin);
+        s.end = std::max(s.end, last->end);
+    }
+    if (first == last) {
+        covered.insert(first, s);
+        return;
+    }
+    *first = s;
+    covered.erase(first + 1, last);
+}
 
 }  // namespace
 
@@ -480,7 +567,21 @@ std::uint32_t blend_src_alpha(std::uint32_t dst, std::uint32_t src)
     return ag | rb;
 }
 
-// A draw in the queue. Its rows are drawn in order, each when the queue gets to that row.
+std::int32_t* TableArena::take(std::size_t count)
+{
+    while (block_ < blocks_.size() && used_ + count > blocks_[block_].size) ++block_, used_ = 0;
+    if (block_ == blocks_.size()) {
+        const std::size_t size = std::max<std::size_t>(count, std::size_t(1) << 16);
+        blocks_.push_back({std::make_unique_for_overwrite<std::int32_t[]>(size), size});
+    }
+    std::int32_t* out = blocks_[block_].values.get() + used_;
+    used_ += count;
+    return out;
+}
+
+// A draw in the queue. Its rows are done in order, each when the queue gets to that row: first
+// start_row, then, once the later draws on the row have said which columns they set outright,
+// draw_row for the columns left.
 class Rasterizer::Item {
 public:
     explicit Item(const PixelPipeline& pipe) : pipe_(pipe), ops_(pipe_)
@@ -494,10 +595,19 @@ public:
     Item(const Item&) = delete;
     Item& operator=(const Item&) = delete;
 
-    virtual void row(std::int64_t y) = 0;
+    // The columns row y may touch (empty: none). Each row is started once, in order.
+    virtual Span start_row(std::int64_t y) = 0;
+    // Of those, the columns the draw sets whatever was there before, appended to out.
+    virtual void opaque(std::int64_t y, std::vector<Span>& out) const = 0;
+    // Draws the started row: at least the columns of parts (sorted, apart, within the row),
+    // perhaps more of the row.
+    virtual void draw_row(std::int64_t y, const Span* parts, std::size_t count) = 0;
+
+    const Image* target() const { return pipe_.target; }
 
     std::int64_t y0 = 0, y1 = -1;
     std::size_t order = 0;
+    std::size_t firstPart = 0, partCount = 0;  // this row's parts in the rasteriser's list
 
 protected:
     const PixelPipeline pipe_;
@@ -509,7 +619,7 @@ namespace {
 class TriangleItem final : public Rasterizer::Item {
 public:
     TriangleItem(const PixelPipeline& pipe, const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
-                 std::int64_t area)
+                 std::int64_t area, TableArena& tables)
         : Item(pipe),
           cover_(pipe.target->width, pipe.target->height, v0, v1, v2),
           colorFlat_(v0.color == v1.color && v1.color == v2.color),
@@ -527,8 +637,8 @@ public:
             std::int64_t ss[3] = {v0.s, v1.s, v2.s}, ts[3] = {v0.t, v1.t, v2.t};
             wrap_near_zero(ss, 3, tex->width);
             wrap_near_zero(ts, 3, tex->height);
-            s_.emplace(cover_.edges, area, ss, tex->width, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
-            t_.emplace(cover_.edges, area, ts, tex->height, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
+            s_.emplace(tables, cover_.edges, area, ss, tex->width, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
+            t_.emplace(tables, cover_.edges, area, ts, tex->height, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
             // The usual sprite: the texture tabled along the axes and scaled by the colour.
             if (ops_.scales_texel() && s_->mode() == TexCoord::ByX && t_->mode() == TexCoord::ByY)
                 texels_.emplace(s_->columns(), cover_.xMax - cover_.xMin + 1);
@@ -541,85 +651,61 @@ public:
 
     bool depth_per_pixel() const { return depthPerPixel_; }
 
-    void row(std::int64_t y) override
+    Span start_row(std::int64_t y) override
     {
-        std::int64_t xl, xr;
-        if (!cover_.span(y, xl, xr)) return;
+        if (!cover_.span(y, xl_, xr_)) return {0, 0};
+        return {xl_, xr_ + 1};
+    }
+
+    void opaque(std::int64_t y, std::vector<Span>& out) const override
+    {
+        if (depthPerPixel_) return;
+        if (!texels_) {
+            if (!ops_.reads_target()) out.push_back({xl_, xr_ + 1});
+            return;
+        }
+        // Opaque texels under an opaque colour (flat or Gouraud) replace the pixel.
+        if (color_[0].flat() && ops_.texel_scale(flatColor_) >> 24 == 0xFFu)
+            texels_->opaque(*pipe_.texture, t_->row(y), xl_ - cover_.xMin, xr_ - cover_.xMin + 1, cover_.xMin, out);
+    }
+
+    void draw_row(std::int64_t y, const Span* parts, std::size_t count) override
+    {
         Image& target = *pipe_.target;
         const Image* tex = pipe_.texture;
         const std::int64_t xMin = cover_.xMin;
         std::uint32_t* dst = target.pixels.data() + y * target.width;
         std::uint16_t* zrow = depthPerPixel_ ? pipe_.depth->row(y) : nullptr;
         if (texels_ && colorFlat_) {
-            texels_->draw_scaled(dst + xMin, zrow ? zrow + xMin : nullptr, depthPerPixel_,
-                                 static_cast<std::uint16_t>(depth_.value()), *tex, t_->row(y),
-                                 ops_.texel_scale(flatColor_), xl - xMin, xr - xMin + 1);
+            for (std::size_t i = 0; i < count; ++i)
+                texels_->draw_scaled(dst + xMin, zrow ? zrow + xMin : nullptr, depthPerPixel_,
+                                     static_cast<std::uint16_t>(depth_.value()), *tex, t_->row(y),
+                                     ops_.texel_scale(flatColor_), parts[i].begin - xMin, parts[i].end - xMin);
             return;
         }
 
         const Edge(&edges)[3] = cover_.edges;
-        const std::int64_t w[3] = {edges[0].a * xl + edges[0].b * y + edges[0].c,
-                                   edges[1].a * xl + edges[1].b * y + edges[1].c,
-                                   edges[2].a * xl + edges[2].b * y + edges[2].c};
+        const std::int64_t w[3] = {edges[0].a * xl_ + edges[0].b * y + edges[0].c,
+                                   edges[1].a * xl_ + edges[1].b * y + edges[1].c,
+                                   edges[2].a * xl_ + edges[2].b * y + edges[2].c};
         for (Shade& c : color_) c.start(w);
         depth_.start(w);
         if (texels_ && !depthPerPixel_) {
-            // Gouraud: the colour changes from pixel to pixel.
+            // The colours are stepped over the columns between the parts, exactly as if drawn.
             const std::uint32_t* texRow = tex->pixels.data() + std::size_t(t_->row(y)) * tex->width;
             const std::int32_t* cols = s_->columns() - xMin;
-            // Lights change the colour, not the alpha: with an opaque vertex alpha only the colour
-            // needs stepping and scaling.
-            if (color_[0].flat() && ops_.texel_scale(flatColor_) >> 24 == 0xFFu) {
-                const auto nextScale = [this] {
-                    const auto rgb = static_cast<std::uint32_t>(color_[1].value() << 16 | color_[2].value() << 8 |
-                                                                color_[3].value());
-                    for (int c = 1; c < 4; ++c) color_[c].step();
-                    return ops_.texel_scale(0xFF000000u | rgb);
-                };
-                std::int64_t x = xl;
-#ifdef __SSE2__
-                if (ops_.tints_by_diffuse() && colours_fit_lanes(xr - xl + 1)) {
-                    // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
-                    // they stay in 0 .. 255), opaque texels (all of a background) tinted together.
-                    __m128i acc[3], step4[3];
-                    for (int c = 0; c < 3; ++c) {
-                        const Shade& sh = color_[c + 1];
-                        acc[c] = _mm_setr_epi32(int(sh.ahead(0)), int(sh.ahead(1)), int(sh.ahead(2)), int(sh.ahead(3)));
-                        step4[c] = _mm_set1_epi32(int(sh.ahead(4) - sh.ahead(0)));
-                    }
-                    for (; x + 3 <= xr; x += 4) {
-                        const __m128i r = _mm_slli_epi32(_mm_srai_epi32(acc[0], 16), 16);
-                        const __m128i g = _mm_slli_epi32(_mm_srai_epi32(acc[1], 16), 8);
-                        const __m128i scales = _mm_or_si128(_mm_or_si128(_mm_set1_epi32(int(0xFF000000u)), r),
-                                                            _mm_or_si128(g, _mm_srai_epi32(acc[2], 16)));
-                        for (int c = 0; c < 3; ++c) acc[c] = _mm_add_epi32(acc[c], step4[c]);
-                        alignas(16) std::uint32_t texels[4];
-                        for (int k = 0; k < 4; ++k) texels[k] = texRow[cols[x + k]];
-                        const __m128i tv = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
-                        if ((texels[0] & texels[1] & texels[2] & texels[3]) >> 24 == 0xFFu) {
-                            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), mul8_pixels(tv, scales));
-                            continue;
-                        }
-                        alignas(16) std::uint32_t each[4];
-                        _mm_store_si128(reinterpret_cast<__m128i*>(each), scales);
-                        for (int k = 0; k < 4; ++k) put_texel<true, false>(dst[x + k], texels[k], each[k]);
-                    }
-                    for (int c = 1; c < 4; ++c) color_[c].skip(x - xl);
-                }
-#endif
-                for (; x <= xr; ++x) put_texel<true, false>(dst[x], texRow[cols[x]], nextScale());
-                return;
-            }
-            for (std::int64_t x = xl; x <= xr; ++x) {
-                put_texel<true, true>(dst[x], texRow[cols[x]], ops_.texel_scale(diffuse()));
-                for (Shade& c : color_) c.step();
+            std::int64_t at = xl_;
+            for (std::size_t i = 0; i < count; ++i) {
+                for (Shade& c : color_) c.skip(parts[i].begin - at);
+                gouraud(dst, texRow, cols, parts[i].begin, parts[i].end - 1);
+                at = parts[i].end;
             }
             return;
         }
         Stepper sFree, tFree;
-        if (tex && s_->mode() == TexCoord::Free) sFree = s_->span(xl, y);
-        if (tex && t_->mode() == TexCoord::Free) tFree = t_->span(xl, y);
-        for (std::int64_t x = xl; x <= xr; ++x) {
+        if (tex && s_->mode() == TexCoord::Free) sFree = s_->span(xl_, y);
+        if (tex && t_->mode() == TexCoord::Free) tFree = t_->span(xl_, y);
+        for (std::int64_t x = xl_; x <= xr_; ++x) {
             bool visible = true;
             if (depthPerPixel_) {
                 visible = depth_.value() <= zrow[x];
@@ -648,6 +734,60 @@ public:
     }
 
 private:
+    // Gouraud colour over texels tabled along the axes, columns xl .. xr; the colours start at xl
+    // and end one past xr.
+    void gouraud(std::uint32_t* dst, const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t xl,
+                 std::int64_t xr)
+    {
+        // Lights change the colour, not the alpha: with an opaque vertex alpha only the colour
+        // needs stepping and scaling.
+        if (color_[0].flat() && ops_.texel_scale(flatColor_) >> 24 == 0xFFu) {
+            const auto nextScale = [this] {
+                const auto rgb = static_cast<std::uint32_t>(color_[1].value() << 16 | color_[2].value() << 8 |
+                                                            color_[3].value());
+                for (int c = 1; c < 4; ++c) color_[c].step();
+                return ops_.texel_scale(0xFF000000u | rgb);
+            };
+            std::int64_t x = xl;
+#ifdef __SSE2__
+            if (ops_.tints_by_diffuse() && colours_fit_lanes(xr - xl + 1)) {
+                // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
+                // they stay in 0 .. 255), opaque texels (all of a background) tinted together.
+                __m128i acc[3], step4[3];
+                for (int c = 0; c < 3; ++c) {
+                    const Shade& sh = color_[c + 1];
+                    acc[c] = _mm_setr_epi32(int(sh.ahead(0)), int(sh.ahead(1)), int(sh.ahead(2)), int(sh.ahead(3)));
+                    step4[c] = _mm_set1_epi32(int(sh.ahead(4) - sh.ahead(0)));
+                }
+                for (; x + 3 <= xr; x += 4) {
+                    const __m128i r = _mm_slli_epi32(_mm_srai_epi32(acc[0], 16), 16);
+                    const __m128i g = _mm_slli_epi32(_mm_srai_epi32(acc[1], 16), 8);
+                    const __m128i scales = _mm_or_si128(_mm_or_si128(_mm_set1_epi32(int(0xFF000000u)), r),
+                                                        _mm_or_si128(g, _mm_srai_epi32(acc[2], 16)));
+                    for (int c = 0; c < 3; ++c) acc[c] = _mm_add_epi32(acc[c], step4[c]);
+                    alignas(16) std::uint32_t texels[4];
+                    for (int k = 0; k < 4; ++k) texels[k] = texRow[cols[x + k]];
+                    const __m128i tv = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
+                    if ((texels[0] & texels[1] & texels[2] & texels[3]) >> 24 == 0xFFu) {
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), mul8_pixels(tv, scales));
+                        continue;
+                    }
+                    alignas(16) std::uint32_t each[4];
+                    _mm_store_si128(reinterpret_cast<__m128i*>(each), scales);
+                    for (int k = 0; k < 4; ++k) put_texel<true, false>(dst[x + k], texels[k], each[k]);
+                }
+                for (int c = 1; c < 4; ++c) color_[c].skip(x - xl);
+            }
+#endif
+            for (; x <= xr; ++x) put_texel<true, false>(dst[x], texRow[cols[x]], nextScale());
+            return;
+        }
+        for (std::int64_t x = xl; x <= xr; ++x) {
+            put_texel<true, true>(dst[x], texRow[cols[x]], ops_.texel_scale(diffuse()));
+            for (Shade& c : color_) c.step();
+        }
+    }
+
     // Whether the colour channels stay in 0 .. 255 over the next n pixels (they change linearly).
     bool colours_fit_lanes(std::int64_t n) const
     {
@@ -672,25 +812,44 @@ private:
     std::optional<TexCoord> s_, t_;
     std::optional<TexelRow> texels_;
     bool depthPerPixel_ = false;
+    std::int64_t xl_ = 0, xr_ = -1;  // the started row's columns
 };
 
 // Texel index along one axis for pixels first .. first + count - 1: position p0 at edge e0 and
 // p1 at edge e1 (1/16 pixel), sampled at the pixel centres.
-void axis_texels(std::vector<std::int32_t>& out, std::int64_t first, std::int64_t count, std::int32_t e0,
-                 std::int32_t e1, std::int64_t p0, std::int64_t p1, int size)
+std::int32_t* axis_texels(TableArena& arena, std::int64_t first, std::int64_t count, std::int32_t e0, std::int32_t e1,
+                          std::int64_t p0, std::int64_t p1, int size)
 {
     std::int64_t ends[2] = {p0, p1};
     wrap_near_zero(ends, 2, size);
     const std::int64_t pos = first * kSubPixel;
     Stepper st(Wide(ends[0]) * (e1 - pos) + Wide(ends[1]) * (pos - e0), Wide(ends[1] - ends[0]) * kSubPixel,
                std::int64_t(e1 - e0) * kSubTexel);
-    out.resize(static_cast<std::size_t>(count));
-    for (std::int32_t& v : out) v = static_cast<std::int32_t>(st.value() & (size - 1)), st.step();
+    std::int32_t* out = arena.take(static_cast<std::size_t>(count));
+    st.fill(out, count, size - 1);
+    return out;
+}
+
+// Opaque texels as they are. Most rows are short (a 40-texel stone): copied here rather than
+// by a library call.
+inline void copy_texels(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n)
+{
+#ifdef __SSE2__
+    if (n < 128) {
+        std::int64_t i = 0;
+        for (; i + 4 <= n; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+        for (; i < n; ++i) dst[i] = src[i];
+        return;
+    }
+#endif
+    std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
 }
 
 class RectItem final : public Rasterizer::Item {
 public:
-    RectItem(const PixelPipeline& pipe, const ScreenRect& rect) : Item(pipe), color_(rect.color), z_(static_cast<std::uint16_t>(rect.z))
+    RectItem(const PixelPipeline& pipe, const ScreenRect& rect, TableArena& tables)
+        : Item(pipe), color_(rect.color), z_(static_cast<std::uint16_t>(rect.z))
     {
         const Image& target = *pipe_.target;
         xl_ = std::max<std::int64_t>(0, ceil_div(rect.x0, kSubPixel));
@@ -702,37 +861,72 @@ public:
             y1 = y0 - 1;
             return;
         }
-        if (const Image* tex = pipe_.texture) {
-            axis_texels(cols_, xl_, width_, rect.x0, rect.x1, rect.s0, rect.s1, tex->width);
-            axis_texels(rows_, y0, y1 - y0 + 1, rect.y0, rect.y1, rect.t0, rect.t1, tex->height);
-            if (ops_.scales_texel()) texels_.emplace(cols_.data(), width_);
-        }
         DepthBuffer* zb = pipe_.depth;
         depthPerPixel_ = zb && z_ > zb->floor();
         if (zb && !depthPerPixel_) zb->cover_rect(xl_, xr, y0, y1, z_);
         if (depthPerPixel_) zb->lower_floor(z_);
+        if (const Image* tex = pipe_.texture) {
+            cols_ = axis_texels(tables, xl_, width_, rect.x0, rect.x1, rect.s0, rect.s1, tex->width);
+            rows_ = axis_texels(tables, y0, y1 - y0 + 1, rect.y0, rect.y1, rect.t0, rect.t1, tex->height);
+            if (ops_.scales_texel()) {
+                texels_.emplace(cols_, width_);
+                plain_ = !depthPerPixel_ && ops_.texel_scale(color_) >> 24 == 0xFFu &&
+                         texels_->solid(*tex, rows_, y1 - y0 + 1);
+            }
+        }
     }
 
     bool depth_per_pixel() const { return depthPerPixel_; }
 
-    void row(std::int64_t y) override
+    Span start_row(std::int64_t) override { return {xl_, xl_ + width_}; }
+
+    void opaque(std::int64_t y, std::vector<Span>& out) const override
+    {
+        if (depthPerPixel_) return;
+        if (plain_ || (!texels_ && !ops_.reads_target())) {
+            out.push_back({xl_, xl_ + width_});
+            return;
+        }
+        if (texels_ && ops_.texel_scale(color_) >> 24 == 0xFFu)
+            texels_->opaque(*pipe_.texture, rows_[y - y0], 0, width_, xl_, out);
+    }
+
+    void draw_row(std::int64_t y, const Span* parts, std::size_t count) override
     {
         Image& target = *pipe_.target;
         const Image* tex = pipe_.texture;
-        std::uint32_t* dst = target.pixels.data() + y * target.width + xl_;
-        std::uint16_t* zrow = depthPerPixel_ ? pipe_.depth->row(y) + xl_ : nullptr;
+        std::uint32_t* line = target.pixels.data() + y * target.width;
         const std::uint32_t* texRow = tex ? tex->pixels.data() + std::size_t(rows_[y - y0]) * tex->width : nullptr;
-        if (texels_) {
-            texels_->draw_scaled(dst, zrow, depthPerPixel_, z_, *tex, rows_[y - y0], ops_.texel_scale(color_), 0, width_);
+        const std::uint32_t scale = ops_.texel_scale(color_);
+        if (plain_) {
+            // Opaque texels side by side: copied, or tinted when lit.
+            const std::uint32_t* src = texRow + texels_->first_texel() - xl_;
+            const bool tint = (scale & 0xFFFFFFu) != 0xFFFFFFu;
+            for (std::size_t i = 0; i < count; ++i) {
+                const Span& p = parts[i];
+                if (tint)
+                    tint_opaque(line + p.begin, src + p.begin, p.end - p.begin, scale);
+                else
+                    copy_texels(line + p.begin, src + p.begin, p.end - p.begin);
+            }
             return;
         }
-        for (std::int64_t i = 0; i < width_; ++i) {
-            if (depthPerPixel_) {
-                if (z_ > zrow[i]) continue;
-                zrow[i] = z_;
+        std::uint32_t* dst = line + xl_;
+        std::uint16_t* zrow = depthPerPixel_ ? pipe_.depth->row(y) + xl_ : nullptr;
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::int64_t from = parts[k].begin - xl_, to = parts[k].end - xl_;
+            if (texels_) {
+                texels_->draw_scaled(dst, zrow, depthPerPixel_, z_, *tex, rows_[y - y0], scale, from, to);
+                continue;
             }
-            const std::uint32_t texel = tex ? texRow[cols_[i]] : 0xFFFFFFFFu;
-            dst[i] = ops_.write(dst[i], ops_.shade(texel, color_));
+            for (std::int64_t i = from; i < to; ++i) {
+                if (depthPerPixel_) {
+                    if (z_ > zrow[i]) continue;
+                    zrow[i] = z_;
+                }
+                const std::uint32_t texel = tex ? texRow[cols_[i]] : 0xFFFFFFFFu;
+                dst[i] = ops_.write(dst[i], ops_.shade(texel, color_));
+            }
         }
     }
 
@@ -740,13 +934,16 @@ private:
     std::uint32_t color_;
     std::uint16_t z_;
     std::int64_t xl_ = 0, width_ = 0;
-    std::vector<std::int32_t> cols_, rows_;
+    const std::int32_t* cols_ = nullptr;
+    const std::int32_t* rows_ = nullptr;
     std::optional<TexelRow> texels_;
     bool depthPerPixel_ = false;
+    bool plain_ = false;  // every row a stretch of opaque texels under an opaque colour
 };
 
 // Clearing the target is queued as well: each row is then cleared, drawn over and written back
-// in one go instead of making two trips through memory.
+// in one go instead of making two trips through memory, and not at all where a later draw
+// covers it.
 class ClearItem final : public Rasterizer::Item {
 public:
     ClearItem(const PixelPipeline& pipe, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
@@ -756,10 +953,12 @@ public:
         y0 = y1;
         this->y1 = y2 - 1;
     }
-    void row(std::int64_t y) override
+    Span start_row(std::int64_t) override { return {x1_, x2_}; }
+    void opaque(std::int64_t, std::vector<Span>& out) const override { out.push_back({x1_, x2_}); }
+    void draw_row(std::int64_t y, const Span* parts, std::size_t count) override
     {
         std::uint32_t* dst = pipe_.target->pixels.data() + y * pipe_.target->width;
-        std::fill(dst + x1_, dst + x2_, color_);
+        for (std::size_t i = 0; i < count; ++i) std::fill(dst + parts[i].begin, dst + parts[i].end, color_);
     }
 
 private:
@@ -782,7 +981,7 @@ void Rasterizer::triangle(const PixelPipeline& pipe, const ScreenVertex& v0, con
     if (area <= 0) return;
     // A real depth test needs the draws before it done first.
     if (pipe.depth && !(v0.z == v1.z && v1.z == v2.z && v0.z <= pipe.depth->floor())) flush();
-    auto item = std::make_unique<TriangleItem>(pipe, v0, v1, v2, area);
+    auto item = std::make_unique<TriangleItem>(pipe, v0, v1, v2, area, tables_);
     const bool now = item->depth_per_pixel();
     submit(std::move(item), now);
 }
@@ -790,7 +989,7 @@ void Rasterizer::triangle(const PixelPipeline& pipe, const ScreenVertex& v0, con
 void Rasterizer::rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
 {
     if (pipe.depth && rect.z > pipe.depth->floor()) flush();
-    auto item = std::make_unique<RectItem>(pipe, rect);
+    auto item = std::make_unique<RectItem>(pipe, rect, tables_);
     const bool now = item->depth_per_pixel();
     submit(std::move(item), now);
 }
@@ -809,6 +1008,8 @@ void Rasterizer::submit(std::unique_ptr<Item> item, bool now)
     if (item->y0 > item->y1) return;
     if (g_waiting && g_waiting != this) g_waiting->flush();
     g_waiting = this;
+    if (queue_.empty()) target_ = item->target(), oneTarget_ = true;
+    oneTarget_ = oneTarget_ && item->target() == target_;
     item->order = queue_.size();
     queue_.push_back(std::move(item));
     // A program that never shows its frames must not pile them up.
@@ -816,29 +1017,51 @@ void Rasterizer::submit(std::unique_ptr<Item> item, bool now)
 }
 
 // Row by row over the whole queue, each row's draws in the order they came: every pixel sees
-// the same operations in the same order as when drawn one by one, but the picture and the
-// textures are read along their rows, the way memory likes to be read.
+// the same operations in the same order as when drawn one by one (less those whose result a
+// later draw replaces unseen), but the picture and the textures are read along their rows,
+// the way memory likes to be read.
 void Rasterizer::flush()
 {
     if (queue_.empty()) return;
-    std::vector<Item*> byStart;
-    for (const auto& item : queue_) byStart.push_back(item.get());
-    std::stable_sort(byStart.begin(), byStart.end(), [](const Item* a, const Item* b) { return a->y0 < b->y0; });
-    std::vector<Item*> active;
+    byStart_.clear();
+    for (const auto& item : queue_) byStart_.push_back(item.get());
+    std::stable_sort(byStart_.begin(), byStart_.end(), [](const Item* a, const Item* b) { return a->y0 < b->y0; });
+    active_.clear();
     std::size_t next = 0;
-    std::int64_t y = byStart.front()->y0;
-    while (next < byStart.size() || !active.empty()) {
-        if (active.empty()) y = std::max(y, byStart[next]->y0);
-        const std::size_t before = active.size();
-        while (next < byStart.size() && byStart[next]->y0 <= y) active.push_back(byStart[next++]);
-        if (active.size() != before)
-            std::sort(active.begin(), active.end(), [](const Item* a, const Item* b) { return a->order < b->order; });
-        for (Item* item : active) item->row(y);
-        std::erase_if(active, [y](const Item* item) { return item->y1 <= y; });
+    std::int64_t y = byStart_.front()->y0;
+    while (next < byStart_.size() || !active_.empty()) {
+        if (active_.empty()) y = std::max(y, byStart_[next]->y0);
+        const std::size_t before = active_.size();
+        while (next < byStart_.size() && byStart_[next]->y0 <= y) active_.push_back(byStart_[next++]);
+        if (active_.size() != before)
+            std::sort(active_.begin(), active_.end(), [](const Item* a, const Item* b) { return a->order < b->order; });
+        draw_row(y);
+        std::erase_if(active_, [y](const Item* item) { return item->y1 <= y; });
         ++y;
     }
     queue_.clear();
+    tables_.reset();
     if (g_waiting == this) g_waiting = nullptr;
+}
+
+// One row of the draws on it. Going back from the last draw, the columns that later draws set
+// outright are taken out of the earlier ones: what those would put there is never seen.
+void Rasterizer::draw_row(std::int64_t y)
+{
+    parts_.clear();
+    covered_.clear();
+    for (std::size_t k = active_.size(); k-- > 0;) {
+        Item& item = *active_[k];
+        item.firstPart = parts_.size();
+        uncovered(item.start_row(y), covered_, parts_);
+        item.partCount = parts_.size() - item.firstPart;
+        if (item.partCount == 0 || !oneTarget_) continue;
+        opaque_.clear();
+        item.opaque(y, opaque_);
+        for (const Span& s : opaque_) cover(covered_, s);
+    }
+    for (Item* item : active_)
+        if (item->partCount > 0) item->draw_row(y, parts_.data() + item->firstPart, item->partCount);
 }
 
 void flush_waiting_draws()

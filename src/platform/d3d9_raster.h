@@ -85,6 +85,27 @@ struct PixelPipeline {
     Texture* textureObject = nullptr;  // what texture belongs to; kept alive while a draw waits
 };
 
+// Pixel columns [begin, end) of one row.
+struct Span {
+    std::int64_t begin, end;
+};
+
+// Texel index tables of the draws in the queue. They live until the queue is done, in blocks
+// kept from frame to frame, so that a draw allocates nothing.
+class TableArena {
+public:
+    std::int32_t* take(std::size_t count);
+    void reset() { block_ = 0, used_ = 0; }
+
+private:
+    struct Block {
+        std::unique_ptr<std::int32_t[]> values;
+        std::size_t size;
+    };
+    std::vector<Block> blocks_;
+    std::size_t block_ = 0, used_ = 0;
+};
+
 // Draws and clears are queued and done together, row by row (see flush), at the end of the
 // scene or earlier when something is about to look at or change what they use: Present, a
 // lock or device context of the back buffer, a lock of a texture, a draw that needs a real
@@ -107,8 +128,17 @@ public:
 
 private:
     void submit(std::unique_ptr<Item> item, bool now);
+    void draw_row(std::int64_t y);
 
     std::vector<std::unique_ptr<Item>> queue_;
+    TableArena tables_;
+    // Whether all queued draws go to one picture, so that one can hide another's pixels.
+    const Image* target_ = nullptr;
+    bool oneTarget_ = true;
+    // Reused by flush: the draws by first row, those on the current row, the parts of the row
+    // each has to draw, the columns later draws set outright.
+    std::vector<Item*> byStart_, active_;
+    std::vector<Span> parts_, covered_, opaque_;
 };
 
 // Finishes the draws waiting anywhere; textures and surfaces call it before they are touched.
