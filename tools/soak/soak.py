@@ -147,7 +147,8 @@ class Script:
 
 
 def make_script(frames, seed):
-    """A tour of the whole map per game: every level chosen once and played a while."""
+    """A tour of the whole map per game: every level chosen once and played a while.
+    Returns the script and the frames at which each game's tour begins."""
     rnd = random.Random(seed)
     s = Script(rnd)
     s.at(INTRO_CLICK, "click 400 300")
@@ -156,8 +157,9 @@ def make_script(frames, seed):
     s.press("s")
     s.press("l", s.frame + 2)  # the walker goes anywhere, the hero cannot be hurt
     s.frame = FIRST_TOUR
-    game = 0
+    game, games = 0, []
     while s.frame < frames:
+        games.append(s.frame)
         bonus = BONUS_BY_GAME[game] if game < len(BONUS_BY_GAME) else {}
         tour = [n for n in nodes() if n not in ((1, 1), LAST_NODE)]
         rnd.shuffle(tour)
@@ -175,7 +177,7 @@ def make_script(frames, seed):
         s.click(NEW_GAME if rnd.random() < 0.7 else CONTINUE, 120)
         game += 1
     s.events.sort(key=lambda e: e[0])
-    return f"seed {seed}\n" + "".join(f"{f} {what}\n" for f, what in s.events if f < frames - 1)
+    return f"seed {seed}\n" + "".join(f"{f} {what}\n" for f, what in s.events if f < frames - 1), games
 
 
 def writable_data(source, target):
@@ -233,7 +235,8 @@ def main():
     writable_data(os.path.abspath(a.data), os.path.join(work, "data"))
     script = os.path.join(work, "input.txt")
     with open(script, "w") as f:
-        f.write(make_script(frames, a.seed))
+        text, games = make_script(frames, a.seed)
+        f.write(text)
     trace = os.path.join(work, "trace.txt")
     levels = os.path.join(work, "levels.txt")
     env = dict(os.environ, XDG_DATA_HOME=os.path.join(work, "user"), XDG_CONFIG_HOME=os.path.join(work, "config"),
@@ -282,14 +285,19 @@ def main():
         print("soak: FAIL not every level was played")
         ok = False
     if len(samples) >= 8:
-        # Memory after the first pass through all levels (else after the first quarter) must stay flat.
-        cut = next((i for i, smp in enumerate(samples) if first_pass and smp[1] >= first_pass), len(samples) // 4)
+        # The first part: up to the end of the game in which every level had been played (its ending
+        # and menu hold pictures of their own), else the first quarter. Memory must stay flat after it.
+        cut = len(samples) // 4
+        if first_pass:
+            next_game = next((g for g in games if g > played[first_pass - 1][0]), None)
+            starts = sum(1 for frame, _ in played if next_game is None or frame < next_game)
+            cut = next((i for i, smp in enumerate(samples) if smp[1] > starts), len(samples))
         first = samples[: max(1, cut)]
         last = samples[-max(1, len(samples) // 8):]
         first_peak = max(r for _, _, r, _ in first)
         end = max(r for _, _, r, _ in last)
         print(f"soak: resident memory: {samples[0][2] / 1024:.0f} MB at the start, {first_peak / 1024:.0f} MB peak "
-              f"in the first {'pass' if first_pass else 'quarter'} ({first[-1][0]:.0f} s), {end / 1024:.0f} MB at the "
+              f"in the first {'pass' if first_pass else 'quarter'} (to {first[-1][0]:.0f} s), {end / 1024:.0f} MB at the "
               f"end, {samples[-1][3] / 1024:.0f} MB peak overall")
         if end > first_peak + a.margin_mb * 1024:
             print("soak: FAIL resident memory grew after the first part of the run")
