@@ -46,6 +46,13 @@ struct Image {
     void index_runs();
     std::vector<std::uint32_t> runStart;
     std::vector<Run> runs;
+    // How many of rows 0 .. y - 1 are opaque from end to end, at [y]: whether a band of rows is
+    // all opaque is then one subtraction.
+    std::vector<std::uint32_t> opaqueRowsBefore;
+    bool opaque_rows(int first, int last) const  // rows first .. last
+    {
+        return int(opaqueRowsBefore[std::size_t(last) + 1] - opaqueRowsBefore[std::size_t(first)]) == last - first + 1;
+    }
 };
 
 // Lock bookkeeping shared by textures and surfaces: one lock at a time, of a sub-rectangle.

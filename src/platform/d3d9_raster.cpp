@@ -195,8 +195,8 @@ public:
         if (e.a > 0) step_ = Stepper(Wide(e.bias - e.b * y0 - e.c + e.a - 1), Wide(-e.b), e.a);
         if (e.a < 0) step_ = Stepper(Wide(e.b * y0 + e.c - e.bias), Wide(e.b), -e.a);
     }
-    // Narrows [xl, xr] to this edge's side in row y, then moves to the next row.
-    void clip(std::int64_t y, std::int64_t& xl, std::int64_t& xr)
+    // Narrows [xl, xr] to this edge's side in row y (the row it stands at).
+    void clip(std::int64_t y, std::int64_t& xl, std::int64_t& xr) const
     {
         if (e_.a > 0)
             xl = std::max(xl, step_.value());
@@ -204,8 +204,8 @@ public:
             xr = std::min(xr, step_.value());
         else if (e_.b * y + e_.c < e_.bias)
             xr = xl - 1;
-        step_.step();
     }
+    void next_row() { step_.step(); }
 
 private:
     Edge e_{};
@@ -223,13 +223,16 @@ public:
         yMin = std::max<std::int64_t>(0, ceil_div(std::min({v0.y, v1.y, v2.y}), kSubPixel));
         yMax = std::min<std::int64_t>(height - 1, floor_div<std::int64_t>(std::max({v0.y, v1.y, v2.y}), kSubPixel));
         for (int i = 0; i < 3; ++i) bounds_[i] = EdgeBound(edges[i], yMin);
+        row_ = yMin;
     }
     bool empty() const { return xMin > xMax || yMin > yMax; }
-    // Rows go from yMin to yMax, each asked once and in order.
+    // Rows are asked in order from yMin to yMax; rows may be passed over.
     bool span(std::int64_t y, std::int64_t& xl, std::int64_t& xr)
     {
+        for (; row_ < y; ++row_)
+            for (EdgeBound& b : bounds_) b.next_row();
         xl = xMin, xr = xMax;
-        for (EdgeBound& b : bounds_) b.clip(y, xl, xr);
+        for (const EdgeBound& b : bounds_) b.clip(y, xl, xr);
         return xl <= xr;
     }
 
@@ -238,6 +241,7 @@ public:
 
 private:
     std::array<EdgeBound, 3> bounds_;
+    std::int64_t row_;  // the row the edge bounds stand at
 };
 
 // Moves texture positions by whole texture periods so the smallest lies in the first period.
@@ -423,12 +427,17 @@ public:
         }
     }
 
-    // Whether columns [0, count) of the table are neighbouring texels that are opaque in each of
-    // the texture rows given: then every row is one plain stretch from first_texel() on.
+    // Whether every texel the table reaches is opaque in each of the texture rows given.
     bool solid(const Image& tex, const std::int32_t* rows, std::int64_t rowCount) const
     {
-        if (scattered_ || runCount_ != 1) return false;
-        const std::int64_t c0 = cols_[0], c1 = c0 + runs_[0].second;
+        if (scattered_) return false;
+        const auto [low, high] = std::minmax_element(rows, rows + rowCount);
+        if (tex.opaque_rows(*low, *high)) return true;
+        std::int64_t c0 = INT64_MAX, c1 = INT64_MIN;
+        for (std::size_t r = 0; r < runCount_; ++r) {
+            c0 = std::min<std::int64_t>(c0, cols_[runs_[r].first]);
+            c1 = std::max<std::int64_t>(c1, cols_[runs_[r].first] + runs_[r].second - runs_[r].first);
+        }
         for (std::int64_t i = 0; i < rowCount; ++i) {
             if (i > 0 && rows[i] == rows[i - 1]) continue;
             const auto* first = tex.runs.data() + tex.runStart[static_cast<std::size_t>(rows[i])];
@@ -438,7 +447,17 @@ public:
         }
         return true;
     }
-    std::int32_t first_texel() const { return cols_[0]; }
+
+    // fn(at, texel, n) for each run of neighbouring texels within table columns [from, to): n of
+    // them from column `texel` on, for table columns at ...
+    template <class Fn>
+    void neighbours(std::int64_t from, std::int64_t to, Fn&& fn) const
+    {
+        for (std::size_t r = 0; r < runCount_; ++r) {
+            const std::int64_t b = std::max(runs_[r].first, from), e = std::min(runs_[r].second, to);
+            if (b < e) fn(b, cols_[b], e - b);
+        }
+    }
 
     // Columns [from, to) of the table, from texture row ty, into dst[from .. to). Texels that
     // are 0 change nothing and are passed over unread.
@@ -504,16 +523,14 @@ private:
     {
         const auto* first = tex.runs.data() + tex.runStart[static_cast<std::size_t>(ty)];
         const auto* last = tex.runs.data() + tex.runStart[static_cast<std::size_t>(ty) + 1];
-        for (std::size_t r = 0; r < runCount_; ++r) {
-            const std::int64_t b = std::max(runs_[r].first, from), e = std::min(runs_[r].second, to);
-            if (b >= e) continue;
-            const std::int64_t c0 = cols_[b], c1 = c0 + (e - b);
+        neighbours(from, to, [&](std::int64_t b, std::int64_t c0, std::int64_t n) {
+            const std::int64_t c1 = c0 + n;
             auto it = std::lower_bound(first, last, c0, [](const Image::Run& run, std::int64_t c) { return run.end <= c; });
             for (; it != last && it->begin < c1; ++it) {
                 const std::int64_t s0 = std::max<std::int64_t>(it->begin, c0), s1 = std::min<std::int64_t>(it->end, c1);
                 fn(b + (s0 - c0), s0, s1 - s0, it->opaque);
             }
-        }
+        });
     }
 
     const std::int32_t* cols_;
@@ -534,6 +551,14 @@ void uncovered(Span s, const std::vector<Span>& covered, std::vector<Span>& out)
         if (s.begin >= s.end) return;
     }
     if (s.begin < s.end) out.push_back(s);
+}
+
+// Whether one span of covered (sorted, apart) holds all of s.
+bool hides(const std::vector<Span>& covered, Span s)
+{
+    for (const Span& c : covered)
+        if (c.end >= s.end) return c.begin <= s.begin;
+    return false;
 }
 
 // Adds s to the sorted spans, joining those it overlaps or touches.
@@ -595,10 +620,13 @@ public:
     Item(const Item&) = delete;
     Item& operator=(const Item&) = delete;
 
-    // The columns row y may touch (empty: none). Each row is started once, in order.
-    virtual Span start_row(std::int64_t y) = 0;
-    // Of those, the columns the draw sets whatever was there before, appended to out.
-    virtual void opaque(std::int64_t y, std::vector<Span>& out) const = 0;
+    // The columns row y may touch (empty: none), within `bounds`. Rows are started in order,
+    // not those whose bounds later draws cover; draws whose rows all have the same columns say
+    // so with fixedColumns and are not asked.
+    virtual Span start_row(std::int64_t) { return bounds; }
+    // Of those, the columns the draw sets whatever was there before, appended to out; not
+    // asked of draws that set all of them (setsAll).
+    virtual void opaque(std::int64_t, std::vector<Span>&) const {}
     // Draws the started row: at least the columns of parts (sorted, apart, within the row),
     // perhaps more of the row.
     virtual void draw_row(std::int64_t y, const Span* parts, std::size_t count) = 0;
@@ -608,6 +636,8 @@ public:
     std::int64_t y0 = 0, y1 = -1;
     std::size_t order = 0;
     std::size_t firstPart = 0, partCount = 0;  // this row's parts in the rasteriser's list
+    bool fixedColumns = false, setsAll = false;
+    Span bounds{0, 0};  // the columns of every row lie within
 
 protected:
     const PixelPipeline pipe_;
@@ -633,6 +663,7 @@ public:
         y0 = cover_.yMin;
         y1 = cover_.empty() ? cover_.yMin - 1 : cover_.yMax;
         if (y0 > y1) return;
+        bounds = {cover_.xMin, cover_.xMax + 1};
         if (const Image* tex = pipe_.texture) {
             std::int64_t ss[3] = {v0.s, v1.s, v2.s}, ts[3] = {v0.t, v1.t, v2.t};
             wrap_near_zero(ss, 3, tex->width);
@@ -861,6 +892,8 @@ public:
             y1 = y0 - 1;
             return;
         }
+        fixedColumns = true;
+        bounds = {xl_, xl_ + width_};
         DepthBuffer* zb = pipe_.depth;
         depthPerPixel_ = zb && z_ > zb->floor();
         if (zb && !depthPerPixel_) zb->cover_rect(xl_, xr, y0, y1, z_);
@@ -874,20 +907,14 @@ public:
                          texels_->solid(*tex, rows_, y1 - y0 + 1);
             }
         }
+        setsAll = !depthPerPixel_ && (plain_ || (!texels_ && !ops_.reads_target()));
     }
 
     bool depth_per_pixel() const { return depthPerPixel_; }
 
-    Span start_row(std::int64_t) override { return {xl_, xl_ + width_}; }
-
     void opaque(std::int64_t y, std::vector<Span>& out) const override
     {
-        if (depthPerPixel_) return;
-        if (plain_ || (!texels_ && !ops_.reads_target())) {
-            out.push_back({xl_, xl_ + width_});
-            return;
-        }
-        if (texels_ && ops_.texel_scale(color_) >> 24 == 0xFFu)
+        if (texels_ && !depthPerPixel_ && ops_.texel_scale(color_) >> 24 == 0xFFu)
             texels_->opaque(*pipe_.texture, rows_[y - y0], 0, width_, xl_, out);
     }
 
@@ -898,20 +925,19 @@ public:
         std::uint32_t* line = target.pixels.data() + y * target.width;
         const std::uint32_t* texRow = tex ? tex->pixels.data() + std::size_t(rows_[y - y0]) * tex->width : nullptr;
         const std::uint32_t scale = ops_.texel_scale(color_);
+        std::uint32_t* dst = line + xl_;
         if (plain_) {
-            // Opaque texels side by side: copied, or tinted when lit.
-            const std::uint32_t* src = texRow + texels_->first_texel() - xl_;
+            // Opaque texels: copied, or tinted when lit.
             const bool tint = (scale & 0xFFFFFFu) != 0xFFFFFFu;
-            for (std::size_t i = 0; i < count; ++i) {
-                const Span& p = parts[i];
-                if (tint)
-                    tint_opaque(line + p.begin, src + p.begin, p.end - p.begin, scale);
-                else
-                    copy_texels(line + p.begin, src + p.begin, p.end - p.begin);
-            }
+            for (std::size_t i = 0; i < count; ++i)
+                texels_->neighbours(parts[i].begin - xl_, parts[i].end - xl_, [&](std::int64_t at, std::int64_t texel, std::int64_t n) {
+                    if (tint)
+                        tint_opaque(dst + at, texRow + texel, n, scale);
+                    else
+                        copy_texels(dst + at, texRow + texel, n);
+                });
             return;
         }
-        std::uint32_t* dst = line + xl_;
         std::uint16_t* zrow = depthPerPixel_ ? pipe_.depth->row(y) + xl_ : nullptr;
         for (std::size_t k = 0; k < count; ++k) {
             const std::int64_t from = parts[k].begin - xl_, to = parts[k].end - xl_;
@@ -938,7 +964,7 @@ private:
     const std::int32_t* rows_ = nullptr;
     std::optional<TexelRow> texels_;
     bool depthPerPixel_ = false;
-    bool plain_ = false;  // every row a stretch of opaque texels under an opaque colour
+    bool plain_ = false;  // every texel opaque, under an opaque colour
 };
 
 // Clearing the target is queued as well: each row is then cleared, drawn over and written back
@@ -948,13 +974,13 @@ class ClearItem final : public Rasterizer::Item {
 public:
     ClearItem(const PixelPipeline& pipe, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
               std::uint32_t color)
-        : Item(pipe), x1_(x1), x2_(x2), color_(color)
+        : Item(pipe), color_(color)
     {
         y0 = y1;
         this->y1 = y2 - 1;
+        fixedColumns = setsAll = true;
+        bounds = {x1, x2};
     }
-    Span start_row(std::int64_t) override { return {x1_, x2_}; }
-    void opaque(std::int64_t, std::vector<Span>& out) const override { out.push_back({x1_, x2_}); }
     void draw_row(std::int64_t y, const Span* parts, std::size_t count) override
     {
         std::uint32_t* dst = pipe_.target->pixels.data() + y * pipe_.target->width;
@@ -962,7 +988,6 @@ public:
     }
 
 private:
-    std::int64_t x1_, x2_;
     std::uint32_t color_;
 };
 
@@ -1053,9 +1078,16 @@ void Rasterizer::draw_row(std::int64_t y)
     for (std::size_t k = active_.size(); k-- > 0;) {
         Item& item = *active_[k];
         item.firstPart = parts_.size();
-        uncovered(item.start_row(y), covered_, parts_);
+        item.partCount = 0;
+        if (hides(covered_, item.bounds)) continue;
+        const Span columns = item.fixedColumns ? item.bounds : item.start_row(y);
+        uncovered(columns, covered_, parts_);
         item.partCount = parts_.size() - item.firstPart;
         if (item.partCount == 0 || !oneTarget_) continue;
+        if (item.setsAll) {
+            cover(covered_, columns);
+            continue;
+        }
         opaque_.clear();
         item.opaque(y, opaque_);
         for (const Span& s : opaque_) cover(covered_, s);

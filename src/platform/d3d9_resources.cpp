@@ -24,6 +24,7 @@ void Image::index_runs()
 {
     runStart.assign(1, 0);
     runs.clear();
+    opaqueRowsBefore.assign(1, 0);
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width;) {
@@ -36,6 +37,9 @@ void Image::index_runs()
             while (x < width && row[x] != 0 && (row[x] >> 24 == 0xFFu) == opaque) ++x;
             runs.push_back({begin, x, opaque});
         }
+        const bool opaqueRow = runs.size() == runStart.back() + 1 && runs.back().opaque && runs.back().begin == 0 &&
+                               runs.back().end == width;
+        opaqueRowsBefore.push_back(opaqueRowsBefore.back() + (opaqueRow ? 1 : 0));
         runStart.push_back(static_cast<std::uint32_t>(runs.size()));
     }
 }
