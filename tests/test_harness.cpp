@@ -117,6 +117,13 @@ TEST(Harness, EscapeInTheScriptQuitsWithStatusZero) {
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
+// A desktop's logout (or a kill) asks with SIGTERM: the game quits as through Esc, and the run
+// ends normally. (Started, it has its sound and with it SDL's signal handler.)
+TEST(Harness, TermSignalQuitsLikeEscape) {
+    const GameRun run = RunGame("--headless --frames 100000000", "timeout --preserve-status -k 20 -s TERM 5");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 }  // namespace
 
 namespace {

@@ -124,8 +124,6 @@ void gamepad_shutdown() {
     g_started = false;
 }
 
-bool gamepad_started() { return g_started; }
-
 void gamepad_handle_event(const SDL_Event& ev) {
     switch (ev.type) {
         case SDL_CONTROLLERDEVICEADDED: add(ev.cdevice.which); return;

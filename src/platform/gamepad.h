@@ -11,7 +11,6 @@
 // no real controller, only the script's own virtual one.
 bool gamepad_startup(bool onlyVirtual);
 void gamepad_shutdown();
-bool gamepad_started();
 
 // One event from the pump: controllers coming and going, buttons and axes.
 void gamepad_handle_event(const SDL_Event& event);

@@ -351,7 +351,9 @@ void pump_input() {
     }
     while (g_nextScriptEvent < g_script.events.size() && g_script.events[g_nextScriptEvent].frame <= frame)
         play_script_event(g_script.events[g_nextScriptEvent++]);
-    if (!g_videoStarted && !gamepad_started()) return;
+    // Sound alone starts SDL's events too, and with them its SIGTERM handler: a headless run
+    // must still read the quit that the handler leaves there.
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         const bool isInput = ev.type == SDL_KEYDOWN || ev.type == SDL_KEYUP || ev.type == SDL_MOUSEMOTION ||
