@@ -37,7 +37,7 @@ std::string WritableDataDir(const std::string& testDir) {
         const fs::path to = target / fs::relative(entry.path(), source);
         if (entry.is_directory())
             fs::create_directories(to);
-        else
+        else if (entry.path().filename() != "saveit.png")  // a saved game of an earlier run is no data
             fs::create_symlink(entry.path(), to);
     }
     return target.string();

@@ -15,5 +15,6 @@ GameRun RunGame(const std::string& args, const std::string& env = "");
 std::string TestDir(const std::string& name);
 
 // A data folder of its own for a run that writes (the saved game): every picture, sound and
-// music of the built data folder linked in, the folders themselves new.
+// music of the built data folder linked in (a saved game left there by a run by hand is not),
+// the folders themselves new.
 std::string WritableDataDir(const std::string& testDir);

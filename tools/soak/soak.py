@@ -186,6 +186,8 @@ def writable_data(source, target):
         rel = os.path.relpath(root, source)
         os.makedirs(os.path.join(target, rel), exist_ok=True)
         for name in files:
+            if name == "saveit.png":  # a saved game of an earlier run is no data
+                continue
             os.symlink(os.path.join(root, name), os.path.join(target, rel, name))
 
 
