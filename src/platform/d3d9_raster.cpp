@@ -19,6 +19,9 @@ namespace {
 
 using Wide = __int128;
 
+// Rows of the picture and of big textures are asked for this many rows before they are drawn.
+constexpr int kRowsAhead = 2;
+
 template <class T>
 T floor_div(T n, T d)  // d > 0
 {
@@ -378,6 +381,33 @@ inline void tint_opaque(std::uint32_t* dst, const std::uint32_t* src, std::int64
     }
 }
 
+// Asks for the texels that the parts of a row (pixel columns) read from texture row ty through
+// the column table cols (indexed by pixel column): a big texture's rows are far apart.
+inline void prefetch_texels(const Image& tex, std::int64_t ty, const std::int32_t* cols, const Span* parts, std::size_t count)
+{
+    const std::uint32_t* row = tex.pixels.data() + static_cast<std::size_t>(ty) * tex.width;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto [low, high] = std::minmax(cols[parts[i].begin], cols[parts[i].end - 1]);
+        for (std::int32_t c = low; c <= high; c += 16) __builtin_prefetch(row + c);
+    }
+}
+
+// Opaque texels as they are. Most rows are short (a 40-texel stone): copied here rather than
+// by a library call.
+inline void copy_texels(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n)
+{
+#ifdef __SSE2__
+    if (n < 128) {
+        std::int64_t i = 0;
+        for (; i + 4 <= n; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+        for (; i < n; ++i) dst[i] = src[i];
+        return;
+    }
+#endif
+    std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+}
+
 // A run of neighbouring texels, all opaque or all translucent. Opaque ones need no blending:
 // copied as they are, or tinted when only the colour is scaled.
 template <bool kTint, bool kScaleAlpha>
@@ -408,7 +438,7 @@ void texel_run(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std
     } else if constexpr (kTint) {
         tint_opaque(dst, src, n, 0xFF000000u | scale);
     } else {
-        std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+        copy_texels(dst, src, n);
     }
 }
 
@@ -561,22 +591,25 @@ bool hides(const std::vector<Span>& covered, Span s)
     return false;
 }
 
-// Adds s to the sorted spans, joining those it overlaps or touches.
+// Adds s to the sorted spans, joining those it overlaps or touches. There are few of them, and
+// a draw usually joins its neighbour's span.
 void cover(std::vector<Span>& covered, Span s)
 {
-    auto first = std::lower_bound(covered.begin(), covered.end(), s.begin,
-                                  [](const Span& c, std::int64_t begin) { return c.end < begin; });
-    auto last = first;
-    for (; last != covered.end() && last->begin <= s.end; ++last) {
-        s.begin = std::min(s.begin, last->begin);
-        s.end = std::max(s.end, last->end);
+    const std::size_t n = covered.size();
+    std::size_t first = 0;
+    while (first < n && covered[first].end < s.begin) ++first;
+    std::size_t last = first;
+    for (; last < n && covered[last].begin <= s.end; ++last) {
+        s.begin = std::min(s.begin, covered[last].begin);
+        s.end = std::max(s.end, covered[last].end);
     }
     if (first == last) {
-        covered.insert(first, s);
+        covered.insert(covered.begin() + static_cast<std::ptrdiff_t>(first), s);
         return;
     }
-    *first = s;
-    covered.erase(first + 1, last);
+    covered[first] = s;
+    if (last > first + 1)
+        covered.erase(covered.begin() + static_cast<std::ptrdiff_t>(first + 1), covered.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 }  // namespace
@@ -707,6 +740,7 @@ public:
         const std::int64_t xMin = cover_.xMin;
         std::uint32_t* dst = target.pixels.data() + y * target.width;
         std::uint16_t* zrow = depthPerPixel_ ? pipe_.depth->row(y) : nullptr;
+        if (texels_ && y + kRowsAhead <= y1) prefetch_texels(*tex, t_->row(y + kRowsAhead), s_->columns() - xMin, parts, count);
         if (texels_ && colorFlat_) {
             for (std::size_t i = 0; i < count; ++i)
                 texels_->draw_scaled(dst + xMin, zrow ? zrow + xMin : nullptr, depthPerPixel_,
@@ -861,22 +895,6 @@ std::int32_t* axis_texels(TableArena& arena, std::int64_t first, std::int64_t co
     return out;
 }
 
-// Opaque texels as they are. Most rows are short (a 40-texel stone): copied here rather than
-// by a library call.
-inline void copy_texels(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n)
-{
-#ifdef __SSE2__
-    if (n < 128) {
-        std::int64_t i = 0;
-        for (; i + 4 <= n; i += 4)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
-        for (; i < n; ++i) dst[i] = src[i];
-        return;
-    }
-#endif
-    std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
-}
-
 class RectItem final : public Rasterizer::Item {
 public:
     RectItem(const PixelPipeline& pipe, const ScreenRect& rect, TableArena& tables)
@@ -926,6 +944,8 @@ public:
         const std::uint32_t* texRow = tex ? tex->pixels.data() + std::size_t(rows_[y - y0]) * tex->width : nullptr;
         const std::uint32_t scale = ops_.texel_scale(color_);
         std::uint32_t* dst = line + xl_;
+        if (tex && y + kRowsAhead <= y1)
+            prefetch_texels(*tex, rows_[y + kRowsAhead - y0], cols_ - xl_, parts, count);
         if (plain_) {
             // Opaque texels: copied, or tinted when lit.
             const bool tint = (scale & 0xFFFFFFu) != 0xFFFFFFu;
@@ -1060,6 +1080,12 @@ void Rasterizer::flush()
         while (next < byStart_.size() && byStart_[next]->y0 <= y) active_.push_back(byStart_[next++]);
         if (active_.size() != before)
             std::sort(active_.begin(), active_.end(), [](const Item* a, const Item* b) { return a->order < b->order; });
+        // The picture is larger than the cache nearest the core: its next rows are asked for
+        // while this one is drawn.
+        if (oneTarget_ && y + kRowsAhead < target_->height) {
+            const std::uint32_t* ahead = target_->pixels.data() + (y + kRowsAhead) * target_->width;
+            for (int x = 0; x < target_->width; x += 16) __builtin_prefetch(ahead + x, 1);
+        }
         draw_row(y);
         std::erase_if(active_, [y](const Item* item) { return item->y1 <= y; });
         ++y;
