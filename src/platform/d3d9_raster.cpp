@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 
 #ifdef __SSE2__
@@ -262,7 +264,7 @@ class TexCoord {
 public:
     enum Mode { ByX, ByY, Free };
 
-    TexCoord(TableArena& arena, const Edge (&e)[3], std::int64_t area, const std::int64_t (&v)[3], int size,
+    TexCoord(Arena& arena, const Edge (&e)[3], std::int64_t area, const std::int64_t (&v)[3], int size,
              std::int64_t xMin, std::int64_t xMax, std::int64_t yMin, std::int64_t yMax)
         : mask_(size - 1), d_(area * kSubTexel), yMin_(yMin)
     {
@@ -276,7 +278,7 @@ public:
         const bool byX = mode_ == ByX;
         const std::int64_t first = byX ? xMin : yMin, count = (byX ? xMax : yMax) - first + 1;
         Stepper st(Wide(first) * (byX ? sa_ : sb_) + sc_, byX ? sa_ : sb_, d_);
-        table_ = arena.take(static_cast<std::size_t>(count));
+        table_ = arena.take_table(static_cast<std::size_t>(count));
         st.fill(table_, count, mask_);
     }
 
@@ -625,15 +627,19 @@ std::uint32_t blend_src_alpha(std::uint32_t dst, std::uint32_t src)
     return ag | rb;
 }
 
-std::int32_t* TableArena::take(std::size_t count)
+void* Arena::take(std::size_t bytes)
 {
-    while (block_ < blocks_.size() && used_ + count > blocks_[block_].size) ++block_, used_ = 0;
+    // Blocks come aligned from new; every piece is a multiple of the alignment.
+    constexpr std::size_t kAlign = alignof(std::max_align_t);
+    static_assert(kAlign <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    bytes = (bytes + kAlign - 1) / kAlign * kAlign;
+    while (block_ < blocks_.size() && used_ + bytes > blocks_[block_].size) ++block_, used_ = 0;
     if (block_ == blocks_.size()) {
-        const std::size_t size = std::max<std::size_t>(count, std::size_t(1) << 16);
-        blocks_.push_back({std::make_unique_for_overwrite<std::int32_t[]>(size), size});
+        const std::size_t size = std::max<std::size_t>(bytes, std::size_t(1) << 18);
+        blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(size), size});
     }
-    std::int32_t* out = blocks_[block_].values.get() + used_;
-    used_ += count;
+    void* out = blocks_[block_].bytes.get() + used_;
+    used_ += bytes;
     return out;
 }
 
@@ -682,7 +688,7 @@ namespace {
 class TriangleItem final : public Rasterizer::Item {
 public:
     TriangleItem(const PixelPipeline& pipe, const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
-                 std::int64_t area, TableArena& tables)
+                 std::int64_t area, Arena& tables)
         : Item(pipe),
           cover_(pipe.target->width, pipe.target->height, v0, v1, v2),
           colorFlat_(v0.color == v1.color && v1.color == v2.color),
@@ -882,7 +888,7 @@ private:
 
 // Texel index along one axis for pixels first .. first + count - 1: position p0 at edge e0 and
 // p1 at edge e1 (1/16 pixel), sampled at the pixel centres.
-std::int32_t* axis_texels(TableArena& arena, std::int64_t first, std::int64_t count, std::int32_t e0, std::int32_t e1,
+std::int32_t* axis_texels(Arena& arena, std::int64_t first, std::int64_t count, std::int32_t e0, std::int32_t e1,
                           std::int64_t p0, std::int64_t p1, int size)
 {
     std::int64_t ends[2] = {p0, p1};
@@ -890,14 +896,14 @@ std::int32_t* axis_texels(TableArena& arena, std::int64_t first, std::int64_t co
     const std::int64_t pos = first * kSubPixel;
     Stepper st(Wide(ends[0]) * (e1 - pos) + Wide(ends[1]) * (pos - e0), Wide(ends[1] - ends[0]) * kSubPixel,
                std::int64_t(e1 - e0) * kSubTexel);
-    std::int32_t* out = arena.take(static_cast<std::size_t>(count));
+    std::int32_t* out = arena.take_table(static_cast<std::size_t>(count));
     st.fill(out, count, size - 1);
     return out;
 }
 
 class RectItem final : public Rasterizer::Item {
 public:
-    RectItem(const PixelPipeline& pipe, const ScreenRect& rect, TableArena& tables)
+    RectItem(const PixelPipeline& pipe, const ScreenRect& rect, Arena& tables)
         : Item(pipe), color_(rect.color), z_(static_cast<std::uint16_t>(rect.z))
     {
         const Image& target = *pipe_.target;
@@ -1026,17 +1032,15 @@ void Rasterizer::triangle(const PixelPipeline& pipe, const ScreenVertex& v0, con
     if (area <= 0) return;
     // A real depth test needs the draws before it done first.
     if (pipe.depth && !(v0.z == v1.z && v1.z == v2.z && v0.z <= pipe.depth->floor())) flush();
-    auto item = std::make_unique<TriangleItem>(pipe, v0, v1, v2, area, tables_);
-    const bool now = item->depth_per_pixel();
-    submit(std::move(item), now);
+    auto* item = new (arena_.take(sizeof(TriangleItem))) TriangleItem(pipe, v0, v1, v2, area, arena_);
+    submit(item, item->depth_per_pixel());
 }
 
 void Rasterizer::rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
 {
     if (pipe.depth && rect.z > pipe.depth->floor()) flush();
-    auto item = std::make_unique<RectItem>(pipe, rect, tables_);
-    const bool now = item->depth_per_pixel();
-    submit(std::move(item), now);
+    auto* item = new (arena_.take(sizeof(RectItem))) RectItem(pipe, rect, arena_);
+    submit(item, item->depth_per_pixel());
 }
 
 void Rasterizer::clear(Image* target, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
@@ -1045,18 +1049,21 @@ void Rasterizer::clear(Image* target, std::int64_t x1, std::int64_t y1, std::int
     if (x1 >= x2) return;
     PixelPipeline pipe;
     pipe.target = target;
-    submit(std::make_unique<ClearItem>(pipe, x1, y1, x2, y2, color), false);
+    submit(new (arena_.take(sizeof(ClearItem))) ClearItem(pipe, x1, y1, x2, y2, color), false);
 }
 
-void Rasterizer::submit(std::unique_ptr<Item> item, bool now)
+void Rasterizer::submit(Item* item, bool now)
 {
-    if (item->y0 > item->y1) return;
+    if (item->y0 > item->y1) {
+        item->~Item();
+        return;
+    }
     if (g_waiting && g_waiting != this) g_waiting->flush();
     g_waiting = this;
     if (queue_.empty()) target_ = item->target(), oneTarget_ = true;
     oneTarget_ = oneTarget_ && item->target() == target_;
     item->order = queue_.size();
-    queue_.push_back(std::move(item));
+    queue_.push_back(item);
     // A program that never shows its frames must not pile them up.
     if (now || queue_.size() > 65536) flush();
 }
@@ -1068,8 +1075,7 @@ void Rasterizer::submit(std::unique_ptr<Item> item, bool now)
 void Rasterizer::flush()
 {
     if (queue_.empty()) return;
-    byStart_.clear();
-    for (const auto& item : queue_) byStart_.push_back(item.get());
+    byStart_.assign(queue_.begin(), queue_.end());
     std::stable_sort(byStart_.begin(), byStart_.end(), [](const Item* a, const Item* b) { return a->y0 < b->y0; });
     active_.clear();
     std::size_t next = 0;
@@ -1090,8 +1096,9 @@ void Rasterizer::flush()
         std::erase_if(active_, [y](const Item* item) { return item->y1 <= y; });
         ++y;
     }
+    for (Item* item : queue_) item->~Item();
     queue_.clear();
-    tables_.reset();
+    arena_.reset();
     if (g_waiting == this) g_waiting = nullptr;
 }
 

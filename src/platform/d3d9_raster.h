@@ -12,6 +12,7 @@
 #include "platform/d3d9_impl.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -90,16 +91,17 @@ struct Span {
     std::int64_t begin, end;
 };
 
-// Texel index tables of the draws in the queue. They live until the queue is done, in blocks
-// kept from frame to frame, so that a draw allocates nothing.
-class TableArena {
+// Memory for the draws in the queue and their texel index tables. It lives until the queue is
+// done, in blocks kept from frame to frame, so that a draw allocates nothing.
+class Arena {
 public:
-    std::int32_t* take(std::size_t count);
+    void* take(std::size_t bytes);  // aligned for any object
+    std::int32_t* take_table(std::size_t count) { return static_cast<std::int32_t*>(take(count * sizeof(std::int32_t))); }
     void reset() { block_ = 0, used_ = 0; }
 
 private:
     struct Block {
-        std::unique_ptr<std::int32_t[]> values;
+        std::unique_ptr<std::byte[]> bytes;
         std::size_t size;
     };
     std::vector<Block> blocks_;
@@ -127,11 +129,11 @@ public:
     class Item;
 
 private:
-    void submit(std::unique_ptr<Item> item, bool now);
+    void submit(Item* item, bool now);
     void draw_row(std::int64_t y);
 
-    std::vector<std::unique_ptr<Item>> queue_;
-    TableArena tables_;
+    std::vector<Item*> queue_;  // made in arena_
+    Arena arena_;
     // Whether all queued draws go to one picture, so that one can hide another's pixels.
     const Image* target_ = nullptr;
     bool oneTarget_ = true;
