@@ -21,8 +21,10 @@ namespace {
 
 using Wide = __int128;
 
-// Rows of the picture and of big textures are asked for this many rows before they are drawn.
+// Rows of the picture and of big textures are asked for this many rows before they are drawn;
+// a texture of up to kSmallTexture texels stays in the cache anyway.
 constexpr int kRowsAhead = 2;
+constexpr std::size_t kSmallTexture = std::size_t(1) << 16;
 
 template <class T>
 T floor_div(T n, T d)  // d > 0
@@ -480,6 +482,9 @@ public:
         return true;
     }
 
+    // The first texel, when the whole table is one run of neighbouring texels (else -1).
+    std::int64_t one_run() const { return !scattered_ && runCount_ == 1 ? cols_[0] : -1; }
+
     // fn(at, texel, n) for each run of neighbouring texels within table columns [from, to): n of
     // them from column `texel` on, for table columns at ...
     template <class Fn>
@@ -573,7 +578,7 @@ private:
 };
 
 // The parts of s that no span of covered (sorted, apart) reaches, appended to out.
-void uncovered(Span s, const std::vector<Span>& covered, std::vector<Span>& out)
+inline void uncovered(Span s, const std::vector<Span>& covered, std::vector<Span>& out)
 {
     for (const Span& c : covered) {
         if (c.end <= s.begin) continue;
@@ -586,7 +591,7 @@ void uncovered(Span s, const std::vector<Span>& covered, std::vector<Span>& out)
 }
 
 // Whether one span of covered (sorted, apart) holds all of s.
-bool hides(const std::vector<Span>& covered, Span s)
+inline bool hides(const std::vector<Span>& covered, Span s)
 {
     for (const Span& c : covered)
         if (c.end >= s.end) return c.begin <= s.begin;
@@ -595,7 +600,7 @@ bool hides(const std::vector<Span>& covered, Span s)
 
 // Adds s to the sorted spans, joining those it overlaps or touches. There are few of them, and
 // a draw usually joins its neighbour's span.
-void cover(std::vector<Span>& covered, Span s)
+inline void cover(std::vector<Span>& covered, Span s)
 {
     const std::size_t n = covered.size();
     std::size_t first = 0;
@@ -670,7 +675,18 @@ public:
     // perhaps more of the row.
     virtual void draw_row(std::int64_t y, const Span* parts, std::size_t count) = 0;
 
-    const Image* target() const { return pipe_.target; }
+    Image* target() const { return pipe_.target; }
+
+    // A rectangle of neighbouring opaque texels under an opaque colour fills this in: its rows
+    // are then copied (or tinted) by the rasteriser itself, the commonest row there is.
+    struct Copy {
+        const std::uint32_t* texels;  // of pixel column x in row y: texels[rows[y - y0] * pitch + offset + x]
+        const std::int32_t* rows;
+        std::int64_t pitch, offset;
+        std::uint32_t scale;
+        bool tint;
+    };
+    std::optional<Copy> copy;
 
     std::int64_t y0 = 0, y1 = -1;
     std::size_t order = 0;
@@ -746,7 +762,8 @@ public:
         const std::int64_t xMin = cover_.xMin;
         std::uint32_t* dst = target.pixels.data() + y * target.width;
         std::uint16_t* zrow = depthPerPixel_ ? pipe_.depth->row(y) : nullptr;
-        if (texels_ && y + kRowsAhead <= y1) prefetch_texels(*tex, t_->row(y + kRowsAhead), s_->columns() - xMin, parts, count);
+        if (texels_ && tex->pixels.size() > kSmallTexture && y + kRowsAhead <= y1)
+            prefetch_texels(*tex, t_->row(y + kRowsAhead), s_->columns() - xMin, parts, count);
         if (texels_ && colorFlat_) {
             for (std::size_t i = 0; i < count; ++i)
                 texels_->draw_scaled(dst + xMin, zrow ? zrow + xMin : nullptr, depthPerPixel_,
@@ -932,6 +949,11 @@ public:
             }
         }
         setsAll = !depthPerPixel_ && (plain_ || (!texels_ && !ops_.reads_target()));
+        if (const std::int64_t first = plain_ ? texels_->one_run() : -1; first >= 0) {
+            const std::uint32_t scale = ops_.texel_scale(color_);
+            copy = Copy{pipe_.texture->pixels.data(), rows_, pipe_.texture->width, first - xl_, scale,
+                        (scale & 0xFFFFFFu) != 0xFFFFFFu};
+        }
     }
 
     bool depth_per_pixel() const { return depthPerPixel_; }
@@ -950,7 +972,7 @@ public:
         const std::uint32_t* texRow = tex ? tex->pixels.data() + std::size_t(rows_[y - y0]) * tex->width : nullptr;
         const std::uint32_t scale = ops_.texel_scale(color_);
         std::uint32_t* dst = line + xl_;
-        if (tex && y + kRowsAhead <= y1)
+        if (tex && tex->pixels.size() > kSmallTexture && y + kRowsAhead <= y1)
             prefetch_texels(*tex, rows_[y + kRowsAhead - y0], cols_ - xl_, parts, count);
         if (plain_) {
             // Opaque texels: copied, or tinted when lit.
@@ -1125,8 +1147,25 @@ void Rasterizer::draw_row(std::int64_t y)
         item.opaque(y, opaque_);
         for (const Span& s : opaque_) cover(covered_, s);
     }
-    for (Item* item : active_)
-        if (item->partCount > 0) item->draw_row(y, parts_.data() + item->firstPart, item->partCount);
+    for (Item* item : active_) {
+        const Span* parts = parts_.data() + item->firstPart;
+        if (item->partCount == 0) continue;
+        if (!item->copy) {
+            item->draw_row(y, parts, item->partCount);
+            continue;
+        }
+        const Item::Copy& c = *item->copy;
+        Image& target = *item->target();
+        std::uint32_t* line = target.pixels.data() + y * target.width;
+        const std::int64_t row = c.rows[y - item->y0] * c.pitch + c.offset;
+        for (std::size_t i = 0; i < item->partCount; ++i) {
+            const std::int64_t b = parts[i].begin, n = parts[i].end - b;
+            if (c.tint)
+                tint_opaque(line + b, c.texels + row + b, n, c.scale);
+            else
+                copy_texels(line + b, c.texels + row + b, n);
+        }
+    }
 }
 
 void flush_waiting_draws()
