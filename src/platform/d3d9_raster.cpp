@@ -542,6 +542,10 @@ public:
     void opaque(const Image& tex, std::int64_t ty, std::int64_t from, std::int64_t to, std::int64_t origin,
                 std::vector<Span>& out) const
     {
+        if (tex.opaque_rows(int(ty), int(ty))) {
+            out.push_back({origin + from, origin + to});
+            return;
+        }
         if (scattered_) return;
         stretches(tex, ty, from, to, [&](std::int64_t at, std::int64_t, std::int64_t n, bool opaque) {
             if (!opaque) return;
