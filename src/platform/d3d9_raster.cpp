@@ -1134,15 +1134,17 @@ void Rasterizer::draw_row(std::int64_t y)
 {
     parts_.clear();
     covered_.clear();
+    shown_.clear();
     for (std::size_t k = active_.size(); k-- > 0;) {
         Item& item = *active_[k];
-        item.firstPart = parts_.size();
-        item.partCount = 0;
         if (hides(covered_, item.bounds)) continue;
+        item.firstPart = parts_.size();
         const Span columns = item.fixedColumns ? item.bounds : item.start_row(y);
         uncovered(columns, covered_, parts_);
         item.partCount = parts_.size() - item.firstPart;
-        if (item.partCount == 0 || !oneTarget_) continue;
+        if (item.partCount == 0) continue;
+        shown_.push_back(&item);
+        if (!oneTarget_) continue;
         if (item.setsAll) {
             cover(covered_, columns);
             continue;
@@ -1151,9 +1153,9 @@ void Rasterizer::draw_row(std::int64_t y)
         item.opaque(y, opaque_);
         for (const Span& s : opaque_) cover(covered_, s);
     }
-    for (Item* item : active_) {
+    for (std::size_t k = shown_.size(); k-- > 0;) {
+        Item* item = shown_[k];
         const Span* parts = parts_.data() + item->firstPart;
-        if (item->partCount == 0) continue;
         if (!item->copy) {
             item->draw_row(y, parts, item->partCount);
             continue;

@@ -137,9 +137,10 @@ private:
     // Whether all queued draws go to one picture, so that one can hide another's pixels.
     const Image* target_ = nullptr;
     bool oneTarget_ = true;
-    // Reused by flush: the draws by first row, those on the current row, the parts of the row
-    // each has to draw, the columns later draws set outright.
-    std::vector<Item*> byStart_, active_;
+    // Reused by flush: the draws by first row, those on the current row, those of them with
+    // something to draw (last first), the parts of the row each has to draw, the columns later
+    // draws set outright.
+    std::vector<Item*> byStart_, active_, shown_;
     std::vector<Span> parts_, covered_, opaque_;
 };
 
