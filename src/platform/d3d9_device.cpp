@@ -333,6 +333,8 @@ public:
     HRESULT SetTexture(DWORD stage, IDirect3DBaseTexture9* texture) override
     {
         if (stage >= kSamplers) return D3DERR_INVALIDCALL;
+        // A sprite sets its texture before every draw: the one bound was checked already.
+        if (texture && texture == textures_[stage].get()) return S_OK;
         Texture* ours = dynamic_cast<Texture*>(texture);
         if (texture && !ours) return D3DERR_INVALIDCALL;
         textures_[stage].reset(texture);
@@ -364,7 +366,8 @@ public:
 
     HRESULT SetStreamSource(UINT stream, IDirect3DVertexBuffer9* buffer, UINT offset, UINT stride) override
     {
-        if (stream != 0 || (buffer && !dynamic_cast<VertexBuffer*>(buffer))) return D3DERR_INVALIDCALL;
+        if (stream != 0 || (buffer && buffer != vertices_.get() && !dynamic_cast<VertexBuffer*>(buffer)))
+            return D3DERR_INVALIDCALL;
         vertices_.reset(buffer);
         streamOffset_ = offset;
         stride_ = stride;
@@ -373,7 +376,7 @@ public:
 
     HRESULT SetIndices(IDirect3DIndexBuffer9* buffer) override
     {
-        if (buffer && !dynamic_cast<IndexBuffer*>(buffer)) return D3DERR_INVALIDCALL;
+        if (buffer && buffer != indices_.get() && !dynamic_cast<IndexBuffer*>(buffer)) return D3DERR_INVALIDCALL;
         indices_.reset(buffer);
         return S_OK;
     }
