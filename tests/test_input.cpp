@@ -1,6 +1,7 @@
 #include "input/directx_input.h"
 
 #include "platform/clock.h"
+#include "platform/dinput_hooks.h"
 #include "platform/runtime.h"
 #include "platform/window_internal.h"
 #include "test_input_events.h"
@@ -117,6 +118,25 @@ TEST_F(DirectxInputTest, KeyboardReadsNothingWithoutTheForeground) {
     dinput_override_focus(true);
     EXPECT_EQ(keyboard.ReadKeyboard(), 0);  // this read acquires again
     EXPECT_EQ(keyboard.ReadKeyboard(), CMD_LEFT);
+}
+
+// The ending makes its mouse each time it is shown: the new device replaces the old one.
+TEST_F(DirectxInputTest, CreatingAgainReplacesTheDevice) {
+    const std::size_t before = dinput_device_count();
+    {
+        DirectxInput mouse;
+        for (int mal = 0; mal < 3; ++mal) {
+            ASSERT_TRUE(mouse.b_Anlegen(nullptr, nullptr, 1));
+            EXPECT_EQ(dinput_device_count(), before + 1);
+        }
+        DirectxInput keyboard;
+        ASSERT_TRUE(keyboard.b_Anlegen(nullptr, nullptr, 0));
+        ASSERT_TRUE(keyboard.b_Anlegen(nullptr, nullptr, 0));
+        EXPECT_EQ(dinput_device_count(), before + 2);
+        Hold({SDL_SCANCODE_LEFT});
+        EXPECT_EQ(keyboard.ReadKeyboard(), CMD_LEFT) << "the new keyboard reads";
+    }
+    EXPECT_EQ(dinput_device_count(), before);
 }
 
 TEST_F(DirectxInputTest, ObjectsThatWereNeverCreatedReadZero) {

@@ -18,7 +18,9 @@ float clamp_to(float value, float max) { return value < 0.0f ? 0.0f : (value > m
 
 DirectxInput::DirectxInput() : m_pDI(nullptr), m_pDevice(nullptr), i_Art(0), t_LastEnter(0) {}
 
-DirectxInput::~DirectxInput() {
+DirectxInput::~DirectxInput() { Freigeben(); }
+
+void DirectxInput::Freigeben() {
     if (m_pDevice) {
         m_pDevice->Unacquire();
         m_pDevice->Release();
@@ -29,6 +31,7 @@ DirectxInput::~DirectxInput() {
 }
 
 bool DirectxInput::b_Anlegen(HWND window, HINSTANCE instance, int kind) {
+    Freigeben();  // the ending makes its mouse anew each time it is shown
     i_Art = kind;
     if (FAILED(DirectInput8Create(instance, DIRECTINPUT_VERSION, IID_IDirectInput8A, &m_pDI, nullptr)))
         return ErrorOut("Fehler beim Anlegen des DirectInput8-Objekts");

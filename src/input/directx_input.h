@@ -45,6 +45,7 @@ public:
     void Leeren();
 
 private:
+    void Freigeben();
     bool b_KeyboardAnlegen(HWND window);
     bool b_MouseAnlegen(HWND window);
 

@@ -146,6 +146,8 @@ void dinput_handle_event(const SDL_Event& event) { DInputFeed::handle(event); }
 
 void dinput_override_focus(std::optional<bool> focus) { g_focusOverride = focus; }
 
+std::size_t dinput_device_count() { return DInputFeed::devices.size(); }
+
 // ---- devices ----
 
 IDirectInputDevice8A::IDirectInputDevice8A(Kind kind) : m_kind(kind) { DInputFeed::devices.push_back(this); }
