@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -254,8 +255,9 @@ private:
 // Moves texture positions by whole texture periods so the smallest lies in the first period.
 void wrap_near_zero(std::int64_t* values, int count, int size)
 {
-    const std::int64_t period = std::int64_t(size) * kSubTexel;
-    const std::int64_t shift = floor_div(*std::min_element(values, values + count), period) * period;
+    // The period is a power of two: the floor of the division is a shift.
+    const int periodBits = std::countr_zero(static_cast<unsigned>(size)) + std::countr_zero(unsigned(kSubTexel));
+    const std::int64_t shift = (*std::min_element(values, values + count) >> periodBits) << periodBits;
     for (int i = 0; i < count; ++i) values[i] -= shift;
 }
 
