@@ -79,8 +79,10 @@ TEST_P(SolutionReplay, WinsItsLevel) {
         from = " --continue";
     }
     const long long frames = LastFrame(s.file) + 1200;
+    // A save point on the way writes the saved game: into a data folder of this run's own.
+    const std::string data = WritableDataDir(dir);
     const GameRun run = RunGame("--headless --level " + std::to_string(s.level) + from + " --input '" + s.file.string() +
-                                    "' --frames " + std::to_string(frames),
+                                    "' --frames " + std::to_string(frames) + " --data " + data,
                                 "XDG_DATA_HOME=" + dir + " XDG_CONFIG_HOME=" + dir);
     EXPECT_EQ(run.status, 0) << "level " << s.level << " (0 won, 3 lost, 4 frames ran out, 5 quit)\n" << run.output;
 }
