@@ -119,6 +119,24 @@ std::uint32_t Over(std::uint32_t dst, std::uint32_t src)
     return out;
 }
 
+// A level's lighting while it lives: ambient 0x303030, a white material, the level light's point
+// light (450, 450, 450 diffuse, 100 ambient, at (350, 120), attenuation 0.02 + 0.02 d, range 400).
+struct LevelLighting {
+    explicit LevelLighting(ScreenBase& screen)
+    {
+        screen.m_Interface.SetRenderState(D3DRS_LIGHTING, TRUE);
+        screen.m_Interface.SetRenderState(D3DRS_AMBIENT, 0x00303030);
+        material.SetMaterialColor(1, 1, 1, 1, 1);
+        material.SetEmissive(0, 0, 0, 0);
+        material.SetMaterial(true);
+        light.SetPonit(450, 450, 450, 100, 100, 100, 350, 120, 10, 0.02f, 0.02f, 0, 400);
+        light.SwitchLight(true);
+    }
+    ~LevelLighting() { light.SwitchLight(false); }  // the device outlives the test
+    DirectxMaterial material;
+    DirectxLight light;
+};
+
 class Device : public ::testing::Test {
 protected:
     void SetUp() override
@@ -273,15 +291,7 @@ TEST_F(Device, NoTextureCountsAsOpaqueWhite)
 
 TEST_F(Device, PointLightLightsTheGridInsideItsRangeAndLeavesAmbientOutside)
 {
-    m_Screen.m_Interface.SetRenderState(D3DRS_LIGHTING, TRUE);
-    m_Screen.m_Interface.SetRenderState(D3DRS_AMBIENT, 0x00303030);
-    DirectxMaterial material;
-    material.SetMaterialColor(1, 1, 1, 1, 1);
-    material.SetEmissive(0, 0, 0, 0);
-    material.SetMaterial(true);
-    DirectxLight light;
-    light.SetPonit(450, 450, 450, 100, 100, 100, 350, 120, 10, 0.02f, 0.02f, 0, 400);
-    light.SwitchLight(true);
+    LevelLighting lighting(m_Screen);
 
     TexturePtr tex(MakeTexture(1024, 1024, [](int, int) { return 0xFFC0A080u; }));
     g_pd3dDevice->SetTexture(0, tex.get());
@@ -293,7 +303,6 @@ TEST_F(Device, PointLightLightsTheGridInsideItsRangeAndLeavesAmbientOutside)
     Quads grid(cells);
     grid.m_Objekt.mat_Translation = MatrixIdentity();
     Frame(0xFF000000, [&] { grid.Draw(); });
-    light.SwitchLight(false);
     const auto pixels = BackBuffer();
     const std::uint32_t dark = 0xFF000000u | (0xC0u * 0x30 + 127) / 255 << 16 | (0xA0u * 0x30 + 127) / 255 << 8 |
                                (0x80u * 0x30 + 127) / 255;
@@ -405,15 +414,7 @@ TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
 // sprites with opaque, translucent and empty texels, opaque ones over translucent ones.
 TEST_F(Device, DrawsUnderOpaqueOnesLeftOutGiveTheSamePicture)
 {
-    m_Screen.m_Interface.SetRenderState(D3DRS_LIGHTING, TRUE);
-    m_Screen.m_Interface.SetRenderState(D3DRS_AMBIENT, 0x00303030);
-    DirectxMaterial material;
-    material.SetMaterialColor(1, 1, 1, 1, 1);
-    material.SetEmissive(0, 0, 0, 0);
-    material.SetMaterial(true);
-    DirectxLight light;
-    light.SetPonit(450, 450, 450, 100, 100, 100, 350, 120, 10, 0.02f, 0.02f, 0, 400);
-    light.SwitchLight(true);
+    LevelLighting lighting(m_Screen);
     TexturePtr mixed(MakeTexture(128, 64, [](int x, int y) {
         const std::uint32_t a = (x % 32 < 6 || y < 4) ? 0 : (x > 100 ? std::uint32_t(x * 2) : 255u);
         return a == 0 ? 0u : a << 24 | std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8 | 0x55u;
@@ -473,7 +474,6 @@ TEST_F(Device, DrawsUnderOpaqueOnesLeftOutGiveTheSamePicture)
         EXPECT_EQ(differ, 0) << "exact camera " << exact;
         EXPECT_EQ(Drawn(together, 0xFF102030u).size() > 200000u, true);
     }
-    light.SwitchLight(false);
 }
 
 // Draws are done together later; what they show must not depend on that.
