@@ -7,8 +7,9 @@ random keys and left with F7, F6 presses that turn some choices into the bonus l
 tour's last level into the ending, then the menu (its bands) and the next game. The game
 runs on it in a data folder of its own; the resident memory of the process is sampled as it
 goes, and the level trace tells which levels were played. Fails when the game does not end
-normally, when a sanitizer reports anything, when the resident memory at the end lies above its peak during the first pass
-through all levels (by more than a small margin), or (--every-level) when a level was not played.
+normally, when a sanitizer reports anything, when the resident memory at the end lies above
+its peak during the first pass through all levels (by more than a small margin), or
+(--every-level) when a level was not played or none began for a long stretch.
 
     tools/soak/soak.py --binary BUILD/tromsel --data BUILD/data --minutes 120 --seed 1
 """
@@ -30,6 +31,8 @@ HERO_KEYS = ["left", "right", "up", "down", "ctrl", "rctrl", "space"]  # not Ent
 RARE_KEYS = ["f4", "f5", "minus", "plus"]  # not M: a mute would empty the trace
 # The menu bands: new game, continue, info; the quit band (x 600) is left out on purpose.
 NEW_GAME, CONTINUE, INFO = (200, 330), (390, 330), (530, 330)
+OUTSIDE_BANDS = (40, 330)  # leaves the info page; in the menu it chooses nothing
+MENU_STEP = 300
 SANITIZER_REPORT = re.compile(r"ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: ")
 
 # The world map's paths (the new-game layout; its random changes only trade level numbers):
@@ -61,6 +64,7 @@ FIXED_LEVEL = {(5, 1): 11, (7, 1): 10, (3, 3): 8, (1, 3): 5, (7, 3): 1}
 BONUS_BY_GAME = [{(5, 1): 41, (7, 1): 42}, {(3, 3): 43, (1, 3): 44}]
 LAST_NODE = (7, 3)  # the tour ends there: F6 raised to 46 ends the final level, the ending follows
 ALL_LEVELS = set(range(1, 35)) | set(range(40, 46))
+MAX_IDLE_MINUTES = 10  # a level is played every few minutes; longer means the tour lost its way
 MOVES = {(-1, 0): "left", (1, 0): "right", (0, -1): "up", (0, 1): "down"}
 
 
@@ -169,12 +173,16 @@ def make_script(frames, seed):
             s.visit(node, bonus.get(node, 0) - FIXED_LEVEL.get(node, 0) if node in bonus else 0,
                     last=node == LAST_NODE)
         # The ending, the menu (its info page now and then), and the next game: new or continued.
+        # The menu takes no click while it fades, so each step waits, and the choice is clicked
+        # three times (once in the game, a click does nothing).
         s.frame += 200
-        s.click((400, 300), 120)
+        s.click((400, 300), MENU_STEP)
         if rnd.random() < 0.5:
-            s.click(INFO, 120)
-            s.click((400, 300), 120)
-        s.click(NEW_GAME if rnd.random() < 0.7 else CONTINUE, 120)
+            s.click(INFO, MENU_STEP)
+            s.click(OUTSIDE_BANDS, MENU_STEP)
+        choice = NEW_GAME if rnd.random() < 0.7 else CONTINUE
+        for _ in range(3):
+            s.click(choice, MENU_STEP)
         game += 1
     s.events.sort(key=lambda e: e[0])
     return f"seed {seed}\n" + "".join(f"{f} {what}\n" for f, what in s.events if f < frames - 1), games
@@ -283,8 +291,14 @@ def main():
     missing = sorted(ALL_LEVELS - seen)
     print(f"soak: {len(played)} level starts, {len(seen & ALL_LEVELS)} of the {len(ALL_LEVELS)} levels played"
           + (f", every one by the {first_pass}th start" if first_pass else f"; not played: {missing}"))
+    starts = [0] + [frame for frame, _ in played] + [frames]
+    idle = max(b - a for a, b in zip(starts, starts[1:])) / FPS / 60
+    print(f"soak: the longest stretch without a level start: {idle:.1f} min of game time")
     if a.every_level and missing:
         print("soak: FAIL not every level was played")
+        ok = False
+    if a.every_level and idle > MAX_IDLE_MINUTES:
+        print("soak: FAIL the run stuck somewhere outside the levels")
         ok = False
     if len(samples) >= 8:
         # The first part: up to the end of the game in which every level had been played (its ending
