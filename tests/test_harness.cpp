@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,6 +116,25 @@ TEST(Harness, EscapeInTheScriptQuitsWithStatusZero) {
     std::ofstream(dir + "/esc.txt") << "30 down esc\n";
     const GameRun run = RunGame("--headless --frames 100000 --input " + dir + "/esc.txt");
     EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// The level trace names each level as its play begins, once: level 40 played, then left with
+// F6 in test mode (the raised number is no level that was played).
+TEST(Harness, LevelTraceNamesTheLevelAsItsPlayBegins) {
+    const std::string dir = TestDir("level_trace");
+    std::ofstream(dir + "/in.txt") << "10 down s\n11 up s\n60 down f6\n61 up f6\n";
+    const GameRun run = RunGame("--headless --level 40 --frames 600 --input " + dir + "/in.txt --level-trace " + dir +
+                                "/levels.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(dir + "/levels.txt");
+    const std::string trace{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    long long frame = -1;
+    int level = 0;
+    ASSERT_EQ(std::sscanf(trace.c_str(), "%lld level %d\n", &frame, &level), 2) << trace;
+    EXPECT_EQ(level, 40);
+    EXPECT_GE(frame, 0);
+    EXPECT_LT(frame, 10);
+    EXPECT_EQ(trace.find('\n'), trace.size() - 1) << "one line only:\n" << trace;
 }
 
 // A desktop's logout (or a kill) asks with SIGTERM: the game quits as through Esc, and the run
