@@ -2,7 +2,6 @@
 
 #include "gfx/errors.h"
 #include "level/spielstand.h"
-#include "platform/harness.h"
 #include "platform/runtime.h"
 #include "sound/sound.h"
 
@@ -160,7 +159,7 @@ void TheGame::Update() {
 void TheGame::StarteLevel(int level) {
     b_LevelLauf = true;
     SetState(StateWorldMap);  // the play screen loads behind its banner
-    if (harness_options().continueSave) {
+    if (platform_options().continueSave) {
         // The menu's continue quietly starts a new game without a save; a run that asked for
         // the saved progress would then play something else, so it ends here instead.
         if (Spielstand probe; !probe.Load()) {

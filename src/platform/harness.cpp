@@ -101,11 +101,6 @@ std::string find_data_dir(const std::string& given) {
 
 }  // namespace
 
-HarnessOptions& harness_options() {
-    static HarnessOptions options;
-    return options;
-}
-
 int script_key_scancode(const std::string& name) {
     for (const KeyName& k : kKeyNames)
         if (name == k.name) return k.scancode;
@@ -209,7 +204,7 @@ std::string format_script_event(const ScriptEvent& e) {
     return s;
 }
 
-int parse_command_line(int argc, char** argv, RunOptions& o, HarnessOptions& harness) {
+int parse_command_line(int argc, char** argv, RunOptions& o) {
     auto bad = [](const std::string& what) {
         std::fprintf(stderr, "tromsel: %s\n%s", what.c_str(), kUsage);
         return 2;
@@ -251,7 +246,7 @@ int parse_command_line(int argc, char** argv, RunOptions& o, HarnessOptions& har
                 return bad("--level needs a level number: 1 ... 34 or 40 ... 45");
             o.level = static_cast<int>(n);
         } else if (arg == "--continue") {
-            harness.continueSave = true;
+            o.continueSave = true;
         } else if (arg == "--input" || arg == "--record" || arg == "--screenshot" || arg == "--data" || arg == "--sound-trace" ||
                    arg == "--level-trace") {
             std::string& target = arg == "--input"        ? o.inputScript
@@ -265,7 +260,7 @@ int parse_command_line(int argc, char** argv, RunOptions& o, HarnessOptions& har
             return bad("unknown option '" + arg + "'");
         }
     }
-    if (harness.continueSave && !o.level) return bad("--continue needs --level N");
+    if (o.continueSave && !o.level) return bad("--continue needs --level N");
     if ((o.headless || o.level) && o.startMode == RunOptions::StartMode::Dialog) o.startMode = RunOptions::StartMode::Window;
     return -1;
 }

@@ -33,16 +33,9 @@ std::string format_script_event(const ScriptEvent& event);
 int script_key_scancode(const std::string& name);
 std::string script_key_name(int scancode);
 
-// What the harness asks of the game beyond the run options.
-struct HarnessOptions {
-    bool continueSave = false;  // --continue: the --level run starts from the saved progress
-};
-
-HarnessOptions& harness_options();
-
 // Parses the command line into options. Returns -1 to go on, or the exit status to end with
 // (0 after --help/--version, 2 for a bad option), having printed what to print.
-int parse_command_line(int argc, char** argv, RunOptions& options, HarnessOptions& harness = harness_options());
+int parse_command_line(int argc, char** argv, RunOptions& options);
 
 // Start-up before the game's entry: options, data directory, clock, SDL, the input script.
 // Returns -1 to go on, else the exit status.
