@@ -409,6 +409,60 @@ TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
     }
 }
 
+// Each pixel shows the texel under its centre: with corners on 1/16 pixel and texture
+// positions on 1/256 texel, that texel is floor(s) for s interpolated exactly between the
+// edges. Steps a little under and over one texel (the game camera's stretch), magnified,
+// shrunk, mirrored, from fractional positions; the quad way and the triangle way alike.
+TEST_F(Device, StretchedQuadsShowTheTexelUnderEachPixelCentre)
+{
+    // Texel (x, y) says where it is.
+    TexturePtr tex(MakeTexture(256, 256, [](int x, int y) { return 0xFF000000u | std::uint32_t(x) << 16 | std::uint32_t(y) << 8; }));
+    struct Case {
+        int x0, x1, y0, y1;  // 1/16 pixel
+        int s0, s1, t0, t1;  // 1/256 texel
+    };
+    const Case cases[] = {
+        {1600, 2241, 800, 1441, 0, 40 * 256, 0, 40 * 256},              // 40 texels over 40.06 pixels
+        {1600, 2239, 800, 1439, 0, 40 * 256, 0, 40 * 256},              // ... over 39.94 pixels
+        {1605, 2245, 803, 1443, 100, 40 * 256 + 100, 77, 40 * 256 + 77},  // 1:1 off the pixel grid
+        {1600, 2880, 800, 2080, 0, 40 * 256, 0, 40 * 256},              // 2 x magnified
+        {1600, 1920, 800, 1120, 0, 40 * 256, 0, 40 * 256},              // 2 x shrunk
+        {1600, 1712, 800, 912, 5, 3 * 256 + 5, 0, 3 * 256},              // 3 texels over 7 pixels
+        {1600, 2241, 800, 1441, 40 * 256, 0, 40 * 256, 0},              // mirrored both ways
+        {0, 12800, 4000, 4160, 0, 12784 * 16, 0, 10 * 256},             // 800 pixels over 799 texels
+    };
+    const auto texelAt = [](int p, int e0, int e1, int a0, int a1) {
+        // floor of the position at pixel centre p, in texels, with the texture's wrap.
+        const std::int64_t n = std::int64_t(a0) * (e1 - 16 * p) + std::int64_t(a1) * (16 * p - e0);
+        const std::int64_t d = std::int64_t(e1 - e0) * 256;
+        std::int64_t q = n / d;
+        if (n % d != 0 && (n < 0) != (d < 0)) --q;
+        return int(q & 255);
+    };
+    ExactCamera();
+    for (const Case& c : cases) {
+        const Quad quad{c.x0 / 16.0f, c.y0 / 16.0f, (c.x1 - c.x0) / 16.0f, (c.y1 - c.y0) / 16.0f, 0xFFFFFFFF,
+                        c.s0 / 65536.0f, c.t0 / 65536.0f, c.s1 / 65536.0f, c.t1 / 65536.0f};
+        Quads q({quad});
+        for (bool quadWay : {true, false}) {
+            Frame(0xFF0000FF, [&] {
+                g_pd3dDevice->SetTexture(0, tex.get());
+                quadWay ? q.Draw() : q.DrawTriangleByTriangle();
+            });
+            const auto pixels = BackBuffer();
+            int wrong = 0, drawn = 0;
+            for (int y = (c.y0 + 15) / 16; 16 * y < c.y1 && y < kH; ++y)
+                for (int x = (c.x0 + 15) / 16; 16 * x < c.x1 && x < kW; ++x, ++drawn) {
+                    const std::uint32_t want = 0xFF000000u | std::uint32_t(texelAt(x, c.x0, c.x1, c.s0, c.s1)) << 16 |
+                                               std::uint32_t(texelAt(y, c.y0, c.y1, c.t0, c.t1)) << 8;
+                    wrong += pixels[y * kW + x] != want;
+                }
+            EXPECT_EQ(wrong, 0) << "quad at " << c.x0 << "/16, " << c.y0 << "/16, quad way " << quadWay;
+            EXPECT_EQ(Drawn(pixels, 0xFF0000FFu).size(), std::size_t(drawn));
+        }
+    }
+}
+
 // Where a later draw sets pixels outright (opaque texels, a clear), the draws before it leave
 // them out. The picture must be the one drawing each draw on its own gives: a lit grid under
 // sprites with opaque, translucent and empty texels, opaque ones over translucent ones.

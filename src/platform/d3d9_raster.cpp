@@ -175,7 +175,23 @@ public:
             q_ += count * dq_;
             return;
         }
-        for (std::int64_t i = 0; i < count; ++i) out[i] = static_cast<std::int32_t>(q_ & mask), step();
+        // A step a little under or over a whole number (the camera's slight stretch) carries alike
+        // for many steps in a row: such a run is written without the remainder.
+        const std::int64_t e = d_ - dr_;
+        if (std::min(dr_, e) * 8 > d_) {
+            for (std::int64_t i = 0; i < count; ++i) out[i] = static_cast<std::int32_t>(q_ & mask), step();
+            return;
+        }
+        const bool carries = dr_ > e;
+        const std::int64_t inc = carries ? dq_ + 1 : dq_;
+        for (std::int64_t i = 0; i < count;) {
+            const std::int64_t m = std::min(carries ? r_ / e : (d_ - 1 - r_) / dr_, count - 1 - i);
+            for (std::int64_t k = 0; k <= m; ++k) out[i + k] = static_cast<std::int32_t>((q_ + k * inc) & mask);
+            q_ += m * inc;
+            r_ += carries ? -m * e : m * dr_;
+            i += m + 1;
+            step();
+        }
     }
 
 private:
@@ -670,6 +686,9 @@ public:
     Item(const Item&) = delete;
     Item& operator=(const Item&) = delete;
 
+    // The texel tables and whatever else the rows need, made when the draw first shows on a
+    // row: a draw that later ones hide throughout never needs them.
+    virtual void prepare() {}
     // The columns row y may touch (empty: none), within `bounds`. Rows are started in order,
     // not those whose bounds later draws cover; draws whose rows all have the same columns say
     // so with fixedColumns and are not asked.
@@ -698,6 +717,7 @@ public:
     std::size_t order = 0;
     std::size_t firstPart = 0, partCount = 0;  // this row's parts in the rasteriser's list
     bool fixedColumns = false, setsAll = false;
+    bool prepared = false;
     Span bounds{0, 0};  // the columns of every row lie within
 
 protected:
@@ -719,22 +739,16 @@ public:
                  {cover_.edges, area, byte_at(v0.color, 16), byte_at(v1.color, 16), byte_at(v2.color, 16)},
                  {cover_.edges, area, byte_at(v0.color, 8), byte_at(v1.color, 8), byte_at(v2.color, 8)},
                  {cover_.edges, area, byte_at(v0.color, 0), byte_at(v1.color, 0), byte_at(v2.color, 0)}},
-          depth_(cover_.edges, area, v0.z, v1.z, v2.z)
+          depth_(cover_.edges, area, v0.z, v1.z, v2.z),
+          tables_(tables),
+          area_(area),
+          s0_{v0.s, v1.s, v2.s},
+          t0_{v0.t, v1.t, v2.t}
     {
         y0 = cover_.yMin;
         y1 = cover_.empty() ? cover_.yMin - 1 : cover_.yMax;
         if (y0 > y1) return;
         bounds = {cover_.xMin, cover_.xMax + 1};
-        if (const Image* tex = pipe_.texture) {
-            std::int64_t ss[3] = {v0.s, v1.s, v2.s}, ts[3] = {v0.t, v1.t, v2.t};
-            wrap_near_zero(ss, 3, tex->width);
-            wrap_near_zero(ts, 3, tex->height);
-            s_.emplace(tables, cover_.edges, area, ss, tex->width, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
-            t_.emplace(tables, cover_.edges, area, ts, tex->height, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
-            // The usual sprite: the texture tabled along the axes and scaled by the colour.
-            if (ops_.scales_texel() && s_->mode() == TexCoord::ByX && t_->mode() == TexCoord::ByY)
-                texels_.emplace(s_->columns(), cover_.xMax - cover_.xMin + 1);
-        }
         DepthBuffer* zb = pipe_.depth;
         depthPerPixel_ = zb && !(depth_.flat() && depth_.value() <= zb->floor());
         if (zb && !depthPerPixel_) zb->cover_triangle(v0, v1, v2, static_cast<std::uint16_t>(depth_.value()));
@@ -742,6 +756,19 @@ public:
     }
 
     bool depth_per_pixel() const { return depthPerPixel_; }
+
+    void prepare() override
+    {
+        const Image* tex = pipe_.texture;
+        if (!tex) return;
+        wrap_near_zero(s0_, 3, tex->width);
+        wrap_near_zero(t0_, 3, tex->height);
+        s_.emplace(tables_, cover_.edges, area_, s0_, tex->width, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
+        t_.emplace(tables_, cover_.edges, area_, t0_, tex->height, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
+        // The usual sprite: the texture tabled along the axes and scaled by the colour.
+        if (ops_.scales_texel() && s_->mode() == TexCoord::ByX && t_->mode() == TexCoord::ByY)
+            texels_.emplace(s_->columns(), cover_.xMax - cover_.xMin + 1);
+    }
 
     Span start_row(std::int64_t y) override
     {
@@ -903,6 +930,9 @@ private:
     std::uint32_t flatColor_;
     Shade color_[4];
     Shade depth_;
+    Arena& tables_;
+    std::int64_t area_;
+    std::int64_t s0_[3], t0_[3];  // the vertices' texture positions
     std::optional<TexCoord> s_, t_;
     std::optional<TexelRow> texels_;
     bool depthPerPixel_ = false;
@@ -927,7 +957,7 @@ std::int32_t* axis_texels(Arena& arena, std::int64_t first, std::int64_t count, 
 class RectItem final : public Rasterizer::Item {
 public:
     RectItem(const PixelPipeline& pipe, const ScreenRect& rect, Arena& tables)
-        : Item(pipe), color_(rect.color), z_(static_cast<std::uint16_t>(rect.z))
+        : Item(pipe), rect_(rect), tables_(tables), color_(rect.color), z_(static_cast<std::uint16_t>(rect.z))
     {
         const Image& target = *pipe_.target;
         xl_ = std::max<std::int64_t>(0, ceil_div(rect.x0, kSubPixel));
@@ -945,24 +975,31 @@ public:
         depthPerPixel_ = zb && z_ > zb->floor();
         if (zb && !depthPerPixel_) zb->cover_rect(xl_, xr, y0, y1, z_);
         if (depthPerPixel_) zb->lower_floor(z_);
+        // Without the texel loops a draw that does not blend sets its every pixel.
+        setsAll = !depthPerPixel_ && !ops_.reads_target() && !(pipe_.texture && ops_.scales_texel());
+    }
+
+    bool depth_per_pixel() const { return depthPerPixel_; }
+
+    void prepare() override
+    {
         if (const Image* tex = pipe_.texture) {
-            cols_ = axis_texels(tables, xl_, width_, rect.x0, rect.x1, rect.s0, rect.s1, tex->width);
-            rows_ = axis_texels(tables, y0, y1 - y0 + 1, rect.y0, rect.y1, rect.t0, rect.t1, tex->height);
+            const ScreenRect& rect = rect_;
+            cols_ = axis_texels(tables_, xl_, width_, rect.x0, rect.x1, rect.s0, rect.s1, tex->width);
+            rows_ = axis_texels(tables_, y0, y1 - y0 + 1, rect.y0, rect.y1, rect.t0, rect.t1, tex->height);
             if (ops_.scales_texel()) {
                 texels_.emplace(cols_, width_);
                 plain_ = !depthPerPixel_ && ops_.texel_scale(color_) >> 24 == 0xFFu &&
                          texels_->solid(*tex, rows_, y1 - y0 + 1);
             }
         }
-        setsAll = !depthPerPixel_ && (plain_ || (!texels_ && !ops_.reads_target()));
+        setsAll = setsAll || plain_;
         if (const std::int64_t first = plain_ ? texels_->one_run() : -1; first >= 0) {
             const std::uint32_t scale = ops_.texel_scale(color_);
             copy = Copy{pipe_.texture->pixels.data(), rows_, pipe_.texture->width, first - xl_, scale,
                         (scale & 0xFFFFFFu) != 0xFFFFFFu};
         }
     }
-
-    bool depth_per_pixel() const { return depthPerPixel_; }
 
     void opaque(std::int64_t y, std::vector<Span>& out) const override
     {
@@ -1011,6 +1048,8 @@ public:
     }
 
 private:
+    ScreenRect rect_;
+    Arena& tables_;
     std::uint32_t color_;
     std::uint16_t z_;
     std::int64_t xl_ = 0, width_ = 0;
@@ -1140,6 +1179,7 @@ void Rasterizer::draw_row(std::int64_t y)
     for (std::size_t k = active_.size(); k-- > 0;) {
         Item& item = *active_[k];
         if (hides(covered_, item.bounds)) continue;
+        if (!item.prepared) item.prepare(), item.prepared = true;
         item.firstPart = parts_.size();
         const Span columns = item.fixedColumns ? item.bounds : item.start_row(y);
         uncovered(columns, covered_, parts_);
