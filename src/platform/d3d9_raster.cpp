@@ -875,6 +875,7 @@ private:
                 // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
                 // they stay in 0 .. 255), opaque texels (all of a background) tinted together.
                 __m128i acc[3], step4[3];
+                const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
                 for (int c = 0; c < 3; ++c) {
                     const Shade& sh = color_[c + 1];
                     acc[c] = _mm_setr_epi32(int(sh.ahead(0)), int(sh.ahead(1)), int(sh.ahead(2)), int(sh.ahead(3)));
@@ -883,17 +884,23 @@ private:
                 for (; x + 3 <= xr; x += 4) {
                     const __m128i r = _mm_slli_epi32(_mm_srai_epi32(acc[0], 16), 16);
                     const __m128i g = _mm_slli_epi32(_mm_srai_epi32(acc[1], 16), 8);
-                    const __m128i scales = _mm_or_si128(_mm_or_si128(_mm_set1_epi32(int(0xFF000000u)), r),
+                    const __m128i scales = _mm_or_si128(_mm_or_si128(alpha, r),
                                                         _mm_or_si128(g, _mm_srai_epi32(acc[2], 16)));
                     for (int c = 0; c < 3; ++c) acc[c] = _mm_add_epi32(acc[c], step4[c]);
-                    alignas(16) std::uint32_t texels[4];
-                    for (int k = 0; k < 4; ++k) texels[k] = texRow[cols[x + k]];
-                    const __m128i tv = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
-                    if ((texels[0] & texels[1] & texels[2] & texels[3]) >> 24 == 0xFFu) {
+                    // Neighbouring texels (the usual case) in one load; gathered ones are put
+                    // together in registers, not through memory.
+                    const std::int32_t c0 = cols[x];
+                    const __m128i tv =
+                        cols[x + 1] == c0 + 1 && cols[x + 2] == c0 + 2 && cols[x + 3] == c0 + 3
+                            ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + c0))
+                            : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
+                                             int(texRow[cols[x + 3]]));
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(tv, alpha), alpha)) == 0xFFFF) {
                         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), mul8_pixels(tv, scales));
                         continue;
                     }
-                    alignas(16) std::uint32_t each[4];
+                    alignas(16) std::uint32_t texels[4], each[4];
+                    _mm_store_si128(reinterpret_cast<__m128i*>(texels), tv);
                     _mm_store_si128(reinterpret_cast<__m128i*>(each), scales);
                     for (int k = 0; k < 4; ++k) put_texel<true, false>(dst[x + k], texels[k], each[k]);
                 }
@@ -1153,12 +1160,6 @@ void Rasterizer::flush()
         while (next < byStart_.size() && byStart_[next]->y0 <= y) active_.push_back(byStart_[next++]);
         if (active_.size() != before)
             std::sort(active_.begin(), active_.end(), [](const Item* a, const Item* b) { return a->order < b->order; });
-        // The picture is larger than the cache nearest the core: its next rows are asked for
-        // while this one is drawn.
-        if (oneTarget_ && y + kRowsAhead < target_->height) {
-            const std::uint32_t* ahead = target_->pixels.data() + (y + kRowsAhead) * target_->width;
-            for (int x = 0; x < target_->width; x += 16) __builtin_prefetch(ahead + x, 1);
-        }
         draw_row(y);
         std::erase_if(active_, [y](const Item* item) { return item->y1 <= y; });
         ++y;
