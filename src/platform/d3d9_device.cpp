@@ -212,6 +212,7 @@ public:
             default: break;
         }
         *slot = value;
+        pipeStale_ = true;
         return S_OK;
     }
 
@@ -232,6 +233,7 @@ public:
         if (isOp ? (value < D3DTOP_DISABLE || value > D3DTOP_MODULATE) : value > D3DTA_TEXTURE)
             return D3DERR_INVALIDCALL;
         *slot = value;
+        pipeStale_ = true;
         return S_OK;
     }
 
@@ -480,7 +482,8 @@ private:
     }
 
     void process_vertices(const Fvf& fvf, const std::uint8_t* data, std::size_t count);
-    std::uint32_t light_vertex(Vec3 camPos, Vec3 normal, const float* diffuse, const std::vector<ActiveLight>& lights) const;
+    std::uint32_t light_vertex(Vec3 camPos, Vec3 normal, const float* diffuse, const float (&base)[3],
+                               const std::vector<ActiveLight>& lights) const;
     bool draw_quad(const PixelPipeline& pipe, const std::uint32_t (&a)[3], const std::uint32_t (&b)[3]);
     void draw_clipped(const PixelPipeline& pipe, const std::uint32_t (&tri)[3]);
     void draw_screen_triangle(const PixelPipeline& pipe, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2);
@@ -507,6 +510,9 @@ private:
     DWORD fvf_ = 0;
     UINT streamOffset_ = 0, stride_ = 0;
     bool inScene_ = false;
+    // The pixel stage's render and stage states, as of the last draw since they changed.
+    PixelPipeline pipeStates_;
+    bool pipeStale_ = true;
 
     // Per draw: the index run, and the vertices of its range after the vertex stage.
     std::vector<std::uint32_t> run_;
@@ -549,18 +555,22 @@ HRESULT Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertexIndex,
     firstVertex_ = static_cast<std::uint32_t>(lo);
     process_vertices(fvf, vb->bytes().data() + streamOffset_ + std::size_t(lo) * stride_, std::size_t(hi - lo + 1));
 
-    PixelPipeline pipe;
+    if (pipeStale_) {
+        PixelPipeline& p = pipeStates_;
+        p.depth = states_.at(D3DRS_ZENABLE) && depth_ ? &*depth_ : nullptr;
+        p.blend = states_.at(D3DRS_ALPHABLENDENABLE) != FALSE;
+        p.srcBlend = states_.at(D3DRS_SRCBLEND);
+        p.dstBlend = states_.at(D3DRS_DESTBLEND);
+        p.colorOp = stage_.at(D3DTSS_COLOROP);
+        p.colorArg1 = stage_.at(D3DTSS_COLORARG1);
+        p.colorArg2 = stage_.at(D3DTSS_COLORARG2);
+        p.alphaOp = stage_.at(D3DTSS_ALPHAOP);
+        p.alphaArg1 = stage_.at(D3DTSS_ALPHAARG1);
+        p.alphaArg2 = stage_.at(D3DTSS_ALPHAARG2);
+        pipeStale_ = false;
+    }
+    PixelPipeline pipe = pipeStates_;
     pipe.target = &backBuffer_->image();
-    pipe.depth = states_.at(D3DRS_ZENABLE) && depth_ ? &*depth_ : nullptr;
-    pipe.blend = states_.at(D3DRS_ALPHABLENDENABLE) != FALSE;
-    pipe.srcBlend = states_.at(D3DRS_SRCBLEND);
-    pipe.dstBlend = states_.at(D3DRS_DESTBLEND);
-    pipe.colorOp = stage_.at(D3DTSS_COLOROP);
-    pipe.colorArg1 = stage_.at(D3DTSS_COLORARG1);
-    pipe.colorArg2 = stage_.at(D3DTSS_COLORARG2);
-    pipe.alphaOp = stage_.at(D3DTSS_ALPHAOP);
-    pipe.alphaArg1 = stage_.at(D3DTSS_ALPHAARG1);
-    pipe.alphaArg2 = stage_.at(D3DTSS_ALPHAARG2);
     pipe.texture = texture_;
     pipe.textureObject = stage0_;
 
@@ -597,6 +607,14 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
                               normalized(transform_direction({-l.Direction.x, -l.Direction.y, -l.Direction.z}, view_))});
         }
 
+    float base[3] = {};
+    if (lighting) {
+        const D3DCOLOR ambient = states_.at(D3DRS_AMBIENT);
+        const float global[3] = {((ambient >> 16) & 0xFF) / 255.0f, ((ambient >> 8) & 0xFF) / 255.0f,
+                                 (ambient & 0xFF) / 255.0f};
+        for (int k = 0; k < 3; ++k) base[k] = (&material_.Emissive.r)[k] + global[k] * (&material_.Ambient.r)[k];
+    }
+
     clip_.resize(count);
     screen_.resize(count);
     inside_.resize(count);
@@ -622,7 +640,7 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
                                       (color & 0xFF) / 255.0f, (color >> 24) / 255.0f};
             const float* source = fvf.diffuse >= 0 ? diffuse : &material_.Diffuse.r;
             color = light_vertex(transform_point(pos, worldView), normalized(transform_direction(normal, normals)),
-                                 source, lights);
+                                 source, base, lights);
         }
         for (int k = 0; k < 4; ++k) c.color[k] = static_cast<float>((color >> (24 - 8 * k)) & 0xFF);
         c.u = uv[0];
@@ -637,16 +655,12 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
 // Emissive + global ambient x material ambient + for each light within range:
 // attenuation x (light ambient x material ambient + light diffuse x diffuse x max(0, N.L)).
 // The vertex colour stands for the diffuse material and gives the alpha.
-std::uint32_t Device::light_vertex(Vec3 camPos, Vec3 normal, const float* diffuse,
+// base: emissive + global ambient x material ambient, the same for every vertex of a draw.
+std::uint32_t Device::light_vertex(Vec3 camPos, Vec3 normal, const float* diffuse, const float (&base)[3],
                                    const std::vector<ActiveLight>& lights) const
 {
-    const D3DCOLOR ambient = states_.at(D3DRS_AMBIENT);
-    const float global[3] = {((ambient >> 16) & 0xFF) / 255.0f, ((ambient >> 8) & 0xFF) / 255.0f,
-                             (ambient & 0xFF) / 255.0f};
     const float* matAmbient = &material_.Ambient.r;
-    const float* emissive = &material_.Emissive.r;
-    float out[3];
-    for (int k = 0; k < 3; ++k) out[k] = emissive[k] + global[k] * matAmbient[k];
+    float out[3] = {base[0], base[1], base[2]};
     for (const ActiveLight& al : lights) {
         const D3DLIGHT9& l = *al.light;
         float attenuation = 1.0f;
