@@ -4,7 +4,12 @@
 #include "platform/d3d9.h"
 #include "platform/gdi.h"
 
+#include <sys/mman.h>
+
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace d3d9 {
@@ -25,10 +30,43 @@ private:
 };
 
 // A 32-bit 0xAARRGGBB picture, rows packed (pitch = width).
+// Big pictures (the back buffer, the full-screen textures) go in huge pages where the system
+// offers them: a draw reads a big texture row by row, every row on a page of its own, and the
+// page lookups cost more than the reads (about a tenth of a typical frame).
+template <class T>
+struct PictureAllocator {
+    using value_type = T;
+    static constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    PictureAllocator() = default;
+    template <class U>
+    PictureAllocator(const PictureAllocator<U>&)
+    {
+    }
+    static bool huge(std::size_t n) { return n * sizeof(T) >= kHugePage / 2; }
+    static std::size_t rounded(std::size_t n) { return (n * sizeof(T) + kHugePage - 1) / kHugePage * kHugePage; }
+    T* allocate(std::size_t n)
+    {
+        if (!huge(n)) return std::allocator<T>().allocate(n);
+        void* p = ::operator new(rounded(n), std::align_val_t(kHugePage));
+        madvise(p, rounded(n), MADV_HUGEPAGE);  // only a hint: refused, the picture works as well
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t n)
+    {
+        if (!huge(n)) return std::allocator<T>().deallocate(p, n);
+        ::operator delete(p, rounded(n), std::align_val_t(kHugePage));
+    }
+    template <class U>
+    bool operator==(const PictureAllocator<U>&) const
+    {
+        return true;
+    }
+};
+
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t, PictureAllocator<std::uint32_t>> pixels;
 
     Image(int w, int h, std::uint32_t fill = 0)
         : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill)
