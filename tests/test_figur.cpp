@@ -360,6 +360,34 @@ TEST_F(Figur, AppearingThenMovingOnInTheStatusAfterIt)
     EXPECT_EQ(f.GetX(), 410.0f);
 }
 
+// The world's figure slots are reused level after level. A figure whose table lacks the status
+// it moves on in after appearing shows a still frame then, whatever the slot held before.
+TEST_F(Figur, ASetUpForgetsTheStatusTableOfTheFigureBefore)
+{
+    CFigur f;
+    Aufstellen(f, 400, 200, BEW_WAAGRECHT);  // moving right animates frames 0 .. 3
+    constexpr FigurZustand kNurErscheinen[] = {{FIGUR_ERSCHEINT, 6, 9, 100}};
+    FigurAufstellen(f, {.c_Bild = "bilder/Monster_Geist_40x40.png",
+                        .i_Breite = 40,
+                        .i_Hoehe = 40,
+                        .m_Zustaende = kNurErscheinen,
+                        .f_X = 400,
+                        .f_Y = 200,
+                        .f_Speed = 100,
+                        .i_NachStatus = FIGUR_RECHTS,
+                        .t_Lebensdauer = kLange,
+                        .i_Verhalten = BEW_WAAGRECHT});
+    f.SetFeldZeiger(m_Feld);
+    for (int i = 0; i < 30 && f.i_Status == FIGUR_ERSCHEINT; ++i) {
+        Warte(17);
+        f.Schritt(kDt);
+    }
+    EXPECT_EQ(f.i_Status, FIGUR_RECHTS);
+    EXPECT_FALSE(f.m_Status[FIGUR_RECHTS].b_Animiert);
+    EXPECT_FALSE(f.m_Sprite.b_AnimRunning);
+    EXPECT_EQ(f.m_Sprite.i_Frame, 0u);
+}
+
 TEST_F(Figur, LifeTimeCountsFromTheSetUpNotFromTheProgramStart)
 {
     CFigur f;  // built with the program, like the world's slots

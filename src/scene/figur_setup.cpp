@@ -14,6 +14,9 @@ void FigurAufstellen(CFigur& figur, const FigurAufbau& aufbau)
     figur.LoadSprite2D(aufbau.i_Breite, aufbau.i_Hoehe, aufbau.c_Bild, kFarbschluessel);
     if (aufbau.b_Kollision) figur.m_Sprite.SetKollision(kKollisionSchwelle, false);
     if (aufbau.i_Farbe) figur.m_Sprite.SetColor(*aufbau.i_Farbe);
+    // A slot is reused level after level: statuses this figure does not list must not keep the
+    // ranges of the one before (a fireball took an eye's animation, beyond its own frames).
+    for (StatusBereich& e : figur.m_Status) e = StatusBereich{};
     for (const FigurZustand& z : aufbau.m_Zustaende) {
         figur.SetStatusBereich(z.i_Status, z.i_Erstes, z.i_Letztes, z.t_Intervall, 0.0f);
     }
