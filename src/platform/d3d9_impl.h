@@ -54,7 +54,7 @@ struct PictureAllocator {
     void deallocate(T* p, std::size_t n)
     {
         if (!huge(n)) return std::allocator<T>().deallocate(p, n);
-        ::operator delete(p, rounded(n), std::align_val_t(kHugePage));
+        ::operator delete(p, std::align_val_t(kHugePage));
     }
     template <class U>
     bool operator==(const PictureAllocator<U>&) const
