@@ -29,7 +29,6 @@ private:
     ULONG refs_ = 1;
 };
 
-// A 32-bit 0xAARRGGBB picture, rows packed (pitch = width).
 // Big pictures (the back buffer, the full-screen textures) go in huge pages where the system
 // offers them: a draw reads a big texture row by row, every row on a page of its own, and the
 // page lookups cost more than the reads (about a tenth of a typical frame).
@@ -63,6 +62,7 @@ struct PictureAllocator {
     }
 };
 
+// A 32-bit 0xAARRGGBB picture, rows packed (pitch = width).
 struct Image {
     int width = 0;
     int height = 0;

@@ -686,9 +686,9 @@ public:
     Item(const Item&) = delete;
     Item& operator=(const Item&) = delete;
 
-    // The texel tables and whatever else the rows need, made when the draw first shows on a
-    // row: a draw that later ones hide throughout never needs them.
-    virtual void prepare() {}
+    // The texel tables (in `tables`) and whatever else the rows need, made when the draw first
+    // shows on a row: a draw that later ones hide throughout never needs them.
+    virtual void prepare(Arena&) {}
     // The columns row y may touch (empty: none), within `bounds`. Rows are started in order,
     // not those whose bounds later draws cover; draws whose rows all have the same columns say
     // so with fixedColumns and are not asked.
@@ -730,7 +730,7 @@ namespace {
 class TriangleItem final : public Rasterizer::Item {
 public:
     TriangleItem(const PixelPipeline& pipe, const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
-                 std::int64_t area, Arena& tables)
+                 std::int64_t area)
         : Item(pipe),
           cover_(pipe.target->width, pipe.target->height, v0, v1, v2),
           colorFlat_(v0.color == v1.color && v1.color == v2.color),
@@ -740,7 +740,6 @@ public:
                  {cover_.edges, area, byte_at(v0.color, 8), byte_at(v1.color, 8), byte_at(v2.color, 8)},
                  {cover_.edges, area, byte_at(v0.color, 0), byte_at(v1.color, 0), byte_at(v2.color, 0)}},
           depth_(cover_.edges, area, v0.z, v1.z, v2.z),
-          tables_(tables),
           area_(area),
           s0_{v0.s, v1.s, v2.s},
           t0_{v0.t, v1.t, v2.t}
@@ -757,14 +756,14 @@ public:
 
     bool depth_per_pixel() const { return depthPerPixel_; }
 
-    void prepare() override
+    void prepare(Arena& tables) override
     {
         const Image* tex = pipe_.texture;
         if (!tex) return;
         wrap_near_zero(s0_, 3, tex->width);
         wrap_near_zero(t0_, 3, tex->height);
-        s_.emplace(tables_, cover_.edges, area_, s0_, tex->width, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
-        t_.emplace(tables_, cover_.edges, area_, t0_, tex->height, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
+        s_.emplace(tables, cover_.edges, area_, s0_, tex->width, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
+        t_.emplace(tables, cover_.edges, area_, t0_, tex->height, cover_.xMin, cover_.xMax, cover_.yMin, cover_.yMax);
         // The usual sprite: the texture tabled along the axes and scaled by the colour.
         if (ops_.scales_texel() && s_->mode() == TexCoord::ByX && t_->mode() == TexCoord::ByY)
             texels_.emplace(s_->columns(), cover_.xMax - cover_.xMin + 1);
@@ -937,7 +936,6 @@ private:
     std::uint32_t flatColor_;
     Shade color_[4];
     Shade depth_;
-    Arena& tables_;
     std::int64_t area_;
     std::int64_t s0_[3], t0_[3];  // the vertices' texture positions
     std::optional<TexCoord> s_, t_;
@@ -963,8 +961,8 @@ std::int32_t* axis_texels(Arena& arena, std::int64_t first, std::int64_t count, 
 
 class RectItem final : public Rasterizer::Item {
 public:
-    RectItem(const PixelPipeline& pipe, const ScreenRect& rect, Arena& tables)
-        : Item(pipe), rect_(rect), tables_(tables), color_(rect.color), z_(static_cast<std::uint16_t>(rect.z))
+    RectItem(const PixelPipeline& pipe, const ScreenRect& rect)
+        : Item(pipe), rect_(rect), color_(rect.color), z_(static_cast<std::uint16_t>(rect.z))
     {
         const Image& target = *pipe_.target;
         xl_ = std::max<std::int64_t>(0, ceil_div(rect.x0, kSubPixel));
@@ -988,12 +986,11 @@ public:
 
     bool depth_per_pixel() const { return depthPerPixel_; }
 
-    void prepare() override
+    void prepare(Arena& tables) override
     {
         if (const Image* tex = pipe_.texture) {
-            const ScreenRect& rect = rect_;
-            cols_ = axis_texels(tables_, xl_, width_, rect.x0, rect.x1, rect.s0, rect.s1, tex->width);
-            rows_ = axis_texels(tables_, y0, y1 - y0 + 1, rect.y0, rect.y1, rect.t0, rect.t1, tex->height);
+            cols_ = axis_texels(tables, xl_, width_, rect_.x0, rect_.x1, rect_.s0, rect_.s1, tex->width);
+            rows_ = axis_texels(tables, y0, y1 - y0 + 1, rect_.y0, rect_.y1, rect_.t0, rect_.t1, tex->height);
             if (ops_.scales_texel()) {
                 texels_.emplace(cols_, width_);
                 plain_ = !depthPerPixel_ && ops_.texel_scale(color_) >> 24 == 0xFFu &&
@@ -1056,7 +1053,6 @@ public:
 
 private:
     ScreenRect rect_;
-    Arena& tables_;
     std::uint32_t color_;
     std::uint16_t z_;
     std::int64_t xl_ = 0, width_ = 0;
@@ -1106,14 +1102,14 @@ void Rasterizer::triangle(const PixelPipeline& pipe, const ScreenVertex& v0, con
     if (area <= 0) return;
     // A real depth test needs the draws before it done first.
     if (pipe.depth && !(v0.z == v1.z && v1.z == v2.z && v0.z <= pipe.depth->floor())) flush();
-    auto* item = new (arena_.take(sizeof(TriangleItem))) TriangleItem(pipe, v0, v1, v2, area, arena_);
+    auto* item = new (arena_.take(sizeof(TriangleItem))) TriangleItem(pipe, v0, v1, v2, area);
     submit(item, item->depth_per_pixel());
 }
 
 void Rasterizer::rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
 {
     if (pipe.depth && rect.z > pipe.depth->floor()) flush();
-    auto* item = new (arena_.take(sizeof(RectItem))) RectItem(pipe, rect, arena_);
+    auto* item = new (arena_.take(sizeof(RectItem))) RectItem(pipe, rect);
     submit(item, item->depth_per_pixel());
 }
 
@@ -1180,7 +1176,7 @@ void Rasterizer::draw_row(std::int64_t y)
     for (std::size_t k = active_.size(); k-- > 0;) {
         Item& item = *active_[k];
         if (hides(covered_, item.bounds)) continue;
-        if (!item.prepared) item.prepare(), item.prepared = true;
+        if (!item.prepared) item.prepare(arena_), item.prepared = true;
         item.firstPart = parts_.size();
         const Span columns = item.fixedColumns ? item.bounds : item.start_row(y);
         uncovered(columns, covered_, parts_);
