@@ -132,19 +132,21 @@ bool platform_write_game_file(const char* gamePath, const void* data, std::size_
     if (!gamePath || !*gamePath || fs::path(gamePath).is_absolute()) return false;
     for (const fs::path& part : fs::path(gamePath))
         if (part == "..") return false;
-    // Keep the spelling of an existing file; a new one takes the game's spelling.
-    const std::string existing = platform_resolve_path(gamePath);
-    const fs::path target = existing.empty() ? fs::path(platform_data_dir()) / gamePath : fs::path(existing);
     const std::string user = platform_user_data_dir();
-    switch (write_atomically(target, data, size)) {
-        case WriteResult::Written: {
-            // A stale copy in the player's folder would shadow the new file when reading.
-            std::error_code ec;
-            if (!user.empty()) fs::remove(fs::path(user) / gamePath, ec);
-            return true;
+    if (!platform_data_dir_installed()) {
+        // Keep the spelling of an existing file; a new one takes the game's spelling.
+        const std::string existing = platform_resolve_path(gamePath);
+        const fs::path target = existing.empty() ? fs::path(platform_data_dir()) / gamePath : fs::path(existing);
+        switch (write_atomically(target, data, size)) {
+            case WriteResult::Written: {
+                // A stale copy in the player's folder would shadow the new file when reading.
+                std::error_code ec;
+                if (!user.empty()) fs::remove(fs::path(user) / gamePath, ec);
+                return true;
+            }
+            case WriteResult::Failed: return false;
+            case WriteResult::FolderNotWritable: break;  // a data folder somebody else owns
         }
-        case WriteResult::Failed: return false;
-        case WriteResult::FolderNotWritable: break;  // an installed, read-only game
     }
     return !user.empty() && write_atomically(fs::path(user) / gamePath, data, size) == WriteResult::Written;
 }

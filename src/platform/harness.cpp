@@ -40,37 +40,75 @@ constexpr KeyName kKeyNames[] = {
     {"f11", SDL_SCANCODE_F11},     {"f12", SDL_SCANCODE_F12},
 };
 
+// Also the source of the manual page (help2man): "Heading:" lines with indented lines under
+// them become its sub-sections, "Files:" its FILES section.
 const char* const kUsage =
     "Usage: tromsel [options]\n"
-    "  --window           start in a window, without the start dialog\n"
-    "  --fullscreen       start full screen, without the start dialog\n"
-    "  --headless         no window and no sound output; virtual clock, no frame pacing\n"
-    "  --seed N           seed the random numbers with N instead of the time\n"
-    "  --frames N         quit after N frames\n"
-    "  --input FILE       play the input events of a script (replaces keyboard and mouse)\n"
-    "  --record FILE      write the keyboard and mouse input of this run as such a script\n"
-    "  --screenshot FILE  write the last frame as a PNG picture when the run ends\n"
-    "  --sound-trace FILE write every sound played and stopped, with its frame number\n"
-    "  --level-trace FILE write the number of every level as its play begins, with its frame\n"
-    "  --data DIR         the game's data directory (pictures, sounds, music)\n"
-    "  --level N          start a new game in level N (1 ... 34, 40 ... 45); the run ends when\n"
-    "                     the level is left: status 0 won, 3 lost, 4 when --frames ran out\n"
-    "                     first, 5 when the game was quit\n"
-    "  --continue         with --level: start from the saved progress (score, big key and\n"
-    "                     lock, hero light, full energy) as the menu's continue does; status 1\n"
-    "                     when there is none or it is damaged\n"
-    "  --help             this text\n"
-    "  --version          the game's version\n"
+    "Tromsel mit der Schimmerkeule: a jump-and-run and puzzle game through 40 levels.\n"
+    "Without options the game begins with its start dialog: window or full screen.\n"
     "\n"
-    "Keys: arrows walk, Up jumps, Down ducks, Ctrl is the wand, Enter shoots and chooses a\n"
-    "level, P pauses, Esc quits. Title menu: the mouse, or Left/Right and Enter; the intro,\n"
-    "the pictures and the ending go on with a click, Enter or Space.\n"
-    "Any time: F11 or Alt+Enter window / full screen, F12 screenshot, - and + volume,\n"
-    "M mute. Game controller: d-pad or left stick walk, A jumps, X wand, B Enter, Start\n"
-    "pauses; in the menus A, B and Start choose.\n"
-    "The volume is kept in $XDG_CONFIG_HOME/tromsel/settings.ini (~/.config/tromsel/);\n"
-    "a gamecontrollerdb.txt there adds controller mappings; screenshots go to\n"
-    "$XDG_DATA_HOME/tromsel/ (~/.local/share/tromsel/).\n";
+    "  --window             start in a window, without the start dialog\n"
+    "  --fullscreen         start full screen, without the start dialog\n"
+    "  --headless           no window and no sound output; virtual clock, no frame\n"
+    "                       pacing\n"
+    "  --seed N             seed the random numbers with N instead of the time\n"
+    "  --frames N           quit after N frames\n"
+    "  --input FILE         play the input events of a script (replaces keyboard and\n"
+    "                       mouse)\n"
+    "  --record FILE        write the keyboard and mouse input of this run as such a\n"
+    "                       script\n"
+    "  --screenshot FILE    write the last frame as a PNG picture when the run ends\n"
+    "  --sound-trace FILE   write every sound played and stopped, with its frame\n"
+    "                       number\n"
+    "  --level-trace FILE   write the number of every level as its play begins, with\n"
+    "                       its frame\n"
+    "  --data DIR           the game's data directory (pictures, sounds, music)\n"
+    "  --level N            start a new game in level N (1 ... 34, 40 ... 45); the\n"
+    "                       run ends when the level is left\n"
+    "  --continue           with --level: start from the saved progress (score, big\n"
+    "                       key and lock, hero light, full energy) as the menu's\n"
+    "                       continue does\n"
+    "  --help               this text\n"
+    "  --version            the game's version\n"
+    "\n"
+    "Keys:\n"
+    "  Left, Right          walk\n"
+    "  Up, Down             jump, duck\n"
+    "  Ctrl                 the wand: make or remove a stone in front of Tromsel\n"
+    "  Enter                shoot a fireball; choose a level on the world map\n"
+    "  P                    pause and resume\n"
+    "  Esc                  quit\n"
+    "  mouse                the title menu; Left, Right and Enter there too\n"
+    "  Enter, Space, click  go on from the intro, the pictures and the ending\n"
+    "  F11, Alt+Enter       window or full screen\n"
+    "  F12                  a screenshot into $XDG_DATA_HOME/tromsel/\n"
+    "  minus, plus          volume down, up\n"
+    "  M                    mute and unmute\n"
+    "\n"
+    "Game controller:\n"
+    "  d-pad, left stick    walk; in the menus, move the cursor\n"
+    "  A                    jump\n"
+    "  X                    the wand\n"
+    "  B                    as Enter\n"
+    "  Start                pause\n"
+    "  A, B, Start          choose in the menus, go on from the pictures\n"
+    "\n"
+    "Exit status:\n"
+    "  0                    a normal end; a --level run: the level was won\n"
+    "  1                    the game cannot start (no display without --headless, no\n"
+    "                       data directory); --continue without saved progress\n"
+    "  2                    a bad option or input script\n"
+    "  3, 4, 5              a --level run: the level was lost, --frames ran out\n"
+    "                       first, the game was quit\n"
+    "\n"
+    "Files:\n"
+    "  $XDG_CONFIG_HOME/tromsel/settings.ini\n"
+    "                       the volume (~/.config/tromsel/settings.ini)\n"
+    "  $XDG_CONFIG_HOME/tromsel/gamecontrollerdb.txt\n"
+    "                       more game controller mappings, when present\n"
+    "  $XDG_DATA_HOME/tromsel/\n"
+    "                       screenshots, and the saved game of an installed game\n"
+    "                       (~/.local/share/tromsel/)\n";
 
 bool parse_number(const std::string& text, long long min, long long max, long long& value) {
     if (text.empty()) return false;
@@ -88,13 +126,20 @@ std::string executable_dir() {
     return ec ? std::string() : self.parent_path().string();
 }
 
-// --data, else next to the executable, else the installed location.
-std::string find_data_dir(const std::string& given) {
+struct DataDir {
+    std::string path;  // empty when there is none
+    bool installed = false;
+};
+
+// --data, else next to the executable (a build), else where an installation puts it: share/tromsel
+// beside bin/, or Debian's share/games/tromsel beside games/.
+DataDir find_data_dir(const std::string& given) {
     std::error_code ec;
-    if (!given.empty()) return fs::is_directory(given, ec) ? fs::absolute(given, ec).string() : std::string();
+    if (!given.empty()) return {fs::is_directory(given, ec) ? fs::absolute(given, ec).string() : std::string()};
     const fs::path exe = executable_dir();
-    for (const fs::path& candidate : {exe / "data", exe / ".." / "share" / "tromsel"}) {
-        if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
+    if (fs::is_directory(exe / "data", ec)) return {fs::weakly_canonical(exe / "data", ec).string()};
+    for (const fs::path& installed : {exe / ".." / "share" / "tromsel", exe / ".." / "share" / "games" / "tromsel"}) {
+        if (fs::is_directory(installed, ec)) return {fs::weakly_canonical(installed, ec).string(), true};
     }
     return {};
 }
@@ -288,17 +333,18 @@ int platform_startup(int argc, char** argv) {
         platform_window_set_script(std::move(script));
     }
 
-    const std::string data = find_data_dir(o.dataDir);
-    if (data.empty()) {
+    const DataDir data = find_data_dir(o.dataDir);
+    if (data.path.empty()) {
         if (!o.dataDir.empty())
             std::fprintf(stderr, "tromsel: the data directory '%s' does not exist\n", o.dataDir.c_str());
         else
             std::fprintf(stderr, "tromsel: the game's data directory was not found (looked in '%s/data' and the installed "
-                                 "location); build the game with ./play or name it with --data DIR\n",
+                                 "locations ../share/tromsel, ../share/games/tromsel); build the game with ./play "
+                                 "or name it with --data DIR\n",
                          executable_dir().c_str());
         return 1;
     }
-    platform_set_data_dir(data);
+    platform_set_data_dir(data.path, data.installed);
     platform_clock_use_virtual(o.headless);
 
     if (!platform_window_startup()) return 1;

@@ -7,6 +7,7 @@
 namespace {
 long long g_frameNumber = 0;
 std::string g_dataDir;
+bool g_dataDirInstalled = false;
 std::FILE* g_levelTrace = nullptr;
 }  // namespace
 
@@ -35,4 +36,9 @@ void platform_count_frame() { ++g_frameNumber; }
 
 const std::string& platform_data_dir() { return g_dataDir; }
 
-void platform_set_data_dir(const std::string& dir) { g_dataDir = dir; }
+bool platform_data_dir_installed() { return g_dataDirInstalled; }
+
+void platform_set_data_dir(const std::string& dir, bool installed) {
+    g_dataDir = dir;
+    g_dataDirInstalled = installed;
+}

@@ -38,3 +38,6 @@ void platform_request_exit(int status);
 
 // The data directory all game paths are relative to (absolute, no trailing slash).
 const std::string& platform_data_dir();
+// True for the data of an installed game (found in share/ beside the binary's folder): it is
+// never written to, even where the file system would allow it (root, a prefix of one's own).
+bool platform_data_dir_installed();

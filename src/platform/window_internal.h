@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-void platform_set_data_dir(const std::string& dir);
+void platform_set_data_dir(const std::string& dir, bool installed = false);
 
 // SDL start-up: video and the window system unless headless. False (with a message) when
 // there is no display to show a window on.
