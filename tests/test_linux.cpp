@@ -13,6 +13,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -81,36 +82,80 @@ std::string Keys(long long frame, const std::string& keys, const std::string& ve
     return script;
 }
 
-TEST(Linux, InstalledGameRunsFromAnyFolderAndItsDesktopFilesValidate) {
-    const std::string dir = TestDir("install");
+// The two layouts of an installation: cmake --install's, and the Debian package's component.
+struct Layout {
+    const char* name;
+    const char* component;  // empty: the default installation
+    const char* binary;
+    const char* data;
+    std::vector<const char*> only;  // files of this layout alone
+    bool fontLink;  // the font a relative link to the system's (the package depends on it)
+};
+
+const Layout kLayouts[] = {
+    {"cmake", "", "bin/tromsel", "share/tromsel", {}, false},
+    {"deb", "deb", "games/tromsel", "share/games/tromsel",
+     {"share/doc/tromsel/copyright", "share/doc/tromsel/changelog.Debian.gz", "share/lintian/overrides/tromsel"}, true},
+};
+
+void PrintTo(const Layout& l, std::ostream* os) { *os << l.name; }
+
+class Installed : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(Installed, RunsFromAnyFolderSavesToThePlayersFolderAndItsDesktopFilesValidate) {
+    const Layout& l = GetParam();
+    const std::string dir = TestDir(std::string("install_") + l.name);
     const fs::path build = fs::path(TROMSEL_BINARY).parent_path();
-    const GameRun install = Shell("cmake --install '" + build.string() + "' --prefix '" + dir + "/prefix'");
-    ASSERT_EQ(install.status, 0) << install.output;
     const fs::path prefix = fs::path(dir) / "prefix";
-    for (const char* file : {"bin/tromsel", "share/tromsel/bilder/menu/titelbild.png", "share/tromsel/program/icon_32.png",
-                             "share/applications/de.tromsel.Tromsel.desktop",
-                             "share/metainfo/de.tromsel.Tromsel.metainfo.xml",
-                             "share/icons/hicolor/32x32/apps/de.tromsel.Tromsel.png",
-                             "share/icons/hicolor/64x64/apps/de.tromsel.Tromsel.png",
-                             "share/icons/hicolor/128x128/apps/de.tromsel.Tromsel.png",
-                             "share/icons/hicolor/256x256/apps/de.tromsel.Tromsel.png"})
-        EXPECT_TRUE(fs::exists(prefix / file)) << file;
-    EXPECT_FALSE(fs::exists(prefix / "share/tromsel/bilder/saveit.png")) << "no progress file of a local session";
+    const std::string component = *l.component ? std::string(" --component ") + l.component : "";
+    const GameRun install = Shell("cmake --install '" + build.string() + "' --prefix '" + prefix.string() + "'" + component);
+    ASSERT_EQ(install.status, 0) << install.output;
+    const fs::path data = prefix / l.data;
+    const fs::path desktopFile = prefix / "share/applications/de.tromsel.Tromsel.desktop";
+    const fs::path metainfo = prefix / "share/metainfo/de.tromsel.Tromsel.metainfo.xml";
+    std::vector<fs::path> files = {prefix / l.binary, data / "bilder/menu/titelbild.png", data / "program/icon_32.png",
+                                   desktopFile, metainfo, prefix / "share/man/man6/tromsel.6.gz"};
+    for (const char* size : {"32x32", "64x64", "128x128", "256x256"})
+        files.push_back(prefix / "share/icons/hicolor" / size / "apps/de.tromsel.Tromsel.png");
+    for (const char* file : l.only) files.push_back(prefix / file);
+    for (const fs::path& file : files) EXPECT_TRUE(fs::exists(file)) << file;
+    for (const Layout& other : kLayouts) {
+        if (other.name == l.name) continue;
+        EXPECT_FALSE(fs::exists(prefix / other.binary)) << other.binary;
+        for (const char* file : other.only) EXPECT_FALSE(fs::exists(prefix / file)) << file;
+    }
+    EXPECT_FALSE(fs::exists(data / "bilder/saveit.png")) << "no progress file of a local session";
+    const fs::path font = data / "fonts/DejaVuSans.ttf";
+    if (l.fontLink) {
+        const fs::path link = fs::read_symlink(font);
+        EXPECT_TRUE(link.is_relative()) << link;
+        EXPECT_EQ((fs::path("/usr") / l.data / "fonts" / link).lexically_normal(),
+                  fs::path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    } else {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(font))) << font;
+    }
 
-    // From a folder of its own, with nothing but the prefix to find its data in.
-    fs::create_directories(dir + "/elsewhere");
-    const GameRun game = Shell("cd '" + dir + "/elsewhere' && XDG_DATA_HOME=user XDG_CONFIG_HOME=config '" +
-                               (prefix / "bin/tromsel").string() + "' --headless --frames 60 --screenshot shot.png");
+    // From a folder of its own, with nothing but the prefix to find its data in; a new game
+    // saves at once, into the player's folder, though the data folder would let it write there.
+    const std::string elsewhere = dir + "/elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere + "/in.txt") << "20 click 400 300\n200 click 200 330\n";
+    const GameRun game = Shell("cd '" + elsewhere + "' && XDG_DATA_HOME='" + elsewhere + "/user' XDG_CONFIG_HOME='" + elsewhere +
+                               "/config' '" + (prefix / l.binary).string() +
+                               "' --headless --frames 400 --input in.txt --screenshot shot.png");
     EXPECT_EQ(game.status, 0) << game.output;
-    EXPECT_TRUE(fs::exists(dir + "/elsewhere/shot.png"));
+    EXPECT_TRUE(fs::exists(elsewhere + "/shot.png"));
+    EXPECT_TRUE(fs::exists(elsewhere + "/user/tromsel/bilder/saveit.png"));
+    EXPECT_FALSE(fs::exists(data / "bilder/saveit.png"));
 
-    const GameRun desktop =
-        Shell("desktop-file-validate '" + (prefix / "share/applications/de.tromsel.Tromsel.desktop").string() + "'");
+    const GameRun desktop = Shell("desktop-file-validate '" + desktopFile.string() + "'");
     EXPECT_EQ(desktop.status, 0) << desktop.output;
-    const GameRun appstream =
-        Shell("appstreamcli validate --no-net '" + (prefix / "share/metainfo/de.tromsel.Tromsel.metainfo.xml").string() + "'");
+    const GameRun appstream = Shell("appstreamcli validate --no-net '" + metainfo.string() + "'");
     EXPECT_EQ(appstream.status, 0) << appstream.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Linux, Installed, ::testing::ValuesIn(kLayouts),
+                         [](const ::testing::TestParamInfo<Layout>& info) { return std::string(info.param.name); });
 
 TEST(Linux, IntroLeavesWithEnterOrSpace) {
     for (const char* key : {"space", "enter"}) {

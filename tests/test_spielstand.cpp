@@ -171,6 +171,21 @@ TEST_F(SaveFileTest, ReadOnlyDataDirectorySavesToThePlayersFolder) {
     EXPECT_EQ(t.i_Punkte, 300);
 }
 
+// Where the data lives decides, not whether it can be written: root may write anywhere.
+TEST_F(SaveFileTest, AnInstalledGamesDataFolderIsNeverWrittenTo) {
+    platform_set_data_dir((root / "data").string(), true);
+    Spielstand s = ValidSave();
+    s.i_Punkte = 400;
+    ASSERT_TRUE(s.Save());
+    EXPECT_FALSE(fs::exists(DataFile()));
+    EXPECT_EQ(fs::file_size(root / "user" / kSpielstandDatei), 900u);
+    Spielstand t;
+    ASSERT_TRUE(t.Load());
+    EXPECT_EQ(t.i_Punkte, 400);
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(root / "data"), fs::recursive_directory_iterator()), 1)
+        << "only the empty bilder folder";
+}
+
 TEST_F(SaveFileTest, ThePlayersCopyIsReadFirst) {
     Spielstand inData = ValidSave();
     inData.i_Punkte = 1;

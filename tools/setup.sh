@@ -6,9 +6,10 @@ TROMSEL_PACKAGES="build-essential cmake ninja-build pkg-config
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   fluidsynth fluid-soundfont-gm lame
   libgtest-dev libgmock-dev libbenchmark-dev
-  desktop-file-utils appstream"
-# The reliability runs of .ci/run besides: clang with libFuzzer's runtime, valgrind, the soak's Python.
-TROMSEL_CI_PACKAGES="clang libclang-rt-dev valgrind python3"
+  desktop-file-utils appstream help2man"
+# The reliability runs of .ci/run besides: clang with libFuzzer's runtime, valgrind, the soak's Python;
+# lintian for the Debian package's check.
+TROMSEL_CI_PACKAGES="clang libclang-rt-dev valgrind python3 lintian"
 
 # Usage: tromsel_install_packages [PACKAGES]   (default: the game's own, TROMSEL_PACKAGES)
 tromsel_install_packages() {
