@@ -104,9 +104,11 @@ TEST(Linux, InstalledGameRunsFromAnyFolderAndItsDesktopFilesValidate) {
     EXPECT_EQ(game.status, 0) << game.output;
     EXPECT_TRUE(fs::exists(dir + "/elsewhere/shot.png"));
 
-    const GameRun desktop =
-        Shell("desktop-file-validate '" + (prefix / "share/applications/de.tromsel.Tromsel.desktop").string() + "'");
+    const fs::path entry = prefix / "share/applications/de.tromsel.Tromsel.desktop";
+    const GameRun desktop = Shell("desktop-file-validate '" + entry.string() + "'");
     EXPECT_EQ(desktop.status, 0) << desktop.output;
+    // A dock matches the game's window to this entry by the class the game gives its window.
+    EXPECT_TRUE(Says(Read(entry), "\nStartupWMClass=" TROMSEL_APP_ID "\n")) << Read(entry);
     const GameRun appstream =
         Shell("appstreamcli validate --no-net '" + (prefix / "share/metainfo/de.tromsel.Tromsel.metainfo.xml").string() + "'");
     EXPECT_EQ(appstream.status, 0) << appstream.output;
