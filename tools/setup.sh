@@ -28,8 +28,13 @@ tromsel_stage_end() {
 # Usage: tromsel_stage_failed NAME
 tromsel_stage_failed() {
     tromsel_stage_end "$1" "failed"
-    if [ -f "$TROMSEL_LOG" ]; then
-        echo "The end of the log; all of it is in $TROMSEL_LOG:" >&2
+    [ -f "$TROMSEL_LOG" ] || return 0
+    if grep -q '^FAILED: ' "$TROMSEL_LOG"; then
+        # ninja goes on with other steps after the first failure; their status lines are noise.
+        echo "What failed; the whole log is $TROMSEL_LOG:" >&2
+        sed -n '/^FAILED: /,$p' "$TROMSEL_LOG" | grep -v '^\[[0-9]*/[0-9]*\] ' | head -n 30 >&2
+    else
+        echo "The end of the log; the whole log is $TROMSEL_LOG:" >&2
         tail -n 20 "$TROMSEL_LOG" >&2
     fi
 }
