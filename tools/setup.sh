@@ -41,6 +41,7 @@ tromsel_stage_failed() {
 
 # Usage: tromsel_install_packages [PACKAGES]   (default: the game's own, TROMSEL_PACKAGES)
 tromsel_install_packages() {
+    # shellcheck disable=SC2206  # a list of package names, split at white space
     local wanted=(${1:-$TROMSEL_PACKAGES}) missing=()
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
