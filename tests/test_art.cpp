@@ -361,6 +361,7 @@ TEST(ArtSet, LeavesTheSaveFileAlone) {
     ASSERT_EQ(std::system(draw.c_str()), 0) << draw;
     std::ifstream in(save, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), progress);
+    fs::remove_all(dir);  // a whole picture set
 }
 
 }  // namespace
