@@ -1,12 +1,17 @@
 // The built picture set against the catalogue: every path the game opens exists, decodes,
 // is cut into whole frames of its load size and holds the frames the game asks for.
+#include "harness_run.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -343,9 +348,20 @@ TEST_P(EdgeTest, FigureTouchesItsEdge) {
 
 INSTANTIATE_TEST_SUITE_P(Placement, EdgeTest, ::testing::ValuesIn(kEdges), pathName<EdgeFact>);
 
-// The save file shares the picture folder but is the game's own data.
+// The save file shares the picture folder but is the player's: drawing the pictures into a
+// folder that holds one keeps it as it was. A folder of its own, so a game played from the
+// build tree does not count.
 TEST(ArtSet, LeavesTheSaveFileAlone) {
-    EXPECT_FALSE(fs::exists(resolve("bilder/saveit.png")));
+    const fs::path dir = TestDir("art_save");
+    const fs::path save = dir / "bilder" / "saveit.png";
+    fs::create_directories(save.parent_path());
+    const std::string progress(900, '\x2a');
+    std::ofstream(save, std::ios::binary) << progress;
+    const std::string draw = "'" TROMSEL_ART "' '" + dir.string() + "' >/dev/null";
+    ASSERT_EQ(std::system(draw.c_str()), 0) << draw;
+    std::ifstream in(save, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), progress);
+    fs::remove_all(dir);  // a whole picture set
 }
 
 }  // namespace

@@ -150,6 +150,8 @@ TEST_P(Installed, RunsFromAnyFolderSavesToThePlayersFolderAndItsDesktopFilesVali
 
     const GameRun desktop = Shell("desktop-file-validate '" + desktopFile.string() + "'");
     EXPECT_EQ(desktop.status, 0) << desktop.output;
+    // A dock matches the game's window to this entry by the class the game gives its window.
+    EXPECT_TRUE(Says(Read(desktopFile), "\nStartupWMClass=" TROMSEL_APP_ID "\n")) << Read(desktopFile);
     const GameRun appstream = Shell("appstreamcli validate --no-net '" + metainfo.string() + "'");
     EXPECT_EQ(appstream.status, 0) << appstream.output;
 }

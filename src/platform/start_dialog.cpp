@@ -52,7 +52,10 @@ void draw_button(SDL_Renderer* ren, TTF_Font* font, const SDL_Rect& r, const cha
 }  // namespace
 
 int run_start_dialog() {
-    SDL_Window* win = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+    // The game's name as title. Not resizable: the window manager is given one fixed size and
+    // offers no maximising.
+    SDL_Window* win = SDL_CreateWindow("Tromsel mit der Schimmerkeule", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       kWidth, kHeight, 0);
     if (!win) return IDCANCEL;
     SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!ren) {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <deque>
@@ -414,6 +415,10 @@ bool platform_window_startup() {
         return start_gamepads();
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // The window class (X11) and app id (Wayland) are the desktop entry's name, so a dock puts
+    // the running game under its launcher. SDL 2.26 reads them from the environment only.
+    setenv("SDL_VIDEO_X11_WMCLASS", TROMSEL_APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", TROMSEL_APP_ID, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr,
                      "tromsel: no display to open the game window on (%s).\n"
