@@ -10,6 +10,10 @@ constexpr int kKarteZellen = kKarteBreite * kKarteHoehe;
 constexpr int kSpielstandBytes = 900;
 constexpr const char* kSpielstandDatei = "bilder/saveit.png";
 
+// What the player is told, for a few seconds, when the progress could not be saved.
+constexpr const char* kSpeicherFehlerText = "Spielstand konnte nicht gespeichert werden";
+constexpr unsigned long kSpeicherFehlerMs = 3000;
+
 class Spielstand {
 public:
     // Writes the file; the previous save survives any failure. False when nothing was written.

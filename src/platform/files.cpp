@@ -41,7 +41,9 @@ std::string platform_resolve_path(const char* gamePath) {
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <fcntl.h>
 #include <unistd.h>
@@ -53,28 +55,50 @@ std::string g_userDirOverride;
 
 enum class WriteResult { Written, FolderNotWritable, Failed };
 
+// "path: reason" of the call that just failed.
+std::string failure(const fs::path& path) { return path.string() + ": " + std::strerror(errno); }
+
 // Writes, flushes and renames; the target is untouched unless everything before succeeded.
-WriteResult write_atomically(const fs::path& target, const void* data, std::size_t size) {
+// A failure says why in `why`.
+WriteResult write_atomically(const fs::path& target, const void* data, std::size_t size, std::string& why) {
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     const fs::path temp = target.string() + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return WriteResult::FolderNotWritable;
+    if (fd < 0) {
+        why = failure(temp);
+        return WriteResult::FolderNotWritable;
+    }
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     std::size_t done = 0;
-    while (done < size) {
+    bool written = true;
+    while (written && done < size) {
         const ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            why = failure(temp);
+            written = false;
+        } else {
+            done += static_cast<std::size_t>(n);
+        }
     }
-    const bool written = done == size && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
+    if (written && ::fsync(fd) != 0) {
+        why = failure(temp);
+        written = false;
+    }
+    if (::close(fd) != 0 && written) {
+        why = failure(temp);
+        written = false;
+    }
     bool renamed = false;
-    if (written && closed) {
+    if (written) {
         if (g_failNextRename) {
             g_failNextRename = false;
+            why = target.string() + ": the rename was made to fail";
         } else {
             renamed = std::rename(temp.c_str(), target.c_str()) == 0;
+            if (!renamed) why = failure(target);
         }
     }
     if (!renamed) {
@@ -136,17 +160,28 @@ bool platform_write_game_file(const char* gamePath, const void* data, std::size_
     const std::string existing = platform_resolve_path(gamePath);
     const fs::path target = existing.empty() ? fs::path(platform_data_dir()) / gamePath : fs::path(existing);
     const std::string user = platform_user_data_dir();
-    switch (write_atomically(target, data, size)) {
+    std::string why;
+    switch (write_atomically(target, data, size, why)) {
         case WriteResult::Written: {
             // A stale copy in the player's folder would shadow the new file when reading.
             std::error_code ec;
             if (!user.empty()) fs::remove(fs::path(user) / gamePath, ec);
             return true;
         }
-        case WriteResult::Failed: return false;
-        case WriteResult::FolderNotWritable: break;  // an installed, read-only game
+        case WriteResult::Failed: break;
+        case WriteResult::FolderNotWritable: {  // an installed, read-only game
+            if (user.empty()) {
+                why += "; there is no folder of the player's own either";
+                break;
+            }
+            std::string userWhy;
+            if (write_atomically(fs::path(user) / gamePath, data, size, userWhy) == WriteResult::Written) return true;
+            why += "; " + userWhy;
+            break;
+        }
     }
-    return !user.empty() && write_atomically(fs::path(user) / gamePath, data, size) == WriteResult::Written;
+    std::fprintf(stderr, "tromsel: \"%s\" could not be written: %s\n", gamePath, why.c_str());
+    return false;
 }
 
 void platform_files_fail_next_rename() { g_failNextRename = true; }

@@ -24,7 +24,8 @@ bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& da
 
 // Writes a whole game file so that the old one survives any failure: a temporary file in the
 // same folder, flushed to disk, then renamed over the old. Into the data directory when it is
-// writable, else into the player's own folder. False when nothing could be written.
+// writable, else into the player's own folder. False when nothing could be written; standard
+// error then says where and why.
 bool platform_write_game_file(const char* gamePath, const void* data, std::size_t size);
 
 // Tests: the next rename of a finished temporary file fails, as a crash at that moment would.

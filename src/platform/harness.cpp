@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -268,6 +269,8 @@ int parse_command_line(int argc, char** argv, RunOptions& o) {
 int platform_startup(int argc, char** argv) {
     RunOptions& o = platform_options();
     if (int rc = parse_command_line(argc, argv, o); rc >= 0) return rc;
+    // Past a file size limit a write must fail like a full disk, not kill the game.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     if (!o.inputScript.empty()) {
         std::ifstream in(o.inputScript);
