@@ -153,6 +153,22 @@ TEST(GameFlow, ContinueRestoresTheSavedScore) {
     EXPECT_EQ(Read(g.SaveFile()), save) << "continuing reads the save and leaves it as it was";
 }
 
+TEST(GameFlow, ADamagedCopyInThePlayersFolderDoesNotHideTheSave) {
+    Game g("flow_damaged_copy");
+    const std::string save = SaveOnNode40(1234);
+    std::ofstream(g.SaveFile(), std::ios::binary) << save;
+    const fs::path copy = fs::path(g.dir) / "user" / "tromsel" / "bilder" / "saveit.png";
+    fs::create_directories(copy.parent_path());
+    std::ofstream(copy, std::ios::binary) << "garbage, not a save";
+    const GameRun run = g.Run(kToMenu + "200 click 390 330\n", 400);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Read(g.SaveFile()), save) << "continuing takes the valid save and leaves it as it was";
+    EXPECT_EQ(Read(copy.string() + ".damaged-1"), "garbage, not a save") << "the damaged copy is kept";
+    const std::size_t told = run.output.find("is damaged and was put aside");
+    ASSERT_NE(told, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("is damaged", told + 1), std::string::npos) << "told once: " << run.output;
+}
+
 // Saves that fail even for root. Each starts a new game, which saves at once; play goes on, the
 // player is told on screen and on standard error, and the old save stays as it was.
 TEST(GameFlow, AFailedSaveIsToldAndPlayGoesOn) {

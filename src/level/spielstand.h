@@ -18,8 +18,9 @@ class Spielstand {
 public:
     // Writes the file; the previous save survives any failure. False when nothing was written.
     bool Save() const;
-    // Reads the file. False when there is none, or it is not a save this game would write
-    // (wrong size, map values or walker cell no map can hold); the record is then unchanged.
+    // Reads the first copy of the file that is a save this game would write (not of the wrong
+    // size, map values or walker cell no map can hold); a damaged one is put aside. False when
+    // there is none; the record is then unchanged.
     bool Load();
 
     void ToBytes(std::uint8_t (&bytes)[kSpielstandBytes]) const;

@@ -127,6 +127,24 @@ bool read_whole(const fs::path& path, std::vector<std::uint8_t>& data, std::size
     return true;
 }
 
+// Renames a damaged copy to the first free "NAME.damaged-N", never over another file, and says
+// so: a later save must not overwrite what may still be someone's progress. A copy that stays
+// (a read-only folder) is reported once.
+void set_aside(const fs::path& copy, const char* gamePath) {
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string aside = copy.string() + ".damaged-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, copy.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            std::fprintf(stderr, "tromsel: \"%s\" is damaged and was put aside: %s\n", gamePath, aside.c_str());
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    static std::set<std::string> reported;
+    if (reported.insert(copy.string()).second)
+        std::fprintf(stderr, "tromsel: \"%s\" is damaged and could not be put aside: %s\n", gamePath,
+                     failure(copy).c_str());
+}
+
 }  // namespace
 
 std::string platform_user_data_dir() {
@@ -139,11 +157,22 @@ std::string platform_user_data_dir() {
     return dir;
 }
 
-bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& data, std::size_t maxSize) {
+bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& data, std::size_t maxSize,
+                             const std::function<bool(const std::vector<std::uint8_t>&)>& usable) {
     if (!gamePath || !*gamePath) return false;
-    if (const std::string user = platform_user_data_dir(); !user.empty())
-        if (read_whole(fs::path(user) / gamePath, data, maxSize)) return true;
-    return read_whole(platform_resolve_path(gamePath), data, maxSize);
+    const std::string user = platform_user_data_dir();
+    const fs::path copies[] = {user.empty() ? fs::path() : fs::path(user) / gamePath,
+                               fs::path(platform_resolve_path(gamePath))};
+    for (const fs::path& copy : copies) {
+        std::error_code ec;
+        if (copy.empty() || !fs::is_regular_file(copy, ec)) continue;
+        const bool tooLarge = fs::file_size(copy, ec) > maxSize;
+        if (!tooLarge && !read_whole(copy, data, maxSize)) continue;  // unreadable is not damaged
+        if (!tooLarge && usable(data)) return true;
+        set_aside(copy, gamePath);
+    }
+    data.clear();
+    return false;
 }
 
 void platform_report_bad_file(const char* kind, const char* gamePath, const std::string& why) {
