@@ -68,6 +68,33 @@ TEST(Harness, BadCommandLinesAndScripts) {
     }
 }
 
+// A folder that is not the game's data ends the start with one message, and nothing is written
+// into it (the saved game would be).
+TEST(Harness, ADataFolderWithoutTheGamesDataEndsTheStart) {
+    namespace fs = std::filesystem;
+    const std::string dir = TestDir("no_data");
+    fs::create_directories(dir + "/empty");
+    fs::create_directories(dir + "/no_bilder");
+    for (const char* folder : {"Sound", "Musik", "fonts"}) fs::create_directories(dir + "/no_bilder/" + folder);
+    const struct {
+        const char* folder;
+        const char* says;
+    } cases[] = {{"empty", "(no bilder/, Sound/, Musik/)"}, {"no_bilder", "(no bilder/)"}};
+    for (const auto& c : cases) {
+        const std::string data = dir + "/" + c.folder;
+        std::vector<fs::path> before;
+        for (const auto& e : fs::recursive_directory_iterator(data)) before.push_back(e.path());
+        const GameRun run = RunGame("--headless --frames 300 --data " + data + " --input " + TROMSEL_TEST_DIR +
+                                        "/solutions/level01.txt",
+                                    "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config");
+        EXPECT_EQ(run.status, 1) << c.folder << "\n" << run.output;
+        EXPECT_EQ(run.output, "tromsel: the data directory '" + data + "' does not hold the game's data " + c.says + "\n");
+        std::vector<fs::path> after;
+        for (const auto& e : fs::recursive_directory_iterator(data)) after.push_back(e.path());
+        EXPECT_EQ(after, before) << c.folder << ": nothing was written into it";
+    }
+}
+
 // Level 45's door opens only for a hero holding the big key and lock, which in a --level run
 // only the saved progress can give him. The level's solution reaches that door by frame 400.
 TEST(Harness, ContinueStartsTheLevelFromTheSavedProgress) {

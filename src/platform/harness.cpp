@@ -1,6 +1,7 @@
 #include "platform/harness.h"
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/fmod_hooks.h"
 #include "platform/gamepad.h"
 #include "platform/window_internal.h"
@@ -98,6 +99,17 @@ std::string find_data_dir(const std::string& given) {
         if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
     }
     return {};
+}
+
+// The folders the game's files lie in, without which a folder is not its data: "a, b", or empty.
+std::string missing_data_folders() {
+    std::string missing;
+    for (const char* folder : {"bilder", "Sound", "Musik"}) {
+        std::error_code ec;
+        if (fs::is_directory(platform_resolve_path(folder), ec)) continue;
+        missing += (missing.empty() ? "" : ", ") + std::string(folder) + "/";
+    }
+    return missing;
 }
 
 }  // namespace
@@ -302,6 +314,12 @@ int platform_startup(int argc, char** argv) {
         return 1;
     }
     platform_set_data_dir(data);
+    // Checked before anything is written there (the saved game would be).
+    if (const std::string missing = missing_data_folders(); !missing.empty()) {
+        std::fprintf(stderr, "tromsel: the data directory '%s' does not hold the game's data (no %s)\n", data.c_str(),
+                     missing.c_str());
+        return 1;
+    }
     platform_clock_use_virtual(o.headless);
 
     if (!platform_window_startup()) return 1;
