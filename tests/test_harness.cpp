@@ -171,6 +171,21 @@ TEST(Harness, TermSignalQuitsLikeEscape) {
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
+// The start dialog needs a display: SDL's dummy driver stands in for one. A signal while it is
+// up ends the program there, as everywhere; it is no choice of full screen.
+TEST(Harness, ASignalAtTheStartDialogEndsTheProgram) {
+    const std::string dir = TestDir("signal_dialog");
+    for (const char* signal : {"TERM", "INT"}) {
+        const std::string trace = dir + "/" + signal + ".txt";
+        const GameRun run = RunGame("--frames 100000000 --sound-trace " + trace,
+                                    "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + dir +
+                                        "/user XDG_CONFIG_HOME=" + dir + "/config timeout --preserve-status -k 10 -s " +
+                                        signal + " 3");
+        EXPECT_EQ(run.status, 0) << signal << "\n" << run.output;
+        EXPECT_EQ(ReadFile(trace).find("play"), std::string::npos) << signal << ": the game did not start";
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -551,6 +551,7 @@ LRESULT DialogBoxParamA(HINSTANCE, LPCSTR, HWND, DLGPROC proc, LPARAM) {
             // The dialog procedure is told it started; the buttons end it with their ids.
             if (proc) proc(nullptr, WM_INITDIALOG, 0, 0);
             result = g_videoStarted ? run_start_dialog() : IDCANCEL;
+            if (result == kStartDialogQuit) return -1;
             if (proc) proc(nullptr, WM_COMMAND, static_cast<WPARAM>(result), 0);
             break;
     }
