@@ -68,6 +68,29 @@ TEST(Harness, BadCommandLinesAndScripts) {
     }
 }
 
+// A recording of a scripted run replays that run: keys, clicks, mouse moves and the script's
+// controller alike.
+TEST(Harness, TheRecordingOfAScriptedRunReplaysIt) {
+    const std::string dir = TestDir("record_script");
+    std::ofstream(dir + "/in.txt") << "20 click 400 300\n200 click 200 330\n420 pad down dpright\n422 pad up dpright\n"
+                                      "560 down enter\n562 up enter\n600 move 5 -3\n640 down up\n644 up up\n"
+                                      "660 pad axis leftx 30000\n740 pad axis leftx 0\n";
+    auto run = [&dir](const std::string& input, const std::string& name, const std::string& more) {
+        return RunGame("--headless --seed 5 --frames 800 --input " + input + " --screenshot " + dir + "/" + name +
+                           ".png --sound-trace " + dir + "/" + name + ".txt " + more,
+                       "XDG_DATA_HOME=" + dir + "/user_" + name + " XDG_CONFIG_HOME=" + dir + "/config");
+    };
+    const GameRun first = run(dir + "/in.txt", "first", "--record " + dir + "/rec.txt");
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::string recording = ReadFile(dir + "/rec.txt");
+    for (const char* line : {"\n20 click 400 300\n", "\n560 down enter\n", "\n600 move 5 -3\n", "\n420 pad down dpright\n"})
+        EXPECT_NE(recording.find(line), std::string::npos) << line << "\n" << recording;
+    const GameRun replay = run(dir + "/rec.txt", "replay", "");
+    ASSERT_EQ(replay.status, 0) << replay.output;
+    EXPECT_EQ(ReadFile(dir + "/replay.txt"), ReadFile(dir + "/first.txt")) << "the same sounds at the same frames";
+    EXPECT_EQ(ReadFile(dir + "/replay.png"), ReadFile(dir + "/first.png")) << "the same last frame";
+}
+
 // A folder that is not the game's data ends the start with one message, and nothing is written
 // into it (the saved game would be).
 TEST(Harness, ADataFolderWithoutTheGamesDataEndsTheStart) {

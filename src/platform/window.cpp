@@ -259,7 +259,7 @@ void dispatch(const SDL_Event& ev, bool real, bool fromPad = false, bool padChoo
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
         case SDL_CONTROLLERAXISMOTION:
-            if (real) record(ev);
+            if (real && !g_scripted) record(ev);  // a scripted run's controller is the script's own
             gamepad_handle_event(ev);
             return;
         case SDL_KEYDOWN:
@@ -314,6 +314,12 @@ SDL_Event button_event(bool down) {
 }
 
 void play_script_event(const ScriptEvent& e) {
+    // A scripted run records its script as played, controller and all: that replays the run.
+    if (g_record.is_open()) {
+        ScriptEvent played = e;
+        played.frame = platform_frame_number();
+        write_record_line(format_script_event(played));
+    }
     switch (e.kind) {
         case ScriptEvent::Kind::KeyDown:
         case ScriptEvent::Kind::KeyUp: dispatch(key_event(e.kind == ScriptEvent::Kind::KeyDown, e.scancode), false); break;
