@@ -83,7 +83,8 @@ TEST(Harness, TheRecordingOfAScriptedRunReplaysIt) {
     const GameRun first = run(dir + "/in.txt", "first", "--record " + dir + "/rec.txt");
     ASSERT_EQ(first.status, 0) << first.output;
     const std::string recording = ReadFile(dir + "/rec.txt");
-    for (const char* line : {"\n20 click 400 300\n", "\n560 down enter\n", "\n600 move 5 -3\n", "\n420 pad down dpright\n"})
+    for (const char* line :
+         {"\n20 click 400 300\n", "\n560 down enter\n", "\n600 move 5 -3\n", "\n420 pad down dpright\n"})
         EXPECT_NE(recording.find(line), std::string::npos) << line << "\n" << recording;
     const GameRun replay = run(dir + "/rec.txt", "replay", "");
     ASSERT_EQ(replay.status, 0) << replay.output;

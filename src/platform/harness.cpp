@@ -50,7 +50,7 @@ const char* const kUsage =
     "  --seed N           seed the random numbers with N instead of the time\n"
     "  --frames N         quit after N frames\n"
     "  --input FILE       play the input events of a script (replaces keyboard and mouse)\n"
-    "  --record FILE      write the keyboard and mouse input of this run as such a script\n"
+    "  --record FILE      write the input of this run as such a script\n"
     "  --screenshot FILE  write the last frame as a PNG picture when the run ends\n"
     "  --sound-trace FILE write every sound played and stopped, with its frame number\n"
     "  --level-trace FILE write the number of every level as its play begins, with its frame\n"
