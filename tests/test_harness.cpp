@@ -75,10 +75,12 @@ TEST(Harness, TheRecordingOfAScriptedRunReplaysIt) {
     std::ofstream(dir + "/in.txt") << "20 click 400 300\n200 click 200 330\n420 pad down dpright\n422 pad up dpright\n"
                                       "560 down enter\n562 up enter\n600 move 5 -3\n640 down up\n644 up up\n"
                                       "660 pad axis leftx 30000\n740 pad axis leftx 0\n";
+    // Each run in a data folder of its own: the new game saves.
     auto run = [&dir](const std::string& input, const std::string& name, const std::string& more) {
-        return RunGame("--headless --seed 5 --frames 800 --input " + input + " --screenshot " + dir + "/" + name +
-                           ".png --sound-trace " + dir + "/" + name + ".txt " + more,
-                       "XDG_DATA_HOME=" + dir + "/user_" + name + " XDG_CONFIG_HOME=" + dir + "/config");
+        const std::string own = dir + "/" + name;
+        return RunGame("--headless --seed 5 --frames 800 --data " + WritableDataDir(own) + " --input " + input +
+                           " --screenshot " + own + ".png --sound-trace " + own + ".txt " + more,
+                       "XDG_DATA_HOME=" + own + "/user XDG_CONFIG_HOME=" + own + "/config");
     };
     const GameRun first = run(dir + "/in.txt", "first", "--record " + dir + "/rec.txt");
     ASSERT_EQ(first.status, 0) << first.output;
