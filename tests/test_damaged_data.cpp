@@ -117,6 +117,23 @@ TEST_P(DamagedData, MissingOrCutToHalfTheGameGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData, ::testing::ValuesIn(GameFiles()), TestName);
 
+// A picture that does not load only looks wrong: the key of level 1 cut to half is still
+// taken, and the level's solution still wins it.
+TEST(DamagedDataRules, LevelOneIsWonWithTheKeysPictureCutShort)
+{
+    const std::string dir = TestDir("damaged_key");
+    const fs::path key = fs::path(WritableDataDir(dir)) / "bilder" / "Bouns_Key_40x40.png";
+    const fs::path original = fs::read_symlink(key);
+    fs::remove(key);
+    fs::copy_file(original, key);
+    fs::resize_file(key, fs::file_size(key) / 2);
+    const GameRun run = RunGame("--headless --level 1 --frames 20000 --data " + (fs::path(dir) / "data").string() +
+                                    " --input " + TROMSEL_TEST_DIR "/solutions/level01.txt",
+                                "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config");
+    EXPECT_EQ(run.status, 0) << "won\n" << run.output;
+    EXPECT_NE(run.output.find("\"bilder/Bouns_Key_40x40.png\""), std::string::npos) << run.output;
+}
+
 // Files the way into level 40 loads (the play field's tiles, the hero, a sound of the level and
 // its music): missing or cut to half, each is named once with what went wrong, and an error box
 // without a window does not repeat the text its report has just written.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -46,14 +48,55 @@ long long FirstFrame(const std::vector<TraceLine>& trace, const std::string& wha
     return -1;
 }
 
+// A save the game could have written: the walker at (3, 1) = node 40, played, and a score.
+std::string SaveOnNode40(std::int32_t score) {
+    std::string save(900, '\0');
+    auto put = [&save](int offset, std::int32_t v) {
+        for (int i = 0; i < 4; ++i) save[offset + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+    };
+    for (int i = 0; i < 221; ++i) put(4 * i, -1);
+    put(4 * (1 * 17 + 1), 0);
+    put(4 * (2 * 17 + 1), -10);
+    put(4 * (3 * 17 + 1), 0);
+    put(884, 3);
+    put(888, 1);
+    put(892, score);
+    return save;
+}
+
+// The pixels of a screenshot's rectangle [x0, x1) x [y0, y1) that are a screen text's: light
+// grey letters, black box.
+struct TextBox {
+    int light = 0, dark = 0;
+};
+
+TextBox CountTextBox(const std::string& png, int x0, int y0, int x1, int y1) {
+    TextBox box;
+    SDL_Surface* shot = IMG_Load(png.c_str());
+    if (!shot) return box;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Uint32 p = static_cast<const Uint32*>(rgb->pixels)[y * (rgb->pitch / 4) + x];
+            const int r = (p >> 16) & 0xFF, gr = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (r > 200 && gr > 200 && b > 200) ++box.light;
+            if (r < 10 && gr < 10 && b < 10) ++box.dark;
+        }
+    }
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(shot);
+    return box;
+}
+
 // A run of the whole game in its own writable data folder and player's folder.
 struct Game {
     explicit Game(const std::string& name) : dir(TestDir(name)), data(WritableDataDir(dir)) {}
-    GameRun Run(const std::string& script, long long frames, const std::string& more = "") {
+    GameRun Run(const std::string& script, long long frames, const std::string& more = "",
+                const std::string& shell = "") const {
         std::ofstream(dir + "/in.txt") << script;
         return RunGame("--headless --seed 5 --frames " + std::to_string(frames) + " --data " + data + " --input " + dir +
                            "/in.txt --sound-trace " + dir + "/trace.txt " + more,
-                       "XDG_DATA_HOME=" + dir + "/user");
+                       shell + "XDG_DATA_HOME=" + dir + "/user");
     }
     std::vector<TraceLine> SoundTrace() const { return Trace(dir + "/trace.txt"); }
     fs::path SaveFile() const { return fs::path(data) / "bilder" / "saveit.png"; }
@@ -103,22 +146,78 @@ TEST(GameFlow, ContinueWithoutASaveStartsANewGameAndSavesIt) {
 
 TEST(GameFlow, ContinueRestoresTheSavedScore) {
     Game g("flow_continue");
-    // Walker at (3, 1) = node 40, played, score 1234: a save the game could have written.
-    std::string save(900, '\0');
-    auto put = [&save](int offset, std::int32_t v) {
-        for (int i = 0; i < 4; ++i) save[offset + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
-    };
-    for (int i = 0; i < 221; ++i) put(4 * i, -1);
-    put(4 * (1 * 17 + 1), 0);
-    put(4 * (2 * 17 + 1), -10);
-    put(4 * (3 * 17 + 1), 0);
-    put(884, 3);
-    put(888, 1);
-    put(892, 1234);
+    const std::string save = SaveOnNode40(1234);
     std::ofstream(g.SaveFile(), std::ios::binary) << save;
     const GameRun run = g.Run(kToMenu + "200 click 390 330\n", 400);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Read(g.SaveFile()), save) << "continuing reads the save and leaves it as it was";
+}
+
+TEST(GameFlow, ADamagedCopyInThePlayersFolderDoesNotHideTheSave) {
+    Game g("flow_damaged_copy");
+    const std::string save = SaveOnNode40(1234);
+    std::ofstream(g.SaveFile(), std::ios::binary) << save;
+    const fs::path copy = fs::path(g.dir) / "user" / "tromsel" / "bilder" / "saveit.png";
+    fs::create_directories(copy.parent_path());
+    std::ofstream(copy, std::ios::binary) << "garbage, not a save";
+    const GameRun run = g.Run(kToMenu + "200 click 390 330\n", 400);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Read(g.SaveFile()), save) << "continuing takes the valid save and leaves it as it was";
+    EXPECT_EQ(Read(copy.string() + ".damaged-1"), "garbage, not a save") << "the damaged copy is kept";
+    const std::size_t told = run.output.find("is damaged and was put aside");
+    ASSERT_NE(told, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("is damaged", told + 1), std::string::npos) << "told once: " << run.output;
+}
+
+// Saves that fail even for root. Each starts a new game, which saves at once; play goes on, the
+// player is told on screen and on standard error, and the old save stays as it was.
+TEST(GameFlow, AFailedSaveIsToldAndPlayGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(const Game&)> prepare;
+        std::string shell;   // put in front of the run
+        const char* reason;  // what standard error must say
+    };
+    const Case cases[] = {
+        {"saveit.png is a folder", [](const Game& g) { fs::create_directory(g.SaveFile()); }, "", "Is a directory"},
+        {"neither folder takes a new file",
+         [](const Game& g) {
+             std::ofstream(g.SaveFile(), std::ios::binary) << SaveOnNode40(77);
+             fs::create_directory(g.SaveFile().string() + ".tmp");
+             std::ofstream(g.dir + "/user") << "a file where the player's folder belongs";
+         },
+         "", "saveit.png.tmp: Is a directory; there is no folder of the player's own"},
+        {"the disk is full",
+         [](const Game& g) { std::ofstream(g.SaveFile(), std::ios::binary) << SaveOnNode40(77); },
+         "ulimit -f 0;", "saveit.png.tmp: File too large"},
+    };
+    for (const Case& c : cases) {
+        Game g("flow_save_fails");
+        c.prepare(g);
+        const std::string before = fs::is_regular_file(g.SaveFile()) ? Read(g.SaveFile()) : "";
+        // A file size limit stops the screenshot too: only the others show the notice.
+        const bool shows = c.shell.empty();
+        const GameRun run = g.Run(kToMenu + "200 click 200 330\n", 400,
+                                  shows ? "--screenshot " + g.dir + "/notice.png" : "", c.shell);
+        EXPECT_EQ(run.status, 0) << c.what << ": " << run.output;
+        EXPECT_NE(run.output.find("\"bilder/saveit.png\" could not be written"), std::string::npos)
+            << c.what << ": " << run.output;
+        EXPECT_NE(run.output.find(c.reason), std::string::npos) << c.what << ": " << run.output;
+        if (!before.empty()) {
+            EXPECT_EQ(Read(g.SaveFile()), before) << c.what << ": the old save survives";
+        }
+        EXPECT_FALSE(fs::is_regular_file(g.SaveFile().string() + ".tmp")) << c.what << ": no temporary file is left";
+        if (!shows) continue;
+        const TextBox box = CountTextBox(g.dir + "/notice.png", 258, 540, 540, 556);
+        EXPECT_GT(box.light, 300) << c.what << ": the notice's letters";
+        EXPECT_GT(box.dark, 2000) << c.what << ": on their black box";
+    }
+    // A few seconds later the notice has gone.
+    Game g("flow_save_fails_later");
+    fs::create_directory(g.SaveFile());
+    const GameRun run = g.Run(kToMenu + "200 click 200 330\n", 700, "--screenshot " + g.dir + "/later.png");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_LT(CountTextBox(g.dir + "/later.png", 258, 540, 540, 556).dark, 100);
 }
 
 TEST(GameFlow, InfoAndBackKeepsTheMenuMusic) {
@@ -197,22 +296,9 @@ TEST(GameFlow, PauseShowsItsTextAndPlayGoesOnAfterP) {
     const std::string pause = "60 down p\n61 up p\n";
     GameRun paused = g.Run(pause, 100, "--level 40 --screenshot " + g.dir + "/pause.png");
     EXPECT_EQ(paused.status, 4) << paused.output;
-    SDL_Surface* shot = IMG_Load((g.dir + "/pause.png").c_str());
-    ASSERT_NE(shot, nullptr);
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
-    int light = 0, dark = 0;
-    for (int y = 300; y < 316; ++y) {
-        for (int x = 375; x < 470; ++x) {
-            const Uint32 p = static_cast<const Uint32*>(rgb->pixels)[y * (rgb->pitch / 4) + x];
-            const int r = (p >> 16) & 0xFF, gr = (p >> 8) & 0xFF, b = p & 0xFF;
-            if (r > 200 && gr > 200 && b > 200) ++light;
-            if (r < 10 && gr < 10 && b < 10) ++dark;
-        }
-    }
-    SDL_FreeSurface(rgb);
-    SDL_FreeSurface(shot);
-    EXPECT_GT(light, 50) << "light grey text";
-    EXPECT_GT(dark, 500) << "on its black box";
+    const TextBox box = CountTextBox(g.dir + "/pause.png", 375, 300, 470, 316);
+    EXPECT_GT(box.light, 50) << "light grey text";
+    EXPECT_GT(box.dark, 500) << "on its black box";
     // P again resumes: test mode and F6 then still win the level.
     GameRun resumed = g.Run(pause + "80 down p\n81 up p\n90 down s\n91 up s\n100 down f6\n101 up f6\n", 300,
                             "--level 40");

@@ -68,6 +68,59 @@ TEST(Harness, BadCommandLinesAndScripts) {
     }
 }
 
+// A recording of a scripted run replays that run: keys, clicks, mouse moves and the script's
+// controller alike.
+TEST(Harness, TheRecordingOfAScriptedRunReplaysIt) {
+    const std::string dir = TestDir("record_script");
+    std::ofstream(dir + "/in.txt") << "20 click 400 300\n200 click 200 330\n420 pad down dpright\n422 pad up dpright\n"
+                                      "560 down enter\n562 up enter\n600 move 5 -3\n640 down up\n644 up up\n"
+                                      "660 pad axis leftx 30000\n740 pad axis leftx 0\n";
+    // Each run in a data folder of its own: the new game saves.
+    auto run = [&dir](const std::string& input, const std::string& name, const std::string& more) {
+        const std::string own = dir + "/" + name;
+        return RunGame("--headless --seed 5 --frames 800 --data " + WritableDataDir(own) + " --input " + input +
+                           " --screenshot " + own + ".png --sound-trace " + own + ".txt " + more,
+                       "XDG_DATA_HOME=" + own + "/user XDG_CONFIG_HOME=" + own + "/config");
+    };
+    const GameRun first = run(dir + "/in.txt", "first", "--record " + dir + "/rec.txt");
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::string recording = ReadFile(dir + "/rec.txt");
+    for (const char* line :
+         {"\n20 click 400 300\n", "\n560 down enter\n", "\n600 move 5 -3\n", "\n420 pad down dpright\n"})
+        EXPECT_NE(recording.find(line), std::string::npos) << line << "\n" << recording;
+    const GameRun replay = run(dir + "/rec.txt", "replay", "");
+    ASSERT_EQ(replay.status, 0) << replay.output;
+    EXPECT_EQ(ReadFile(dir + "/replay.txt"), ReadFile(dir + "/first.txt")) << "the same sounds at the same frames";
+    EXPECT_EQ(ReadFile(dir + "/replay.png"), ReadFile(dir + "/first.png")) << "the same last frame";
+}
+
+// A folder that is not the game's data ends the start with one message, and nothing is written
+// into it (the saved game would be).
+TEST(Harness, ADataFolderWithoutTheGamesDataEndsTheStart) {
+    namespace fs = std::filesystem;
+    const std::string dir = TestDir("no_data");
+    fs::create_directories(dir + "/empty");
+    fs::create_directories(dir + "/no_bilder");
+    for (const char* folder : {"Sound", "Musik", "fonts"}) fs::create_directories(dir + "/no_bilder/" + folder);
+    const struct {
+        const char* folder;
+        const char* says;
+    } cases[] = {{"empty", "(no bilder/, Sound/, Musik/)"}, {"no_bilder", "(no bilder/)"}};
+    for (const auto& c : cases) {
+        const std::string data = dir + "/" + c.folder;
+        std::vector<fs::path> before;
+        for (const auto& e : fs::recursive_directory_iterator(data)) before.push_back(e.path());
+        const GameRun run = RunGame("--headless --frames 300 --data " + data + " --input " + TROMSEL_TEST_DIR +
+                                        "/solutions/level01.txt",
+                                    "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config");
+        EXPECT_EQ(run.status, 1) << c.folder << "\n" << run.output;
+        EXPECT_EQ(run.output, "tromsel: the data directory '" + data + "' does not hold the game's data " + c.says + "\n");
+        std::vector<fs::path> after;
+        for (const auto& e : fs::recursive_directory_iterator(data)) after.push_back(e.path());
+        EXPECT_EQ(after, before) << c.folder << ": nothing was written into it";
+    }
+}
+
 // Level 45's door opens only for a hero holding the big key and lock, which in a --level run
 // only the saved progress can give him. The level's solution reaches that door by frame 400.
 TEST(Harness, ContinueStartsTheLevelFromTheSavedProgress) {
@@ -142,6 +195,21 @@ TEST(Harness, LevelTraceNamesTheLevelAsItsPlayBegins) {
 TEST(Harness, TermSignalQuitsLikeEscape) {
     const GameRun run = RunGame("--headless --frames 100000000", "timeout --preserve-status -k 20 -s TERM 5");
     EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// The start dialog needs a display: SDL's dummy driver stands in for one. A signal while it is
+// up ends the program there, as everywhere; it is no choice of full screen.
+TEST(Harness, ASignalAtTheStartDialogEndsTheProgram) {
+    const std::string dir = TestDir("signal_dialog");
+    for (const char* signal : {"TERM", "INT"}) {
+        const std::string trace = dir + "/" + signal + ".txt";
+        const GameRun run = RunGame("--frames 100000000 --sound-trace " + trace,
+                                    "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + dir +
+                                        "/user XDG_CONFIG_HOME=" + dir + "/config timeout --preserve-status -k 10 -s " +
+                                        signal + " 3");
+        EXPECT_EQ(run.status, 0) << signal << "\n" << run.output;
+        EXPECT_EQ(ReadFile(trace).find("play"), std::string::npos) << signal << ": the game did not start";
+    }
 }
 
 }  // namespace

@@ -204,4 +204,51 @@ TEST_F(SaveFileTest, ThePlayersCopyIsReadFirst) {
     EXPECT_EQ(t.i_Punkte, 1);
 }
 
+TEST_F(SaveFileTest, ADamagedCopyIsPutAsideAndTheNextValidOneLoads) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<std::uint8_t> shortSave = Bytes(ValidSave());
+    shortSave.resize(450);
+    std::vector<std::uint8_t> badMap = Bytes(ValidSave());
+    badMap[0] = 7;  // a border cell that is not blocked
+    const Case cases[] = {
+        {"cut short", shortSave},
+        {"too long", std::vector<std::uint8_t>(100000, 0)},
+        {"of the right size, but no save", badMap},
+    };
+    Spielstand inData = ValidSave();
+    inData.i_Punkte = 1;
+    ASSERT_TRUE(inData.Save());
+    fs::create_directories(root / "user" / "bilder");
+    const fs::path userCopy = root / "user" / kSpielstandDatei;
+    int n = 0;
+    for (const Case& c : cases) {
+        Write(userCopy.string(), c.bytes);
+        Spielstand t;
+        ASSERT_TRUE(t.Load()) << c.what;
+        EXPECT_EQ(t.i_Punkte, 1) << c.what << ": the data folder's copy is the save";
+        EXPECT_FALSE(fs::exists(userCopy)) << c.what;
+        // Each damaged copy keeps a name of its own: none is written over.
+        const fs::path aside = userCopy.string() + ".damaged-" + std::to_string(++n);
+        ASSERT_TRUE(fs::exists(aside)) << c.what;
+        EXPECT_EQ(fs::file_size(aside), c.bytes.size()) << c.what;
+    }
+    EXPECT_EQ(Read(DataFile()), std::string(reinterpret_cast<const char*>(Bytes(inData).data()), kSpielstandBytes));
+}
+
+TEST_F(SaveFileTest, TwoDamagedCopiesAreNoSaveAndTheNextSaveLosesNeither) {
+    fs::create_directories(root / "user" / "bilder");
+    const std::string userCopy = (root / "user" / kSpielstandDatei).string();
+    Write(userCopy, std::vector<std::uint8_t>(900, 0xAB));
+    Write(DataFile(), std::vector<std::uint8_t>(12, 0xCD));
+    Spielstand t;
+    EXPECT_FALSE(t.Load());
+    ASSERT_TRUE(ValidSave().Save());
+    EXPECT_EQ(Read(userCopy + ".damaged-1"), std::string(900, '\xAB'));
+    EXPECT_EQ(Read(DataFile() + ".damaged-1"), std::string(12, '\xCD'));
+    EXPECT_TRUE(t.Load());
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -676,12 +677,11 @@ TEST_F(SpriteDevice, FailedLoadKeepsTheOldFramesAndReports)
     s.SetFrame(5);
     s.SetPosition(30, 40);
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(s.LoadSprite2D(20, 20, "bilder/fehlt.png", kKey));
+    EXPECT_FALSE(s.LoadSprite2D(20, 30, "bilder/fehlt.png", kKey));
     const std::string out = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("ERROR IN:DirectxMaterial::LoadMaterial (Fehler beim Laden der Textur)\n"), std::string::npos);
     EXPECT_NE(out.find("ERROR IN:DirectxMaterial::LoadSprite2D (Fehler bei Laden der Grafik\n"), std::string::npos);
     EXPECT_EQ(s.i_NumFrames, 8u);
-    EXPECT_EQ(s.i_FrameWidth, 50u);
     EXPECT_EQ(s.m_Objekt.i_count, 32u);
     EXPECT_EQ(s.i_Frame, 5u);
     EXPECT_EQ(s.f_PosX, 0.0f);                      // cleared by the load ...
@@ -708,6 +708,26 @@ TEST_F(SpriteDevice, ReloadingReplacesTheMaterialAndKeepsFrameAndAnimation)
         other.SetKollision(70, false);
     }
     EXPECT_EQ(g_iInterfaceCount, live);  // a sprite takes its material and object with it
+}
+
+TEST_F(SpriteDevice, APictureThatDidNotLoadStillCollidesWithItsWholeFrame)
+{
+    // A key cut short, say: the level must stay winnable, it only looks wrong.
+    fs::create_directories(s_Dir / "bilder");
+    std::ofstream(s_Dir / "bilder" / "kaputt.png", std::ios::binary) << "\x89PNG\r\n\x1a\n cut short";
+    for (const char* file : {"bilder/kaputt.png", "bilder/fehlt.png"}) {
+        Sprite s;
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(s.LoadSprite2D(20, 30, file, kKey)) << file;
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(s.i_FrameWidth, 20u) << file;
+        EXPECT_EQ(s.i_FrameHeight, 30u) << file;
+        s.SetPosition(100, 100);
+        const Rechteck inside(119, 129, 1, 1), beside(120, 100, 1, 1), below(100, 130, 1, 1);
+        EXPECT_TRUE(s.TestKollision(inside.s, 6)) << file << ": the far corner of the frame";
+        EXPECT_FALSE(s.TestKollision(beside.s, 6)) << file;
+        EXPECT_FALSE(s.TestKollision(below.s, 6)) << file;
+    }
 }
 
 // ---- Collision circles ---------------------------------------------------------------------

@@ -223,5 +223,8 @@ void TheGame::Render() {
         std::snprintf(DebugLine + used, sizeof DebugLine - used, "%s", FpsText);
         m_ScreenBase.m_Interface.PrintText(DebugLine, 0, 2);
     }
+    // At the foot of the play field, where it hides the least, in the pause text's style.
+    if (timeGetTime() < m_GameWorld.t_SpeicherFehlerBis)
+        m_ScreenBase.m_Interface.PrintText(kSpeicherFehlerText, 258, 540);
     g_pd3dDevice->Present(nullptr, nullptr, nullptr, nullptr);
 }

@@ -151,6 +151,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
 
     g_iStartMode = 1;
     g_iStartMode = static_cast<int>(DialogBoxParamA(hInstance, MAKEINTRESOURCE(kStartDialogId), hwnd, StartDlgProc, 0));
+    if (g_iStartMode == -1) return 0;  // asked to quit while the dialog was up
 
     ShowWindow(hwnd, SW_SHOWDEFAULT);
     PaintLoadingText(hwnd);

@@ -71,6 +71,7 @@ bool Spielstand::Save() const {
 
 bool Spielstand::Load() {
     std::vector<std::uint8_t> bytes;
-    if (!platform_read_game_file(kSpielstandDatei, bytes, kSpielstandBytes + 1)) return false;
-    return FromBytes(bytes.data(), static_cast<int>(bytes.size()));
+    return platform_read_game_file(kSpielstandDatei, bytes, kSpielstandBytes, [this](const std::vector<std::uint8_t>& b) {
+        return FromBytes(b.data(), static_cast<int>(b.size()));
+    });
 }

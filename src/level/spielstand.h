@@ -10,12 +10,17 @@ constexpr int kKarteZellen = kKarteBreite * kKarteHoehe;
 constexpr int kSpielstandBytes = 900;
 constexpr const char* kSpielstandDatei = "bilder/saveit.png";
 
+// What the player is told, for a few seconds, when the progress could not be saved.
+constexpr const char* kSpeicherFehlerText = "Spielstand konnte nicht gespeichert werden";
+constexpr unsigned long kSpeicherFehlerMs = 3000;
+
 class Spielstand {
 public:
     // Writes the file; the previous save survives any failure. False when nothing was written.
     bool Save() const;
-    // Reads the file. False when there is none, or it is not a save this game would write
-    // (wrong size, map values or walker cell no map can hold); the record is then unchanged.
+    // Reads the first copy of the file that is a save this game would write (not of the wrong
+    // size, map values or walker cell no map can hold); a damaged one is put aside. False when
+    // there is none; the record is then unchanged.
     bool Load();
 
     void ToBytes(std::uint8_t (&bytes)[kSpielstandBytes]) const;

@@ -16,7 +16,8 @@ void GameWorld::SaveSpielstand() {
     s.b_BigKey = b_BigKey ? 1 : 0;
     s.b_BigSchloss = b_BigSchloss ? 1 : 0;
     s.b_HeldLicht = b_HeldLicht ? 1 : 0;
-    s.Save();
+    // Play goes on; the old save is still there.
+    if (!s.Save()) t_SpeicherFehlerBis = timeGetTime() + kSpeicherFehlerMs;
 }
 
 void GameWorld::LoadSpielstand() {

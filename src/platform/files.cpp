@@ -41,7 +41,9 @@ std::string platform_resolve_path(const char* gamePath) {
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <fcntl.h>
 #include <unistd.h>
@@ -53,28 +55,50 @@ std::string g_userDirOverride;
 
 enum class WriteResult { Written, FolderNotWritable, Failed };
 
+// "path: reason" of the call that just failed.
+std::string failure(const fs::path& path) { return path.string() + ": " + std::strerror(errno); }
+
 // Writes, flushes and renames; the target is untouched unless everything before succeeded.
-WriteResult write_atomically(const fs::path& target, const void* data, std::size_t size) {
+// A failure says why in `why`.
+WriteResult write_atomically(const fs::path& target, const void* data, std::size_t size, std::string& why) {
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     const fs::path temp = target.string() + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return WriteResult::FolderNotWritable;
+    if (fd < 0) {
+        why = failure(temp);
+        return WriteResult::FolderNotWritable;
+    }
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     std::size_t done = 0;
-    while (done < size) {
+    bool written = true;
+    while (written && done < size) {
         const ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            why = failure(temp);
+            written = false;
+        } else {
+            done += static_cast<std::size_t>(n);
+        }
     }
-    const bool written = done == size && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
+    if (written && ::fsync(fd) != 0) {
+        why = failure(temp);
+        written = false;
+    }
+    if (::close(fd) != 0 && written) {
+        why = failure(temp);
+        written = false;
+    }
     bool renamed = false;
-    if (written && closed) {
+    if (written) {
         if (g_failNextRename) {
             g_failNextRename = false;
+            why = target.string() + ": the rename was made to fail";
         } else {
             renamed = std::rename(temp.c_str(), target.c_str()) == 0;
+            if (!renamed) why = failure(target);
         }
     }
     if (!renamed) {
@@ -103,6 +127,24 @@ bool read_whole(const fs::path& path, std::vector<std::uint8_t>& data, std::size
     return true;
 }
 
+// Renames a damaged copy to the first free "NAME.damaged-N", never over another file, and says
+// so: a later save must not overwrite what may still be someone's progress. A copy that stays
+// (a read-only folder) is reported once.
+void set_aside(const fs::path& copy, const char* gamePath) {
+    for (int n = 1; n <= 1000; ++n) {
+        const std::string aside = copy.string() + ".damaged-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, copy.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            std::fprintf(stderr, "tromsel: \"%s\" is damaged and was put aside: %s\n", gamePath, aside.c_str());
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    static std::set<std::string> reported;
+    if (reported.insert(copy.string()).second)
+        std::fprintf(stderr, "tromsel: \"%s\" is damaged and could not be put aside: %s\n", gamePath,
+                     failure(copy).c_str());
+}
+
 }  // namespace
 
 std::string platform_user_data_dir() {
@@ -115,11 +157,22 @@ std::string platform_user_data_dir() {
     return dir;
 }
 
-bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& data, std::size_t maxSize) {
+bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& data, std::size_t maxSize,
+                             const std::function<bool(const std::vector<std::uint8_t>&)>& usable) {
     if (!gamePath || !*gamePath) return false;
-    if (const std::string user = platform_user_data_dir(); !user.empty())
-        if (read_whole(fs::path(user) / gamePath, data, maxSize)) return true;
-    return read_whole(platform_resolve_path(gamePath), data, maxSize);
+    const std::string user = platform_user_data_dir();
+    const fs::path copies[] = {user.empty() ? fs::path() : fs::path(user) / gamePath,
+                               fs::path(platform_resolve_path(gamePath))};
+    for (const fs::path& copy : copies) {
+        std::error_code ec;
+        if (copy.empty() || !fs::is_regular_file(copy, ec)) continue;
+        const bool tooLarge = fs::file_size(copy, ec) > maxSize;
+        if (!tooLarge && !read_whole(copy, data, maxSize)) continue;  // unreadable is not damaged
+        if (!tooLarge && usable(data)) return true;
+        set_aside(copy, gamePath);
+    }
+    data.clear();
+    return false;
 }
 
 void platform_report_bad_file(const char* kind, const char* gamePath, const std::string& why) {
@@ -133,22 +186,35 @@ bool platform_write_game_file(const char* gamePath, const void* data, std::size_
     for (const fs::path& part : fs::path(gamePath))
         if (part == "..") return false;
     const std::string user = platform_user_data_dir();
-    if (!platform_data_dir_installed()) {
+    std::string why;
+    bool intoUserFolder = platform_data_dir_installed();
+    if (!intoUserFolder) {
         // Keep the spelling of an existing file; a new one takes the game's spelling.
         const std::string existing = platform_resolve_path(gamePath);
         const fs::path target = existing.empty() ? fs::path(platform_data_dir()) / gamePath : fs::path(existing);
-        switch (write_atomically(target, data, size)) {
+        switch (write_atomically(target, data, size, why)) {
             case WriteResult::Written: {
                 // A stale copy in the player's folder would shadow the new file when reading.
                 std::error_code ec;
                 if (!user.empty()) fs::remove(fs::path(user) / gamePath, ec);
                 return true;
             }
-            case WriteResult::Failed: return false;
-            case WriteResult::FolderNotWritable: break;  // a data folder somebody else owns
+            case WriteResult::Failed: break;
+            case WriteResult::FolderNotWritable: intoUserFolder = true; break;  // a data folder somebody else owns
         }
     }
-    return !user.empty() && write_atomically(fs::path(user) / gamePath, data, size) == WriteResult::Written;
+    if (intoUserFolder) {
+        if (!why.empty()) why += "; ";
+        if (user.empty()) {
+            why += "there is no folder of the player's own";
+        } else {
+            std::string userWhy;
+            if (write_atomically(fs::path(user) / gamePath, data, size, userWhy) == WriteResult::Written) return true;
+            why += userWhy;
+        }
+    }
+    std::fprintf(stderr, "tromsel: \"%s\" could not be written: %s\n", gamePath, why.c_str());
+    return false;
 }
 
 void platform_files_fail_next_rename() { g_failNextRename = true; }

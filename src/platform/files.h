@@ -9,6 +9,7 @@ std::string platform_resolve_path(const char* gamePath);
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Tells the player on stderr that a game file could not be used ("picture", "sound"; why: "not
@@ -18,14 +19,16 @@ void platform_report_bad_file(const char* kind, const char* gamePath, const std:
 // The player's own folder for files the game writes (SDL's per-user data path), or empty.
 std::string platform_user_data_dir();
 
-// Reads a whole game file: the player's own copy first, then the data directory's.
-// False when neither exists or the file is larger than maxSize.
-bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& data, std::size_t maxSize);
+// Reads the first copy of a whole game file that `usable` takes: the player's own copy first,
+// then the data directory's. A copy it refuses, or one larger than maxSize, is damaged: it is
+// renamed aside ("NAME.damaged-N") and reported once. False when no copy was taken.
+bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& data, std::size_t maxSize,
+                             const std::function<bool(const std::vector<std::uint8_t>&)>& usable);
 
 // Writes a whole game file so that the old one survives any failure: a temporary file in the
 // same folder, flushed to disk, then renamed over the old. Into the data directory when it is
 // writable and not an installed game's, else into the player's own folder. False when nothing
-// could be written.
+// could be written; standard error then says where and why.
 bool platform_write_game_file(const char* gamePath, const void* data, std::size_t size);
 
 // Tests: the next rename of a finished temporary file fails, as a crash at that moment would.

@@ -1,6 +1,7 @@
 #include "platform/harness.h"
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/fmod_hooks.h"
 #include "platform/gamepad.h"
 #include "platform/window_internal.h"
@@ -8,6 +9,7 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -55,8 +57,7 @@ const char* const kUsage =
     "  --frames N           quit after N frames\n"
     "  --input FILE         play the input events of a script (replaces keyboard and\n"
     "                       mouse)\n"
-    "  --record FILE        write the keyboard and mouse input of this run as such a\n"
-    "                       script\n"
+    "  --record FILE        write the input of this run as such a script\n"
     "  --screenshot FILE    write the last frame as a PNG picture when the run ends\n"
     "  --sound-trace FILE   write every sound played and stopped, with its frame\n"
     "                       number\n"
@@ -143,6 +144,17 @@ DataDir find_data_dir(const std::string& given) {
         if (fs::is_directory(installed, ec)) return {fs::weakly_canonical(installed, ec).string(), true};
     }
     return {};
+}
+
+// The folders the game's files lie in, without which a folder is not its data: "a, b", or empty.
+std::string missing_data_folders() {
+    std::string missing;
+    for (const char* folder : {"bilder", "Sound", "Musik"}) {
+        std::error_code ec;
+        if (fs::is_directory(platform_resolve_path(folder), ec)) continue;
+        missing += (missing.empty() ? "" : ", ") + std::string(folder) + "/";
+    }
+    return missing;
 }
 
 }  // namespace
@@ -314,6 +326,8 @@ int parse_command_line(int argc, char** argv, RunOptions& o) {
 int platform_startup(int argc, char** argv) {
     RunOptions& o = platform_options();
     if (int rc = parse_command_line(argc, argv, o); rc >= 0) return rc;
+    // Past a file size limit a write must fail like a full disk, not kill the game.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     if (!o.inputScript.empty()) {
         std::ifstream in(o.inputScript);
@@ -346,6 +360,12 @@ int platform_startup(int argc, char** argv) {
         return 1;
     }
     platform_set_data_dir(data.path, data.installed);
+    // Checked before anything is written there (the saved game would be).
+    if (const std::string missing = missing_data_folders(); !missing.empty()) {
+        std::fprintf(stderr, "tromsel: the data directory '%s' does not hold the game's data (no %s)\n", data.path.c_str(),
+                     missing.c_str());
+        return 1;
+    }
     platform_clock_use_virtual(o.headless);
 
     if (!platform_window_startup()) return 1;

@@ -72,8 +72,9 @@ int run_start_dialog() {
     while (result == 0) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
-            if (ev.type == SDL_QUIT || (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE))
-                result = IDCANCEL;
+            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE) result = IDCANCEL;
+            // A quit that is no close of the dialog (SIGTERM, SIGINT, the desktop's) ends the program.
+            if (ev.type == SDL_QUIT && result == 0) result = kStartDialogQuit;
             if (ev.type == SDL_KEYDOWN && (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER))
                 result = IDOK;
             if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE) result = IDCANCEL;

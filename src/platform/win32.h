@@ -170,7 +170,8 @@ BOOL ShowWindow(HWND hwnd, int cmdShow);
 BOOL UpdateWindow(HWND hwnd);
 BOOL DestroyWindow(HWND hwnd);
 
-// Dialogs (the start dialog is the only one)
+// Dialogs (the start dialog is the only one). -1 when the program was asked to quit instead of a
+// choice.
 LRESULT DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param);
 BOOL EndDialog(HWND dialog, LRESULT result);
 

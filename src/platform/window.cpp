@@ -260,7 +260,7 @@ void dispatch(const SDL_Event& ev, bool real, bool fromPad = false, bool padChoo
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
         case SDL_CONTROLLERAXISMOTION:
-            if (real) record(ev);
+            if (real && !g_scripted) record(ev);  // a scripted run's controller is the script's own
             gamepad_handle_event(ev);
             return;
         case SDL_KEYDOWN:
@@ -315,6 +315,12 @@ SDL_Event button_event(bool down) {
 }
 
 void play_script_event(const ScriptEvent& e) {
+    // A scripted run records its script as played, controller and all: that replays the run.
+    if (g_record.is_open()) {
+        ScriptEvent played = e;
+        played.frame = platform_frame_number();
+        write_record_line(format_script_event(played));
+    }
     switch (e.kind) {
         case ScriptEvent::Kind::KeyDown:
         case ScriptEvent::Kind::KeyUp: dispatch(key_event(e.kind == ScriptEvent::Kind::KeyDown, e.scancode), false); break;
@@ -556,6 +562,7 @@ LRESULT DialogBoxParamA(HINSTANCE, LPCSTR, HWND, DLGPROC proc, LPARAM) {
             // The dialog procedure is told it started; the buttons end it with their ids.
             if (proc) proc(nullptr, WM_INITDIALOG, 0, 0);
             result = g_videoStarted ? run_start_dialog() : IDCANCEL;
+            if (result == kStartDialogQuit) return -1;
             if (proc) proc(nullptr, WM_COMMAND, static_cast<WPARAM>(result), 0);
             break;
     }

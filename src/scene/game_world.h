@@ -87,7 +87,7 @@ public:
     void UpdateKarte();
     void RenderKarte();
 
-    // Saved progress.
+    // Saved progress. A save that fails is shown on screen for a while (t_SpeicherFehlerBis).
     void SaveSpielstand();
     void LoadSpielstand();
 
@@ -139,6 +139,7 @@ public:
     bool b_Zauberstab = false;
     bool b_Vertauscht = false;
     unsigned long long t_Zeitbonus = 0;
+    unsigned long long t_SpeicherFehlerBis = 0;  // the failed-save notice shows until this time
     DirectxLight m_Licht0;
     DirectxLight m_HeldLicht;
     DirectxLight m_LevelLicht;

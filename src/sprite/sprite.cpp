@@ -34,6 +34,9 @@ bool Sprite::LoadFrames(UINT frameWidth, UINT frameHeight, const char* fileName,
     p_Material->SetMaterial(true);
     if (!p_Material->LoadMaterial(fileName, D3DX_DEFAULT, D3DX_FILTER_NONE, D3DX_DEFAULT, colorKey)) {
         ErrorOut("DirectxMaterial::LoadSprite2D (Fehler bei Laden der Grafik");
+        // The hit tests go by the frame: a key without its picture can still be taken.
+        i_FrameWidth = frameWidth;
+        i_FrameHeight = frameHeight;
         return false;
     }
 
