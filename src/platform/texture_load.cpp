@@ -1,5 +1,6 @@
 // D3DXCreateTextureFromFileExA over SDL2_image: PNG, JPEG and BMP.
 #include "platform/d3dx9.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,25 +90,23 @@ D3DFORMAT file_format(const SDL_PixelFormat* f)
     return f->BitsPerPixel == 24 ? D3DFMT_R8G8B8 : D3DFMT_X8R8G8B8;
 }
 
-}  // namespace
+// The largest picture file taken: the game's own are well below a megabyte.
+constexpr std::size_t kPictureBytes = 16u << 20;
 
-HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR fileName, UINT width, UINT height, UINT,
-                                     DWORD usage, D3DFORMAT format, D3DPOOL pool, DWORD filter, DWORD,
-                                     D3DCOLOR colorKey, D3DXIMAGE_INFO* srcInfo, PALETTEENTRY*,
-                                     IDirect3DTexture9** texture)
+// Reads, checks and decodes a picture file; a refused or damaged one is reported here.
+HRESULT decode_picture(const char* gamePath, SurfacePtr& loaded, D3DXIMAGE_FILEFORMAT& kind)
 {
-    if (!device || !fileName || !texture || (filter & 0xFF) != D3DX_FILTER_NONE ||
-        (format != D3DFMT_UNKNOWN && format != D3DFMT_A8R8G8B8))
-        return D3DERR_INVALIDCALL;
-    const auto bad = [fileName](HRESULT hr, const std::string& why) {
-        platform_report_bad_file("picture", fileName, why);
+    const auto bad = [gamePath](HRESULT hr, const std::string& why) {
+        platform_report_bad_file("picture", gamePath, why);
         return hr;
     };
-    const std::string path = platform_resolve_path(fileName);
+    const std::string path = platform_resolve_path(gamePath);
     if (path.empty()) return bad(D3DERR_NOTFOUND, "not found");
-    std::unique_ptr<SDL_RWops, RWDeleter> rw(SDL_RWFromFile(path.c_str(), "rb"));
-    if (!rw) return bad(D3DERR_NOTFOUND, SDL_GetError());
-    D3DXIMAGE_FILEFORMAT kind;
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (!platform_read_file(path, kPictureBytes, bytes, why)) return bad(D3DERR_NOTFOUND, why);
+    std::unique_ptr<SDL_RWops, RWDeleter> rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!rw) return bad(D3DXERR_INVALIDDATA, "empty");
     if (IMG_isPNG(rw.get())) {
         if (!png_chunks_fit(rw.get())) return bad(D3DXERR_INVALIDDATA, "damaged (a chunk runs past the end)");
         kind = D3DXIFF_PNG;
@@ -120,8 +120,31 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR fileName, 
     if (!claimed_size(rw.get(), kind, claimedW, claimedH) || claimedW < 1 || claimedH < 1 ||
         claimedW > kGroessteSeite || claimedH > kGroessteSeite)
         return bad(D3DXERR_INVALIDDATA, "damaged (no sensible size in its header)");
-    SurfacePtr loaded(IMG_Load_RW(rw.get(), 0));
-    if (!loaded) return bad(D3DXERR_INVALIDDATA, std::string("damaged (") + IMG_GetError() + ")");
+    loaded.reset(IMG_Load_RW(rw.get(), 0));
+    if (!loaded) return bad(D3DXERR_INVALIDDATA, std::string("damaged (") + platform_quote(IMG_GetError()) + ")");
+    return S_OK;
+}
+
+}  // namespace
+
+SDL_Surface* platform_load_picture(const char* gamePath)
+{
+    SurfacePtr loaded;
+    D3DXIMAGE_FILEFORMAT kind;
+    return gamePath && SUCCEEDED(decode_picture(gamePath, loaded, kind)) ? loaded.release() : nullptr;
+}
+
+HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR fileName, UINT width, UINT height, UINT,
+                                     DWORD usage, D3DFORMAT format, D3DPOOL pool, DWORD filter, DWORD,
+                                     D3DCOLOR colorKey, D3DXIMAGE_INFO* srcInfo, PALETTEENTRY*,
+                                     IDirect3DTexture9** texture)
+{
+    if (!device || !fileName || !texture || (filter & 0xFF) != D3DX_FILTER_NONE ||
+        (format != D3DFMT_UNKNOWN && format != D3DFMT_A8R8G8B8))
+        return D3DERR_INVALIDCALL;
+    SurfacePtr loaded;
+    D3DXIMAGE_FILEFORMAT kind;
+    if (const HRESULT hr = decode_picture(fileName, loaded, kind); FAILED(hr)) return hr;
     SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) return D3DXERR_INVALIDDATA;
 

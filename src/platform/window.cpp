@@ -1,4 +1,5 @@
 // The one game window, the window messages and the start dialog, on SDL2.
+#include "platform/data_files.h"
 #include "platform/desktop.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -10,7 +11,6 @@
 #include "platform/window_internal.h"
 #include "platform/start_dialog.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -482,8 +482,7 @@ HMODULE GetModuleHandleA(LPCSTR) { return &g_instance; }
 HICON LoadIconA(HINSTANCE, LPCSTR) {
     // The only icon is the game's own.
     if (!g_icon) {
-        SDL_Surface* s = nullptr;
-        if (!platform_data_dir().empty()) s = IMG_Load((platform_data_dir() + "/program/icon_32.png").c_str());
+        SDL_Surface* s = platform_load_picture("program/icon_32.png");
         if (!s) return nullptr;
         g_icon = new HICON__{s};
     }
