@@ -2,7 +2,7 @@
 # Usage: tromsel_setup BUILD_DIR BUILD_TYPE
 
 TROMSEL_PACKAGES="build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   fluidsynth fluid-soundfont-gm lame
   libgtest-dev libgmock-dev libbenchmark-dev
