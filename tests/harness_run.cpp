@@ -7,8 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-GameRun RunGame(const std::string& args, const std::string& env) {
-    const std::string cmd = env + (env.empty() ? "" : " ") + "'" TROMSEL_BINARY "' " + args + " 2>&1";
+GameRun RunGame(const std::string& args, const std::string& env, int seconds) {
+    const std::string cmd = env + (env.empty() ? "" : " ") + "timeout -k 5 " + std::to_string(seconds) +
+                            " '" TROMSEL_BINARY "' " + args + " 2>&1";
     GameRun run;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return run;

@@ -4,12 +4,13 @@
 #include <string>
 
 struct GameRun {
-    int status = -1;  // exit status, or -1 when it did not exit normally
+    int status = -1;  // exit status, or -1 when it did not exit normally; 124 when it ran out of time
     std::string output;  // standard output and error together
 };
 
-// args are appended to the binary's path as they stand (shell words); env is put in front.
-GameRun RunGame(const std::string& args, const std::string& env = "");
+// args are appended to the binary's path as they stand (shell words); env is put in front. A run
+// still going after seconds is ended: a hang fails its test instead of holding up the suite.
+GameRun RunGame(const std::string& args, const std::string& env = "", int seconds = 600);
 
 // A fresh, empty directory for a test's files, of this test process alone.
 std::string TestDir(const std::string& name);
