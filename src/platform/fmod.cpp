@@ -134,7 +134,10 @@ FSOUND_SAMPLE* FSOUND_Sample_Load(int, const char* path, unsigned mode, int memL
         platform_report_bad_file("sound", path, why);
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    // Closed here: the mixer does not close it on every failure it is told to.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
     if (!chunk) {
         platform_report_bad_file("sound", path, "damaged (" + platform_quote(Mix_GetError()) + ")");
         return nullptr;
