@@ -73,7 +73,8 @@ std::size_t Count(std::string text, std::string what)
     return n;
 }
 
-enum class Schaden { Fehlt, Halb };
+// Missing, cut to half its size, or a picture of a single pixel (smaller than any frame).
+enum class Schaden { Fehlt, Halb, Winzig };
 
 // A copy of the data folder with the one file damaged, and a run of the game on it.
 GameRun RunDamaged(const std::string& datei, Schaden schaden, fs::path& trace)
@@ -84,8 +85,14 @@ GameRun RunDamaged(const std::string& datei, Schaden schaden, fs::path& trace)
     const fs::path file = data / datei;
     if (schaden == Schaden::Fehlt) {
         fs::remove(file);
-    } else {
+    } else if (schaden == Schaden::Halb) {
         fs::resize_file(file, fs::file_size(file) / 2);
+    } else {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0xFF808080u);
+        fs::remove(file);
+        IMG_SavePNG(s, file.c_str());
+        SDL_FreeSurface(s);
     }
     std::ofstream(dir + "/in.txt") << kScript;
     trace = fs::path(dir) / "trace.txt";
@@ -146,6 +153,21 @@ TEST(DamagedDataReport, EachBadFileIsNamedOnce)
             EXPECT_EQ(run.output.find(f.datei), std::string::npos) << run.output;
         }
         EXPECT_EQ(run.output.find("[Error] "), std::string::npos) << "the error report is echoed\n" << run.output;
+    }
+}
+
+// The hero's picture, missing, damaged or too small for one frame, is the one line the run
+// writes, and that line names it: the figure set up on it has no frames, and what the game
+// would say about each of its states says nothing more.
+TEST(DamagedDataReport, ABadHeroPictureIsOneLineNamingIt)
+{
+    for (Schaden schaden : {Schaden::Fehlt, Schaden::Halb, Schaden::Winzig}) {
+        SCOPED_TRACE(schaden == Schaden::Fehlt ? "missing" : schaden == Schaden::Halb ? "cut to half" : "one pixel");
+        fs::path trace;
+        const GameRun run = RunDamaged("bilder/tromsel_walk.png", schaden, trace);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        EXPECT_NE(run.output.find("bilder/tromsel_walk.png"), std::string::npos) << run.output;
     }
 }
 

@@ -53,6 +53,7 @@ std::string platform_resolve_path(const char* gamePath) {
 namespace {
 
 bool g_failNextRename = false;
+bool g_badFileReportedLast = false;
 std::string g_userDirOverride;
 
 enum class WriteResult { Written, FolderNotWritable, Failed };
@@ -133,6 +134,7 @@ bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& da
 
 bool platform_read_file(const std::string& path, std::size_t maxSize, std::vector<std::uint8_t>& data,
                         std::string& why) {
+    g_badFileReportedLast = false;
     data.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
@@ -201,9 +203,12 @@ std::string platform_quote(const std::string& text) {
 
 void platform_report_bad_file(const char* kind, const char* gamePath, const std::string& why) {
     static std::set<std::string> reported;
+    g_badFileReportedLast = true;
     if (!gamePath || !*gamePath || !reported.insert(gamePath).second) return;
     std::fprintf(stderr, "tromsel: the %s \"%s\" could not be loaded: %s\n", kind, gamePath, why.c_str());
 }
+
+bool platform_bad_file_reported_last() { return g_badFileReportedLast; }
 
 bool platform_write_game_file(const char* gamePath, const void* data, std::size_t size) {
     if (!gamePath || !*gamePath || fs::path(gamePath).is_absolute()) return false;

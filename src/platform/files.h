@@ -25,6 +25,9 @@ std::string platform_quote(const std::string& text);
 // Tells the player on stderr that a game file could not be used ("picture", "sound"; why: "not
 // found", "damaged ..."), once per file and run: the game retries some files on every level.
 void platform_report_bad_file(const char* kind, const char* gamePath, const std::string& why);
+// True from such a report until the next file is read: what the game's own error reports say
+// meanwhile is about that file, and stays off stderr (one line per bad file).
+bool platform_bad_file_reported_last();
 
 // The player's own folder for files the game writes (SDL's per-user data path), or empty.
 std::string platform_user_data_dir();
