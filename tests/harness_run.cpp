@@ -1,6 +1,7 @@
 #include "harness_run.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -42,4 +43,12 @@ std::string WritableDataDir(const std::string& testDir) {
             fs::create_symlink(entry.path(), to);
     }
     return target.string();
+}
+
+std::size_t CountInOutput(std::string output, std::string what) {
+    for (std::string* s : {&output, &what})
+        for (char& c : *s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::size_t n = 0;
+    for (std::size_t at = output.find(what); at != std::string::npos; at = output.find(what, at + 1)) ++n;
+    return n;
 }

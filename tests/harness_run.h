@@ -1,6 +1,7 @@
 // Runs the game binary as a child process, for end-to-end tests through the harness.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 struct GameRun {
@@ -19,3 +20,7 @@ std::string TestDir(const std::string& name);
 // music of the built data folder linked in (a saved game left there by a run by hand is not),
 // the folders themselves new.
 std::string WritableDataDir(const std::string& testDir);
+
+// How often a text occurs in a run's output, letter case aside (the game asks for "musik/" and
+// "Musik/").
+std::size_t CountInOutput(std::string output, std::string what);

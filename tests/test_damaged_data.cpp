@@ -63,16 +63,6 @@ bool PlayedInLevel(const fs::path& trace)
     return false;
 }
 
-// How often a text occurs, letter case aside (the game asks for "musik/" and "Musik/").
-std::size_t Count(std::string text, std::string what)
-{
-    for (std::string* s : {&text, &what})
-        for (char& c : *s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 // Missing, cut to half its size, or a picture of a single pixel (smaller than any frame).
 enum class Schaden { Fehlt, Halb, Winzig };
 
@@ -112,7 +102,7 @@ protected:
         EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
         EXPECT_TRUE(PlayedInLevel(trace)) << "level 40 was played on\n" << run.output;
-        EXPECT_LE(Count(run.output, "\"" + GetParam() + "\""), 1u) << "a bad file is named once\n" << run.output;
+        EXPECT_LE(CountInOutput(run.output, "\"" + GetParam() + "\""), 1u) << "a bad file is named once\n" << run.output;
     }
 };
 
@@ -148,7 +138,7 @@ TEST(DamagedDataReport, EachBadFileIsNamedOnce)
         const GameRun run = RunDamaged(f.datei, f.schaden, trace);
         EXPECT_EQ(run.status, 0) << run.output;
         if (f.meldung) {
-            EXPECT_EQ(Count(run.output, f.meldung), 1u) << run.output;
+            EXPECT_EQ(CountInOutput(run.output, f.meldung), 1u) << run.output;
         } else {
             EXPECT_EQ(run.output.find(f.datei), std::string::npos) << run.output;
         }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -113,15 +112,6 @@ void MakeHostile(const fs::path& file, Hostile h)
     }
 }
 
-std::size_t Count(std::string text, std::string what)
-{
-    for (std::string* s : {&text, &what})
-        for (char& c : *s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 class HostileFile : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(HostileFile, IsRefusedWithOneMessageWithoutHangingOrCrashing)
@@ -138,9 +128,9 @@ TEST_P(HostileFile, IsRefusedWithOneMessageWithoutHangingOrCrashing)
                                         dir.string() + "/config",
                                     kSeconds);
         EXPECT_EQ(run.status, kind.status) << run.output;
-        EXPECT_EQ(Count(run.output, kind.named), 1u) << "named once\n" << run.output;
+        EXPECT_EQ(CountInOutput(run.output, kind.named), 1u) << "named once\n" << run.output;
         if (std::string(kind.name) != "SavedGame") {
-            EXPECT_EQ(Count(run.output, Reason(h)), 1u) << "says why\n" << run.output;
+            EXPECT_EQ(CountInOutput(run.output, Reason(h)), 1u) << "says why\n" << run.output;
         }
         EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
