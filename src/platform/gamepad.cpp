@@ -121,7 +121,8 @@ void add_mappings(const std::string& db) {
         std::fprintf(stderr, "tromsel: the controller mappings '%s' are cut after their first %d lines\n", db.c_str(),
                      kMappingLines);
     if (SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(end)), 1) < 0)
-        std::fprintf(stderr, "tromsel: cannot read the controller mappings '%s' (%s)\n", db.c_str(), SDL_GetError());
+        std::fprintf(stderr, "tromsel: cannot read the controller mappings '%s' (%s)\n", db.c_str(),
+                     platform_quote(SDL_GetError()).c_str());
 }
 
 }  // namespace
