@@ -4,6 +4,7 @@
 #include "gfx/directx_interface.h"
 #include "harness_run.h"
 #include "platform/d3dx9.h"
+#include "platform/data_files.h"
 #include "platform/window_internal.h"
 
 #include <SDL.h>
@@ -244,6 +245,26 @@ TEST_F(DamagedPicture, HeadersClaimingHugeSidesAreRefused)
         Write("gross.bin", bytes);
         EXPECT_EQ(Load("gross.bin"), D3DXERR_INVALIDDATA) << f.from << " at " << f.offset;
     }
+}
+
+// The start dialog's picture and the window icon come through the same checked loader as the
+// textures: the intact pictures load with their colours, a damaged one is refused.
+TEST_F(DamagedPicture, PicturesBesideTheTexturesAreCheckedTheSameWay)
+{
+    for (const char* name : {"gut.png", "gut.bmp"}) {
+        SDL_Surface* s = platform_load_picture((std::string("bilder/") + name).c_str());
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(s->w, 8);
+        EXPECT_EQ(s->h, 4);
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRGBA(*static_cast<const Uint32*>(s->pixels), s->format, &r, &g, &b, &a);
+        EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{30, 60, 90, 255})) << name;
+        SDL_FreeSurface(s);
+    }
+    std::string png = Bytes("gut.png");
+    png.insert(33, std::string("\x00\x08\x00\x06" "bKGD\x00\xff\x00\xff\x00\xff", 14));
+    Write("lang2.png", png);
+    EXPECT_EQ(platform_load_picture("bilder/lang2.png"), nullptr);
 }
 
 }  // namespace
