@@ -247,6 +247,18 @@ TEST_F(DamagedPicture, HeadersClaimingHugeSidesAreRefused)
     }
 }
 
+// A wrong checksum in a chunk the picture can do without: libpng would warn on stderr and go
+// on; the picture loads, and the warning stays with the loader.
+TEST_F(DamagedPicture, AChunkWithAWrongChecksumLoadsWithoutAWord)
+{
+    std::string png = Bytes("gut.png");
+    png.insert(33, std::string("\x00\x00\x00\x05" "tEXtab\x00cd" "\x00\x00\x00\x00", 17));
+    Write("pruefsumme.png", png);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Load("pruefsumme.png"), S_OK);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 // The start dialog's picture and the window icon come through the same checked loader as the
 // textures: the intact pictures load with their colours, a damaged one is refused.
 TEST_F(DamagedPicture, PicturesBesideTheTexturesAreCheckedTheSameWay)

@@ -141,4 +141,25 @@ TEST_P(HostileFile, IsRefusedWithOneMessageWithoutHangingOrCrashing)
 INSTANTIATE_TEST_SUITE_P(EachKind, HostileFile, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
+// SDL takes a mapping in a time growing with those before it: 50 000 lines held up the start for
+// 20 seconds. The first 5000 are read, and the player is told the rest was left out.
+TEST(HostileControllerMappings, ALongFileIsCutWithAWord)
+{
+    const fs::path dir = TestDir("hostile_mappings");
+    fs::create_directories(dir / "config" / "tromsel");
+    std::ofstream db(dir / "config" / "tromsel" / "gamecontrollerdb.txt");
+    for (int i = 0; i < 6000; ++i) {
+        char guid[33];
+        std::snprintf(guid, sizeof guid, "03%030x", i);
+        db << guid << ",Pad " << i << ",a:b0,b:b1,x:b2,y:b3,leftx:a0,lefty:a1,platform:Linux,\n";
+    }
+    db.close();
+    const GameRun run = RunGame("--window --frames 30",
+                                "XDG_DATA_HOME=" + dir.string() + "/user XDG_CONFIG_HOME=" + dir.string() + "/config",
+                                kSeconds);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(CountInOutput(run.output, "gamecontrollerdb.txt' are cut after their first 5000 lines"), 1u) << run.output;
+    fs::remove_all(dir);
+}
+
 }  // namespace
