@@ -252,7 +252,7 @@ TEST_F(DamagedPicture, HeadersClaimingHugeSidesAreRefused)
 TEST_F(DamagedPicture, AChunkWithAWrongChecksumLoadsWithoutAWord)
 {
     std::string png = Bytes("gut.png");
-    png.insert(33, std::string("\x00\x00\x00\x05" "tEXtab\x00cd" "\x00\x00\x00\x00", 17));
+    png.insert(33, std::string("\x00\x00\x00\x05" "tEXtab" "\x00" "cd" "\x00\x00\x00\x00", 17));
     Write("pruefsumme.png", png);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Load("pruefsumme.png"), S_OK);
