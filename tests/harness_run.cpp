@@ -1,14 +1,16 @@
 #include "harness_run.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
-GameRun RunGame(const std::string& args, const std::string& env) {
-    const std::string cmd = env + (env.empty() ? "" : " ") + "'" TROMSEL_BINARY "' " + args + " 2>&1";
+GameRun RunGame(const std::string& args, const std::string& env, int seconds) {
+    const std::string cmd = env + (env.empty() ? "" : " ") + "timeout -k 5 " + std::to_string(seconds) +
+                            " '" TROMSEL_BINARY "' " + args + " 2>&1";
     GameRun run;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return run;
@@ -41,4 +43,12 @@ std::string WritableDataDir(const std::string& testDir) {
             fs::create_symlink(entry.path(), to);
     }
     return target.string();
+}
+
+std::size_t CountInOutput(std::string output, std::string what) {
+    for (std::string* s : {&output, &what})
+        for (char& c : *s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::size_t n = 0;
+    for (std::size_t at = output.find(what); at != std::string::npos; at = output.find(what, at + 1)) ++n;
+    return n;
 }

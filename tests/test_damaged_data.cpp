@@ -4,6 +4,7 @@
 #include "gfx/directx_interface.h"
 #include "harness_run.h"
 #include "platform/d3dx9.h"
+#include "platform/data_files.h"
 #include "platform/window_internal.h"
 
 #include <SDL.h>
@@ -63,17 +64,8 @@ bool PlayedInLevel(const fs::path& trace)
     return false;
 }
 
-// How often a text occurs, letter case aside (the game asks for "musik/" and "Musik/").
-std::size_t Count(std::string text, std::string what)
-{
-    for (std::string* s : {&text, &what})
-        for (char& c : *s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
-enum class Schaden { Fehlt, Halb };
+// Missing, cut to half its size, or a picture of a single pixel (smaller than any frame).
+enum class Schaden { Fehlt, Halb, Winzig };
 
 // A copy of the data folder with the one file damaged, and a run of the game on it.
 GameRun RunDamaged(const std::string& datei, Schaden schaden, fs::path& trace)
@@ -84,8 +76,14 @@ GameRun RunDamaged(const std::string& datei, Schaden schaden, fs::path& trace)
     const fs::path file = data / datei;
     if (schaden == Schaden::Fehlt) {
         fs::remove(file);
-    } else {
+    } else if (schaden == Schaden::Halb) {
         fs::resize_file(file, fs::file_size(file) / 2);
+    } else {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, 0xFF808080u);
+        fs::remove(file);
+        IMG_SavePNG(s, file.c_str());
+        SDL_FreeSurface(s);
     }
     std::ofstream(dir + "/in.txt") << kScript;
     trace = fs::path(dir) / "trace.txt";
@@ -105,7 +103,7 @@ protected:
         EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
         EXPECT_TRUE(PlayedInLevel(trace)) << "level 40 was played on\n" << run.output;
-        EXPECT_LE(Count(run.output, "\"" + GetParam() + "\""), 1u) << "a bad file is named once\n" << run.output;
+        EXPECT_LE(CountInOutput(run.output, "\"" + GetParam() + "\""), 1u) << "a bad file is named once\n" << run.output;
     }
 };
 
@@ -158,11 +156,26 @@ TEST(DamagedDataReport, EachBadFileIsNamedOnce)
         const GameRun run = RunDamaged(f.datei, f.schaden, trace);
         EXPECT_EQ(run.status, 0) << run.output;
         if (f.meldung) {
-            EXPECT_EQ(Count(run.output, f.meldung), 1u) << run.output;
+            EXPECT_EQ(CountInOutput(run.output, f.meldung), 1u) << run.output;
         } else {
             EXPECT_EQ(run.output.find(f.datei), std::string::npos) << run.output;
         }
         EXPECT_EQ(run.output.find("[Error] "), std::string::npos) << "the error report is echoed\n" << run.output;
+    }
+}
+
+// The hero's picture, missing, damaged or too small for one frame, is the one line the run
+// writes, and that line names it: the figure set up on it has no frames, and what the game
+// would say about each of its states says nothing more.
+TEST(DamagedDataReport, ABadHeroPictureIsOneLineNamingIt)
+{
+    for (Schaden schaden : {Schaden::Fehlt, Schaden::Halb, Schaden::Winzig}) {
+        SCOPED_TRACE(schaden == Schaden::Fehlt ? "missing" : schaden == Schaden::Halb ? "cut to half" : "one pixel");
+        fs::path trace;
+        const GameRun run = RunDamaged("bilder/tromsel_walk.png", schaden, trace);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        EXPECT_NE(run.output.find("bilder/tromsel_walk.png"), std::string::npos) << run.output;
     }
 }
 
@@ -249,6 +262,38 @@ TEST_F(DamagedPicture, HeadersClaimingHugeSidesAreRefused)
         Write("gross.bin", bytes);
         EXPECT_EQ(Load("gross.bin"), D3DXERR_INVALIDDATA) << f.from << " at " << f.offset;
     }
+}
+
+// A wrong checksum in a chunk the picture can do without: libpng would warn on stderr and go
+// on; the picture loads, and the warning stays with the loader.
+TEST_F(DamagedPicture, AChunkWithAWrongChecksumLoadsWithoutAWord)
+{
+    std::string png = Bytes("gut.png");
+    png.insert(33, std::string("\x00\x00\x00\x05" "tEXtab" "\x00" "cd" "\x00\x00\x00\x00", 17));
+    Write("pruefsumme.png", png);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Load("pruefsumme.png"), S_OK);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+// The start dialog's picture and the window icon come through the same checked loader as the
+// textures: the intact pictures load with their colours, a damaged one is refused.
+TEST_F(DamagedPicture, PicturesBesideTheTexturesAreCheckedTheSameWay)
+{
+    for (const char* name : {"gut.png", "gut.bmp"}) {
+        SDL_Surface* s = platform_load_picture((std::string("bilder/") + name).c_str());
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(s->w, 8);
+        EXPECT_EQ(s->h, 4);
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRGBA(*static_cast<const Uint32*>(s->pixels), s->format, &r, &g, &b, &a);
+        EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{30, 60, 90, 255})) << name;
+        SDL_FreeSurface(s);
+    }
+    std::string png = Bytes("gut.png");
+    png.insert(33, std::string("\x00\x08\x00\x06" "bKGD\x00\xff\x00\xff\x00\xff", 14));
+    Write("lang2.png", png);
+    EXPECT_EQ(platform_load_picture("bilder/lang2.png"), nullptr);
 }
 
 }  // namespace

@@ -60,9 +60,9 @@ TEST_F(Figur, StatusRangesThePictureCannotShowAreReportedAndStored)
     for (const Fall& fall : faelle) {
         CFigur f;
         Aufstellen(f, 400, 200, BEW_WAAGRECHT);
-        testing::internal::CaptureStderr();
+        platform_debug_reports().clear();  // stderr has a repeated line only once
         f.SetStatusBereich(fall.status, fall.erstes, fall.letztes, 70, 0.5f);
-        const std::string meldung = testing::internal::GetCapturedStderr();
+        const std::string meldung = platform_debug_reports();
         EXPECT_EQ(meldung.find("CFigur::SetStatusBereich SetStatusBereich ist nicht Okey") != std::string::npos,
                   fall.gemeldet)
             << fall.erstes << " .. " << fall.letztes << ": " << meldung;
@@ -76,9 +76,9 @@ TEST_F(Figur, StatusRangesThePictureCannotShowAreReportedAndStored)
     // A status beyond the table is refused, not written past it.
     CFigur f;
     Aufstellen(f, 400, 200, BEW_WAAGRECHT);
-    testing::internal::CaptureStderr();
+    platform_debug_reports().clear();
     f.SetStatusBereich(FIGUR_STATUS_ANZAHL, 0, 3, 50, 0.0f);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("CFigur::SetStatusBereich"), std::string::npos);
+    EXPECT_NE(platform_debug_reports().find("CFigur::SetStatusBereich"), std::string::npos);
     EXPECT_FALSE(f.SetStatus(FIGUR_STATUS_ANZAHL));
     EXPECT_EQ(f.i_Status, FIGUR_ERSCHEINT);
 }

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/harness.h"
+#include "platform/settings.h"
 #include "platform/win32.h"
 #include "platform/window_internal.h"
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -162,6 +164,49 @@ TEST(Files, GamePathsMatchEachComponentRegardlessOfCase) {
     EXPECT_EQ(platform_resolve_path(""), std::string());
     platform_set_data_dir("");
     fs::remove_all(dir);
+}
+
+// A file is read up to its limit and no further, also where its size says nothing (/proc);
+// the limit holds for a file exactly that long.
+TEST(Files, ReadsARegularFileUpToItsLimit) {
+    const fs::path dir = fs::temp_directory_path() / ("tromsel_read_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "zehn") << "0123456789";
+    std::vector<std::uint8_t> data;
+    std::string why;
+    EXPECT_TRUE(platform_read_file((dir / "zehn").string(), 10, data, why)) << why;
+    EXPECT_EQ(std::string(data.begin(), data.end()), "0123456789");
+    EXPECT_FALSE(platform_read_file((dir / "zehn").string(), 9, data, why));
+    EXPECT_EQ(why, "larger than 9 bytes");
+    EXPECT_TRUE(data.empty());
+    EXPECT_FALSE(platform_read_file((dir / "fehlt").string(), 10, data, why));
+    EXPECT_EQ(why, "not found");
+    // Size 0 in its status, yet it holds lines.
+    ASSERT_TRUE(platform_read_file("/proc/self/status", 1 << 20, data, why)) << why;
+    EXPECT_NE(std::string(data.begin(), data.end()).find("Name:"), std::string::npos);
+    EXPECT_FALSE(platform_read_file("/proc/self/status", 16, data, why));
+    EXPECT_EQ(why, "larger than 16 bytes");
+    fs::remove_all(dir);
+}
+
+// Outside input in a message: at most 80 characters, bytes that do not print escaped.
+TEST(Files, MessagesQuoteOutsideInputShortAndEscaped) {
+    EXPECT_EQ(platform_quote("volume=loud"), "volume=loud");
+    EXPECT_EQ(platform_quote(std::string("a\x01\xff\n\\b", 6)), "a\\x01\\xff\\x0a\\x5cb");
+    EXPECT_EQ(platform_quote(std::string(50'000'000, 'x')), std::string(80, 'x') + "...");
+
+    // As the settings and the input script quote a line or word of 10 MB of binary bytes.
+    const std::string huge(10'000'000, '\x07');
+    Settings settings;
+    std::istringstream settingsText("volume=" + huge);
+    std::string error;
+    EXPECT_FALSE(parse_settings(settingsText, settings, error));
+    EXPECT_LT(error.size(), 400u);
+    EXPECT_NE(error.find("volume=\\x07\\x07"), std::string::npos) << error;
+    InputScript script;
+    EXPECT_FALSE(Parse("10 down " + huge + "\n", script, error));
+    EXPECT_LT(error.size(), 400u);
+    EXPECT_EQ(error.find('\x07'), std::string::npos);
 }
 
 TEST(Clock, VirtualClockAdvancesExactlyOneSixtiethPerFrame) {

@@ -124,6 +124,63 @@ TEST_F(SoundTest, LoadsWavAndMp3AndGivesNullForMissingOrBadFilesNamingEachOnce) 
     }
 }
 
+// A WAV file's bytes: format, channels, rate, bits, the data size it claims and the bytes of
+// data it holds; extra chunks go before the format.
+std::string WavBytes(int format, int channels, std::uint32_t rate, int bits, std::uint32_t claimed, std::uint32_t held,
+                     const std::string& before = "") {
+    auto le = [](std::uint32_t v, int bytes) {
+        std::string b;
+        for (int i = 0; i < bytes; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return b;
+    };
+    const int align = channels * bits / 8;
+    return "RIFF" + le(36 + claimed, 4) + "WAVE" + before + "fmt " + le(16, 4) + le(format, 2) + le(channels, 2) +
+           le(rate, 4) + le(rate * align, 4) + le(align, 2) + le(bits, 2) + "data" + le(claimed, 4) +
+           std::string(held, '\x40');
+}
+
+// The header is checked before the mixer sees a sound: what the game ships (PCM, mono or
+// stereo, 8 or 16 bits, 8 to 48 kHz, up to a minute) loads, even cut short; anything else is
+// refused with its reason, a long sound at a low rate above all (the mixer's converter breaks
+// on it).
+TEST_F(SoundTest, WavHeadersAreCheckedBeforeTheMixerSeesThem) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* refused;  // null: loads
+    } cases[] = {
+        {"8 bits mono 8 kHz", WavBytes(1, 1, 8000, 8, 800, 800), nullptr},
+        {"16 bits stereo 48 kHz", WavBytes(1, 2, 48000, 16, 800, 800), nullptr},
+        {"cut short", WavBytes(1, 1, 22050, 16, 44100, 1000), nullptr},
+        {"a list chunk first", WavBytes(1, 1, 22050, 16, 800, 800, std::string("LIST\x03\0\0\0abc\0", 12)), nullptr},
+        {"a minute and more", WavBytes(1, 1, 8000, 8, 8000 * 61, 1000), "longer than 60 seconds"},
+        {"claims 4 GiB", WavBytes(1, 1, 8000, 8, 0xFFFFFFF0u, 1000), "longer than 60 seconds"},
+        {"float samples", WavBytes(3, 1, 44100, 32, 800, 800), "not an uncompressed PCM sound"},
+        {"24 bits", WavBytes(1, 1, 44100, 24, 800, 800), "a format the game does not play"},
+        {"six channels", WavBytes(1, 6, 44100, 16, 800, 800), "a format the game does not play"},
+        {"192 kHz", WavBytes(1, 2, 192000, 16, 800, 800), "a format the game does not play"},
+        {"no channels", WavBytes(1, 0, 44100, 16, 800, 800), "a format the game does not play"},
+        {"a chunk past the end", WavBytes(1, 1, 22050, 16, 800, 800, std::string("LIST\xff\xff\0\0", 8)),
+         "a chunk runs past the end"},
+        {"no data", WavBytes(1, 1, 22050, 16, 0, 0).substr(0, 36), "no sound data"},
+        {"an Ogg file", "OggS" + std::string(100, '\0'), "not a WAV or MP3 sound"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string("Sound/kopf_") + std::to_string(&c - cases) + ".wav";
+        std::ofstream(fs::path(s_dir) / path, std::ios::binary) << c.bytes;
+        testing::internal::CaptureStderr();
+        FSOUND_SAMPLE* sample = FSOUND_Sample_Load(FSOUND_UNMANAGED, path.c_str(), FSOUND_LOOP_OFF, 0);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sample != nullptr, c.refused == nullptr) << told;
+        if (c.refused) {
+            EXPECT_NE(told.find("\"" + path + "\" could not be loaded: "), std::string::npos) << told;
+            EXPECT_NE(told.find(c.refused), std::string::npos) << told;
+        }
+        FSOUND_Sample_Free(sample);
+    }
+}
+
 // Every file the screens load, spelt as they spell it ("musik/" and "Musik/").
 TEST_F(SoundTest, EveryGameSoundLoadsFromTheDataDirectory) {
     const char* const paths[] = {

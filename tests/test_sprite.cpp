@@ -676,9 +676,10 @@ TEST_F(SpriteDevice, FailedLoadKeepsTheOldFramesAndReports)
     ASSERT_TRUE(s.LoadSprite2D(50, 50, "bilder/frames_200x100.png", kKey));
     s.SetFrame(5);
     s.SetPosition(30, 40);
-    ::testing::internal::CaptureStderr();
+    // Reported to the debugger output; stderr has the loader's one line naming the file.
+    platform_debug_reports().clear();
     EXPECT_FALSE(s.LoadSprite2D(20, 30, "bilder/fehlt.png", kKey));
-    const std::string out = ::testing::internal::GetCapturedStderr();
+    const std::string out = platform_debug_reports();
     EXPECT_NE(out.find("ERROR IN:DirectxMaterial::LoadMaterial (Fehler beim Laden der Textur)\n"), std::string::npos);
     EXPECT_NE(out.find("ERROR IN:DirectxMaterial::LoadSprite2D (Fehler bei Laden der Grafik\n"), std::string::npos);
     EXPECT_EQ(s.i_NumFrames, 8u);
@@ -809,10 +810,10 @@ TEST_F(SpriteDevice, WithoutATextureThereAreNoCirclesToMeet)
     ASSERT_TRUE(good.LoadSprite2D(40, 40, "bilder/scheibe_40x40.png", kKey));
     ASSERT_TRUE(good.SetKollision(70.0f, false));
     ASSERT_TRUE(broken.LoadSprite2D(40, 40, "bilder/scheibe_40x40.png", kKey));
-    ::testing::internal::CaptureStderr();
+    platform_debug_reports().clear();
     broken.LoadSprite2D(40, 40, "bilder/fehlt.png", kKey);
     EXPECT_FALSE(broken.SetKollision(70.0f, false));
-    const std::string out = ::testing::internal::GetCapturedStderr();
+    const std::string out = platform_debug_reports();
     EXPECT_NE(out.find("ERROR IN:Sprite2D::SetKollision (Fehler Locken der Textur)\n"), std::string::npos) << out;
     ASSERT_NE(broken.p_Kollision, nullptr);
     for (int mode : {0, 1, 2, 5}) {

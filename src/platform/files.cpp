@@ -41,16 +41,19 @@ std::string platform_resolve_path(const char* gamePath) {
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <set>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 bool g_failNextRename = false;
+bool g_badFileReportedLast = false;
 std::string g_userDirOverride;
 
 enum class WriteResult { Written, FolderNotWritable, Failed };
@@ -113,18 +116,23 @@ WriteResult write_atomically(const fs::path& target, const void* data, std::size
     return WriteResult::Written;
 }
 
+const char* not_a_file(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder, not a file";
+    if (S_ISFIFO(mode)) return "a pipe, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
+    if (S_ISSOCK(mode)) return "a socket, not a file";
+    return "not a regular file";
+}
+
+std::string size_text(std::size_t bytes) {
+    if (bytes >= (std::size_t(1) << 20) && bytes % (std::size_t(1) << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
 bool read_whole(const fs::path& path, std::vector<std::uint8_t>& data, std::size_t maxSize) {
-    std::error_code ec;
-    if (path.empty() || !fs::is_regular_file(path, ec)) return false;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > maxSize) return false;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    data.resize(static_cast<std::size_t>(size));
-    const std::size_t n = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f);
-    std::fclose(f);
-    data.resize(n);
-    return true;
+    std::string why;
+    return !path.empty() && platform_read_file(path.string(), maxSize, data, why);
 }
 
 // Renames a damaged copy to the first free "NAME.damaged-N", never over another file, and says
@@ -175,11 +183,83 @@ bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& da
     return false;
 }
 
+bool platform_read_file(const std::string& path, std::size_t maxSize, std::vector<std::uint8_t>& data,
+                        std::string& why) {
+    g_badFileReportedLast = false;
+    data.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = errno == ENOENT ? "not found" : std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok) why = std::strerror(errno);
+    if (ok && !S_ISREG(st.st_mode)) {
+        why = not_a_file(st.st_mode);
+        ok = false;
+    }
+    if (ok && static_cast<std::uint64_t>(st.st_size) > maxSize) {
+        why = "larger than " + size_text(maxSize);
+        ok = false;
+    }
+    // The size is only a hint (a file still being written, /proc): read up to one byte beyond
+    // the limit, and refuse the file when that byte is there.
+    if (ok) {
+        data.resize(static_cast<std::size_t>(st.st_size) + 1);
+        std::size_t done = 0;
+        for (;;) {
+            if (done == data.size()) {
+                if (done > maxSize) break;
+                data.resize(std::min(maxSize + 1, done * 2 + 4096));
+            }
+            const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = std::strerror(errno);
+                ok = false;
+                break;
+            }
+            if (n == 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        data.resize(done);
+        if (ok && done > maxSize) {
+            why = "larger than " + size_text(maxSize);
+            ok = false;
+        }
+    }
+    ::close(fd);
+    if (!ok) data.clear();
+    return ok;
+}
+
+std::string platform_quote(const std::string& text) {
+    constexpr std::size_t kQuoted = 80;
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == kQuoted) return out + "...";
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
 void platform_report_bad_file(const char* kind, const char* gamePath, const std::string& why) {
     static std::set<std::string> reported;
+    g_badFileReportedLast = true;
     if (!gamePath || !*gamePath || !reported.insert(gamePath).second) return;
     std::fprintf(stderr, "tromsel: the %s \"%s\" could not be loaded: %s\n", kind, gamePath, why.c_str());
 }
+
+bool platform_bad_file_reported_last() { return g_badFileReportedLast; }
 
 bool platform_write_game_file(const char* gamePath, const void* data, std::size_t size) {
     if (!gamePath || !*gamePath || fs::path(gamePath).is_absolute()) return false;

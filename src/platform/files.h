@@ -12,9 +12,23 @@ std::string platform_resolve_path(const char* gamePath);
 #include <functional>
 #include <vector>
 
+// Reads a whole file the game takes in (settings, scripts, pictures, sounds, fonts, the saved
+// game). It is opened without blocking, so that a FIFO in its place cannot hang the game, and
+// taken only when it is a regular file of at most maxSize bytes: a device or an endless file
+// would be read until memory runs out. False, with why the file was refused, otherwise.
+bool platform_read_file(const std::string& path, std::size_t maxSize, std::vector<std::uint8_t>& data,
+                        std::string& why);
+
+// Outside input (a settings line, a script word) as a message may quote it: at most about 80
+// characters, each byte that does not print written as \xNN.
+std::string platform_quote(const std::string& text);
+
 // Tells the player on stderr that a game file could not be used ("picture", "sound"; why: "not
 // found", "damaged ..."), once per file and run: the game retries some files on every level.
 void platform_report_bad_file(const char* kind, const char* gamePath, const std::string& why);
+// True from such a report until the next file is read: what the game's own error reports say
+// meanwhile is about that file, and stays off stderr (one line per bad file).
+bool platform_bad_file_reported_last();
 
 // The player's own folder for files the game writes (SDL's per-user data path), or empty.
 std::string platform_user_data_dir();

@@ -9,9 +9,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 struct FSOUND_SAMPLE {
     Mix_Chunk* chunk = nullptr;
@@ -34,6 +38,65 @@ void trace(const char* what, const std::string& path = {}) {
     if (!g_trace) return;
     std::fprintf(g_trace, "%lld %s%s%s\n", platform_frame_number(), what, path.empty() ? "" : " ", path.c_str());
     std::fflush(g_trace);  // the game never shuts the library down: every line must already be out
+}
+
+// The sounds the game ships are WAV effects of a few seconds and MP3 music of a few minutes.
+constexpr std::size_t kSoundBytes = 8u << 20;
+// The mixer converts a whole sample to its own rate at once, and its converter breaks (a crash
+// inside it) on what a long WAV at a low rate grows to: nothing longer than a minute is taken.
+constexpr std::uint64_t kWavSeconds = 60;
+
+std::uint32_t le(const std::uint8_t* p, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
+    return v;
+}
+
+// A RIFF WAVE file as the game's are: uncompressed PCM, mono or stereo, 8 or 16 bits, 8 to
+// 48 kHz, its format before its data, its chunks inside the file. The data may be cut short
+// (what is there plays), but not claim to last longer than kWavSeconds.
+bool wav_fits(const std::vector<std::uint8_t>& b, std::string& why) {
+    const auto refuse = [&why](std::string text) {
+        why = std::move(text);
+        return false;
+    };
+    if (b.size() < 12 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return refuse("damaged (no WAVE header)");
+    bool haveFormat = false;
+    std::uint32_t bytesPerSecond = 0;
+    for (std::size_t pos = 12; pos + 8 <= b.size();) {
+        const std::uint8_t* chunk = b.data() + pos;
+        const std::uint64_t length = le(chunk + 4, 4);
+        if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!haveFormat) return refuse("damaged (its data comes before its format)");
+            if (length / bytesPerSecond > kWavSeconds)
+                return refuse("longer than " + std::to_string(kWavSeconds) + " seconds");
+            return true;
+        }
+        if (pos + 8 + length > b.size()) return refuse("damaged (a chunk runs past the end)");
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (length < 16) return refuse("damaged (format chunk too short)");
+            const std::uint32_t format = le(chunk + 8, 2), channels = le(chunk + 10, 2), rate = le(chunk + 12, 4),
+                                align = le(chunk + 20, 2), bits = le(chunk + 22, 2);
+            if (format != 1) return refuse("not an uncompressed PCM sound");
+            if (channels < 1 || channels > 2 || (bits != 8 && bits != 16) || rate < 8000 || rate > 48000 ||
+                align != channels * bits / 8)
+                return refuse("a format the game does not play (" + std::to_string(channels) + " channels, " +
+                             std::to_string(bits) + " bits, " + std::to_string(rate) + " Hz)");
+            haveFormat = true;
+            bytesPerSecond = rate * align;
+        }
+        pos += 8 + length + (length & 1);  // chunks are padded to an even length
+    }
+    return refuse("damaged (no sound data)");
+}
+
+// WAV by its header, MP3 by its tag or first frame: nothing else is handed to the mixer, which
+// would try its other decoders on anything.
+bool sound_fits(const std::vector<std::uint8_t>& b, std::string& why) {
+    if (b.size() >= 4 && std::memcmp(b.data(), "RIFF", 4) == 0) return wav_fits(b, why);
+    const bool mp3 = b.size() >= 3 && (std::memcmp(b.data(), "ID3", 3) == 0 || (b[0] == 0xFF && (b[1] & 0xE0) == 0xE0));
+    if (!mp3) why = "not a WAV or MP3 sound";
+    return mp3;
 }
 
 }  // namespace
@@ -65,9 +128,18 @@ FSOUND_SAMPLE* FSOUND_Sample_Load(int, const char* path, unsigned mode, int memL
         platform_report_bad_file("sound", path, "not found");
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (!platform_read_file(file, kSoundBytes, bytes, why) || !sound_fits(bytes, why)) {
+        platform_report_bad_file("sound", path, why);
+        return nullptr;
+    }
+    // Closed here: the mixer does not close it on every failure it is told to.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
     if (!chunk) {
-        platform_report_bad_file("sound", path, std::string("damaged (") + Mix_GetError() + ")");
+        platform_report_bad_file("sound", path, "damaged (" + platform_quote(Mix_GetError()) + ")");
         return nullptr;
     }
     auto* sample = new FSOUND_SAMPLE{chunk, (mode & FSOUND_LOOP_NORMAL) != 0, path};

@@ -1,5 +1,6 @@
 #include "platform/gamepad.h"
 
+#include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/window_internal.h"
 
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -95,6 +97,34 @@ void remove(SDL_JoystickID id) {
     g_pads.erase(it);
 }
 
+// The community's list of every known controller is about 2000 lines; SDL takes a mapping in a
+// time growing with those before it, so tens of thousands of lines would hold up the start for
+// many seconds.
+constexpr std::size_t kMappingBytes = 16u << 20;
+constexpr int kMappingLines = 5000;
+
+void add_mappings(const std::string& db) {
+    std::error_code ec;
+    if (!std::filesystem::exists(db, ec)) return;
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (!platform_read_file(db, kMappingBytes, bytes, why)) {
+        std::fprintf(stderr, "tromsel: cannot read the controller mappings '%s' (%s)\n", db.c_str(), why.c_str());
+        return;
+    }
+    std::size_t end = 0;
+    int lines = 0;
+    while (end < bytes.size() && lines < kMappingLines)
+        if (bytes[end++] == '\n') ++lines;
+    if (end == 0) return;
+    if (end < bytes.size())
+        std::fprintf(stderr, "tromsel: the controller mappings '%s' are cut after their first %d lines\n", db.c_str(),
+                     kMappingLines);
+    if (SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(end)), 1) < 0)
+        std::fprintf(stderr, "tromsel: cannot read the controller mappings '%s' (%s)\n", db.c_str(),
+                     platform_quote(SDL_GetError()).c_str());
+}
+
 }  // namespace
 
 bool gamepad_startup(bool onlyVirtual) {
@@ -104,12 +134,7 @@ bool gamepad_startup(bool onlyVirtual) {
         std::fprintf(stderr, "tromsel: no game controller support (%s)\n", SDL_GetError());
         return false;
     }
-    if (const std::string dir = settings_config_dir(); !dir.empty() && !onlyVirtual) {
-        const std::string db = dir + "/gamecontrollerdb.txt";
-        std::error_code ec;
-        if (std::filesystem::exists(db, ec) && SDL_GameControllerAddMappingsFromFile(db.c_str()) < 0)
-            std::fprintf(stderr, "tromsel: cannot read the controller mappings '%s' (%s)\n", db.c_str(), SDL_GetError());
-    }
+    if (const std::string dir = settings_config_dir(); !dir.empty() && !onlyVirtual) add_mappings(dir + "/gamecontrollerdb.txt");
     g_started = true;
     return true;
 }

@@ -1,15 +1,19 @@
 // GDI text and rectangles on a GdiContext (the window's or the back buffer's pixels).
 // Text is DejaVu Sans through SDL2_ttf, standing in for the device context's default font.
 #include "platform/gdi.h"
+#include "platform/data_files.h"
+#include "platform/files.h"
 #include "platform/runtime.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,7 +21,7 @@ constexpr int kFontPixels = 13;  // about the height of the classic system font'
 constexpr COLORREF kInvalidColor = 0xFFFFFFFFu;
 constexpr UINT kGdiError = 0xFFFFFFFFu;
 
-// Opened on first use from the data directory; a failed open is tried again next time.
+// Opened on first use; a font that failed is not tried again until the data folder changes.
 class Font {
 public:
     Font() = default;
@@ -30,14 +34,18 @@ public:
     Font& operator=(const Font&) = delete;
     TTF_Font* get()
     {
-        if (font_) return font_;
+        if (font_ || triedIn_ == platform_data_dir()) return font_;
         if (!started_) started_ = TTF_Init() == 0;
-        if (started_) font_ = TTF_OpenFont((platform_data_dir() + "/fonts/DejaVuSans.ttf").c_str(), kFontPixels);
+        if (!started_) return nullptr;
+        triedIn_ = platform_data_dir();
+        font_ = platform_open_font(kFontPixels, file_);
         return font_;
     }
 
 private:
     TTF_Font* font_ = nullptr;
+    std::vector<std::uint8_t> file_;
+    std::string triedIn_;
     bool started_ = false;
 };
 
@@ -79,6 +87,22 @@ SDL_Color sdl_color(COLORREF c)
 }
 
 }  // namespace
+
+TTF_Font* platform_open_font(int pixels, std::vector<std::uint8_t>& fontFile)
+{
+    // A font file is a few megabytes at most.
+    constexpr std::size_t kFontBytes = 32u << 20;
+    constexpr const char* kFont = "fonts/DejaVuSans.ttf";
+    const std::string path = platform_resolve_path(kFont);
+    std::string why = "not found";
+    if (path.empty() || !platform_read_file(path, kFontBytes, fontFile, why)) {
+        platform_report_bad_file("font", kFont, why);
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(fontFile.data(), static_cast<int>(fontFile.size())), 1, pixels);
+    if (!font) platform_report_bad_file("font", kFont, "damaged (" + platform_quote(TTF_GetError()) + ")");
+    return font;
+}
 
 // Left-top alignment, the game's only one: (x, y) is the top-left corner of the text's cell.
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length)

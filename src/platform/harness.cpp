@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
@@ -25,6 +24,9 @@ namespace fs = std::filesystem;
 #endif
 
 namespace {
+
+// A recording of hours of play is a few megabytes.
+constexpr std::size_t kScriptBytes = 32u << 20;
 
 struct KeyName {
     const char* name;
@@ -205,15 +207,15 @@ bool parse_input_script(std::istream& in, const std::string& name, InputScript& 
             continue;
         }
         ScriptEvent ev;
-        if (!parse_number(w[0], 0, LLONG_MAX, ev.frame)) return fail("expected a frame number, got '" + w[0] + "'");
-        if (ev.frame < lastFrame) return fail("frame " + w[0] + " comes before an earlier line's frame");
+        if (!parse_number(w[0], 0, LLONG_MAX, ev.frame)) return fail("expected a frame number, got '" + platform_quote(w[0]) + "'");
+        if (ev.frame < lastFrame) return fail("frame " + platform_quote(w[0]) + " comes before an earlier line's frame");
         if (w.size() < 2) return fail("missing event after the frame number");
         const std::string& verb = w[1];
         if (verb == "down" || verb == "up") {
             if (w.size() != 3) return fail("expected 'FRAME " + verb + " KEY'");
             ev.kind = verb == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
             ev.scancode = script_key_scancode(w[2]);
-            if (ev.scancode == 0) return fail("unknown key '" + w[2] + "'");
+            if (ev.scancode == 0) return fail("unknown key '" + platform_quote(w[2]) + "'");
         } else if (verb == "click" || verb == "move") {
             long long x = 0, y = 0;
             const bool click = verb == "click";
@@ -229,7 +231,7 @@ bool parse_input_script(std::istream& in, const std::string& name, InputScript& 
             if (axis) {
                 ev.kind = ScriptEvent::Kind::PadAxis;
                 ev.scancode = gamepad_axis_from_name(w[3]);
-                if (ev.scancode < 0) return fail("unknown controller axis '" + w[3] + "'");
+                if (ev.scancode < 0) return fail("unknown controller axis '" + platform_quote(w[3]) + "'");
                 if (!parse_number(w[4], -32768, 32767, value)) return fail("expected an axis value -32768 ... 32767");
                 ev.x = static_cast<int>(value);
             } else {
@@ -237,10 +239,10 @@ bool parse_input_script(std::istream& in, const std::string& name, InputScript& 
                     return fail("expected 'FRAME pad down|up BUTTON' or 'FRAME pad axis AXIS VALUE'");
                 ev.kind = w[2] == "down" ? ScriptEvent::Kind::PadDown : ScriptEvent::Kind::PadUp;
                 ev.scancode = gamepad_button_from_name(w[3]);
-                if (ev.scancode < 0) return fail("unknown controller button '" + w[3] + "'");
+                if (ev.scancode < 0) return fail("unknown controller button '" + platform_quote(w[3]) + "'");
             }
         } else {
-            return fail("unknown event '" + verb + "'");
+            return fail("unknown event '" + platform_quote(verb) + "'");
         }
         lastFrame = ev.frame;
         script.events.push_back(ev);
@@ -315,7 +317,7 @@ int parse_command_line(int argc, char** argv, RunOptions& o) {
                                                           : o.levelTrace;
             if (!value(target)) return bad(arg + " needs a file or folder name");
         } else {
-            return bad("unknown option '" + arg + "'");
+            return bad("unknown option '" + platform_quote(arg) + "'");
         }
     }
     if (o.continueSave && !o.level) return bad("--continue needs --level N");
@@ -330,11 +332,13 @@ int platform_startup(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
 
     if (!o.inputScript.empty()) {
-        std::ifstream in(o.inputScript);
-        if (!in) {
-            std::fprintf(stderr, "tromsel: cannot read the input script '%s'\n", o.inputScript.c_str());
+        std::vector<std::uint8_t> bytes;
+        std::string why;
+        if (!platform_read_file(o.inputScript, kScriptBytes, bytes, why)) {
+            std::fprintf(stderr, "tromsel: cannot read the input script '%s' (%s)\n", o.inputScript.c_str(), why.c_str());
             return 2;
         }
+        std::istringstream in(std::string(bytes.begin(), bytes.end()));
         InputScript script;
         std::string error;
         if (!parse_input_script(in, o.inputScript, script, error)) {

@@ -1,16 +1,20 @@
 #include "platform/settings.h"
 
+#include "platform/files.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// A few lines of text; anything larger is not the game's.
+constexpr std::size_t kSettingsBytes = 64 * 1024;
 
 Settings g_settings;
 
@@ -53,7 +57,7 @@ bool parse_settings(std::istream& in, Settings& out, std::string& error) {
         } else if (key == "muted" && parse_int(value, 0, 1, v)) {
             s.muted = v == 1;
         } else {
-            error = "line " + std::to_string(lineNumber) + ": '" + line + "'";
+            error = "line " + std::to_string(lineNumber) + ": '" + platform_quote(line) + "'";
             return false;
         }
     }
@@ -77,9 +81,14 @@ void settings_load() {
     const fs::path file = settings_file();
     std::error_code ec;
     if (file.empty() || !fs::exists(file, ec)) return;
-    std::ifstream in(file);
-    std::string error = "cannot be read";
-    if (!in || !parse_settings(in, g_settings, error))
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!platform_read_file(file, kSettingsBytes, bytes, error)) {
+        std::fprintf(stderr, "tromsel: ignoring the settings file '%s' (%s)\n", file.c_str(), error.c_str());
+        return;
+    }
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    if (!parse_settings(in, g_settings, error))
         std::fprintf(stderr, "tromsel: ignoring the damaged settings file '%s' (%s)\n", file.c_str(), error.c_str());
 }
 

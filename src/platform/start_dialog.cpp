@@ -1,14 +1,16 @@
 #include "platform/start_dialog.h"
 
+#include "platform/data_files.h"
 #include "platform/gamepad.h"
 #include "platform/runtime.h"
 #include "platform/win32.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,10 +64,14 @@ int run_start_dialog() {
         SDL_DestroyWindow(win);
         return IDCANCEL;
     }
-    const std::string data = platform_data_dir();
-    SDL_Texture* picture = IMG_LoadTexture(ren, (data + "/program/startbild.png").c_str());
+    SDL_Texture* picture = nullptr;
+    if (SDL_Surface* s = platform_load_picture("program/startbild.png")) {
+        picture = SDL_CreateTextureFromSurface(ren, s);
+        SDL_FreeSurface(s);
+    }
     const bool ttf = TTF_WasInit() || TTF_Init() == 0;
-    TTF_Font* font = ttf ? TTF_OpenFont((data + "/fonts/DejaVuSans.ttf").c_str(), 10) : nullptr;
+    std::vector<std::uint8_t> fontFile;
+    TTF_Font* font = ttf ? platform_open_font(10, fontFile) : nullptr;
 
     int result = 0;
     int mx = -1, my = -1;

@@ -1,15 +1,18 @@
-// D3DXCreateTextureFromFileExA over SDL2_image: PNG, JPEG and BMP.
+// D3DXCreateTextureFromFileExA: PNG through libpng, JPEG and BMP through SDL2_image.
 #include "platform/d3dx9.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,25 +91,52 @@ D3DFORMAT file_format(const SDL_PixelFormat* f)
     return f->BitsPerPixel == 24 ? D3DFMT_R8G8B8 : D3DFMT_X8R8G8B8;
 }
 
-}  // namespace
-
-HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR fileName, UINT width, UINT height, UINT,
-                                     DWORD usage, D3DFORMAT format, D3DPOOL pool, DWORD filter, DWORD,
-                                     D3DCOLOR colorKey, D3DXIMAGE_INFO* srcInfo, PALETTEENTRY*,
-                                     IDirect3DTexture9** texture)
+// PNG through libpng's own reader, which keeps what it has to say about a damaged file (a wrong
+// checksum, a chunk it does not like) instead of writing it to stderr: a picture that only
+// draws a warning is used as it is, one that fails is reported with the reason.
+SurfacePtr decode_png(const std::vector<std::uint8_t>& bytes, D3DFORMAT& fileFormat, std::string& why)
 {
-    if (!device || !fileName || !texture || (filter & 0xFF) != D3DX_FILTER_NONE ||
-        (format != D3DFMT_UNKNOWN && format != D3DFMT_A8R8G8B8))
-        return D3DERR_INVALIDCALL;
-    const auto bad = [fileName](HRESULT hr, const std::string& why) {
-        platform_report_bad_file("picture", fileName, why);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        why = image.message;
+        return nullptr;
+    }
+    fileFormat = (image.format & PNG_FORMAT_FLAG_ALPHA)   ? D3DFMT_A8R8G8B8
+                 : (image.format & PNG_FORMAT_FLAG_COLOR) ? D3DFMT_R8G8B8
+                                                          : D3DFMT_X8R8G8B8;
+    image.format = PNG_FORMAT_BGRA;  // in memory: ARGB8888 as a 32-bit value
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height),
+                                                      32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        png_image_free(&image);
+        why = SDL_GetError();
+        return nullptr;
+    }
+    if (!png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {
+        why = image.message;
+        return nullptr;
+    }
+    return surface;
+}
+
+// The largest picture file taken: the game's own are well below a megabyte.
+constexpr std::size_t kPictureBytes = 16u << 20;
+
+// Reads, checks and decodes a picture file; a refused or damaged one is reported here.
+HRESULT decode_picture(const char* gamePath, SurfacePtr& loaded, D3DXIMAGE_FILEFORMAT& kind, D3DFORMAT& fileFormat)
+{
+    const auto bad = [gamePath](HRESULT hr, const std::string& why) {
+        platform_report_bad_file("picture", gamePath, why);
         return hr;
     };
-    const std::string path = platform_resolve_path(fileName);
+    const std::string path = platform_resolve_path(gamePath);
     if (path.empty()) return bad(D3DERR_NOTFOUND, "not found");
-    std::unique_ptr<SDL_RWops, RWDeleter> rw(SDL_RWFromFile(path.c_str(), "rb"));
-    if (!rw) return bad(D3DERR_NOTFOUND, SDL_GetError());
-    D3DXIMAGE_FILEFORMAT kind;
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (!platform_read_file(path, kPictureBytes, bytes, why)) return bad(D3DERR_NOTFOUND, why);
+    std::unique_ptr<SDL_RWops, RWDeleter> rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!rw) return bad(D3DXERR_INVALIDDATA, "empty");
     if (IMG_isPNG(rw.get())) {
         if (!png_chunks_fit(rw.get())) return bad(D3DXERR_INVALIDDATA, "damaged (a chunk runs past the end)");
         kind = D3DXIFF_PNG;
@@ -120,8 +150,39 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR fileName, 
     if (!claimed_size(rw.get(), kind, claimedW, claimedH) || claimedW < 1 || claimedH < 1 ||
         claimedW > kGroessteSeite || claimedH > kGroessteSeite)
         return bad(D3DXERR_INVALIDDATA, "damaged (no sensible size in its header)");
-    SurfacePtr loaded(IMG_Load_RW(rw.get(), 0));
-    if (!loaded) return bad(D3DXERR_INVALIDDATA, std::string("damaged (") + IMG_GetError() + ")");
+    if (kind == D3DXIFF_PNG) {
+        loaded = decode_png(bytes, fileFormat, why);
+    } else {
+        loaded.reset(IMG_Load_RW(rw.get(), 0));
+        if (loaded) fileFormat = file_format(loaded->format);
+        why = IMG_GetError();
+    }
+    if (!loaded) return bad(D3DXERR_INVALIDDATA, "damaged (" + platform_quote(why) + ")");
+    return S_OK;
+}
+
+}  // namespace
+
+SDL_Surface* platform_load_picture(const char* gamePath)
+{
+    SurfacePtr loaded;
+    D3DXIMAGE_FILEFORMAT kind;
+    D3DFORMAT fileFormat;
+    return gamePath && SUCCEEDED(decode_picture(gamePath, loaded, kind, fileFormat)) ? loaded.release() : nullptr;
+}
+
+HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR fileName, UINT width, UINT height, UINT,
+                                     DWORD usage, D3DFORMAT format, D3DPOOL pool, DWORD filter, DWORD,
+                                     D3DCOLOR colorKey, D3DXIMAGE_INFO* srcInfo, PALETTEENTRY*,
+                                     IDirect3DTexture9** texture)
+{
+    if (!device || !fileName || !texture || (filter & 0xFF) != D3DX_FILTER_NONE ||
+        (format != D3DFMT_UNKNOWN && format != D3DFMT_A8R8G8B8))
+        return D3DERR_INVALIDCALL;
+    SurfacePtr loaded;
+    D3DXIMAGE_FILEFORMAT kind;
+    D3DFORMAT fileFormat;
+    if (const HRESULT hr = decode_picture(fileName, loaded, kind, fileFormat); FAILED(hr)) return hr;
     SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) return D3DXERR_INVALIDDATA;
 
@@ -152,7 +213,7 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR fileName, 
     }
     created->UnlockRect(0);
 
-    if (srcInfo) *srcInfo = D3DXIMAGE_INFO{imgW, imgH, 1, 1, file_format(loaded->format), D3DRTYPE_TEXTURE, kind};
+    if (srcInfo) *srcInfo = D3DXIMAGE_INFO{imgW, imgH, 1, 1, fileFormat, D3DRTYPE_TEXTURE, kind};
     *texture = created;
     return S_OK;
 }

@@ -197,6 +197,8 @@ int lstrlenA(LPCSTR text);
 
 // Reports, cursor, sleeping
 int MessageBoxA(HWND hwnd, LPCSTR text, LPCSTR caption, UINT type);
+// To stderr a whole line at a time, each line only the first time it is written in a run, and
+// none about a file whose fault the platform has just reported in its own words.
 void OutputDebugStringA(LPCSTR text);
 int ShowCursor(BOOL show);
 BOOL SetCursorPos(int x, int y);

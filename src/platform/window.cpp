@@ -1,4 +1,5 @@
 // The one game window, the window messages and the start dialog, on SDL2.
+#include "platform/data_files.h"
 #include "platform/desktop.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -10,7 +11,6 @@
 #include "platform/window_internal.h"
 #include "platform/start_dialog.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +21,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -493,8 +494,7 @@ HMODULE GetModuleHandleA(LPCSTR) { return &g_instance; }
 HICON LoadIconA(HINSTANCE, LPCSTR) {
     // The only icon is the game's own.
     if (!g_icon) {
-        SDL_Surface* s = nullptr;
-        if (!platform_data_dir().empty()) s = IMG_Load((platform_data_dir() + "/program/icon_32.png").c_str());
+        SDL_Surface* s = platform_load_picture("program/icon_32.png");
         if (!s) return nullptr;
         g_icon = new HICON__{s};
     }
@@ -617,8 +617,11 @@ BOOL EndPaint(HWND, const PAINTSTRUCT* ps) {
 }
 
 namespace {
-// The debugger output goes to stderr; its last finished line, and the one being written.
+// The debugger output goes to stderr, but for what follows a bad file's report; its last
+// finished line, and the one being written.
 std::string g_debugLine, g_lastDebugLine;
+// Lines already on stderr: the game repeats a complaint for every figure and on every level.
+std::set<std::string> g_debugLinesWritten;
 }  // namespace
 
 std::string& platform_debug_reports() {
@@ -632,7 +635,8 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT) {
     platform_debug_reports() += std::string("[") + c + "] " + t + "\n";
     if (!g_videoStarted || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c, t, g_sdlWindow) != 0) {
         // Without a box the text goes to stderr, unless the error report has just put it there.
-        if (!g_lastDebugLine.ends_with(std::string(t) + "\n")) std::fprintf(stderr, "[%s] %s\n", c, t);
+        if (!g_lastDebugLine.ends_with(std::string(t) + "\n") && !platform_bad_file_reported_last())
+            std::fprintf(stderr, "[%s] %s\n", c, t);
     }
     g_lastDebugLine.clear();
     return IDOK;
@@ -640,12 +644,13 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT) {
 
 void OutputDebugStringA(LPCSTR text) {
     if (!text) return;
-    std::fputs(text, stderr);
     platform_debug_reports() += text;
     g_debugLine += text;
-    if (g_debugLine.ends_with('\n')) {
-        g_lastDebugLine = g_debugLine;
-        g_debugLine.clear();
+    for (std::size_t end; (end = g_debugLine.find('\n')) != std::string::npos;) {
+        g_lastDebugLine = g_debugLine.substr(0, end + 1);
+        g_debugLine.erase(0, end + 1);
+        if (!platform_bad_file_reported_last() && g_debugLinesWritten.insert(g_lastDebugLine).second)
+            std::fputs(g_lastDebugLine.c_str(), stderr);
     }
 }
 

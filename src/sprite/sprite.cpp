@@ -2,6 +2,8 @@
 
 #include "gfx/errors.h"
 
+#include <string>
+
 Sprite::Sprite()
     : mat_Translation(MatrixIdentity()), mat_Rotation(MatrixIdentity()), mat_Scale(MatrixIdentity())
 {
@@ -48,6 +50,16 @@ bool Sprite::LoadFrames(UINT frameWidth, UINT frameHeight, const char* fileName,
     const UINT columns = frameWidth > 0 ? imgW / frameWidth : 0;
     const UINT rows = frameHeight > 0 ? imgH / frameHeight : 0;
     i_NumFrames = columns * rows;
+    // A picture smaller than one frame is named, for nothing of it is ever drawn; it gets no
+    // geometry either (empty buffers would only be reported once more).
+    if (i_NumFrames == 0 && frameWidth > 0 && frameHeight > 0) {
+        const std::string text = std::string("Sprite::LoadSprite2D (") + fileName + " ist kleiner als ein Einzelbild von " +
+                                 std::to_string(frameWidth) + "x" + std::to_string(frameHeight) + ")";
+        ErrorOut(text.c_str());
+        i_FrameWidth = frameWidth;
+        i_FrameHeight = frameHeight;
+        return true;
+    }
 
     // The whole image is shared out over the frames, even when it is not a multiple of them.
     const double du = i_NumFrames > 0 ? (double(imgW) / texW) * (1.0 / columns) : 0.0;

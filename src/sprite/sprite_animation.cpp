@@ -23,7 +23,8 @@ void Endlos(int& repeats)
 bool Sprite::SetAnimation(bool pingPong, int repeats, UINT startFrame, UINT endFrame, LONGLONG intervalMs)
 {
     if (endFrame > i_NumFrames) {
-        ErrorOut("Sprite::SetAnimation (Endpunkt nichtOK)");
+        // Without frames its picture did not load, and that has been reported already.
+        if (i_NumFrames > 0) ErrorOut("Sprite::SetAnimation (Endpunkt nichtOK)");
         return false;
     }
     i_AnimEnd = endFrame;
