@@ -24,7 +24,7 @@ namespace {
 
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;
-bool g_chosen = false;         // the way to the screen is chosen at the first picture shown
+bool g_chosen = false;         // the way to the screen, chosen at the first picture or full screen
 bool g_windowSurface = false;  // through the window's surface rather than the renderer
 bool g_repaintAll = true;      // the black bars too: the window's size or mode changed, or it was uncovered
 PictureRect g_rect;            // where the last picture went, in the window's pixels
