@@ -1,12 +1,14 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/harness.h"
+#include "platform/picture_fit.h"
 #include "platform/settings.h"
 #include "platform/win32.h"
 #include "platform/window_internal.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -207,6 +209,95 @@ TEST(Files, MessagesQuoteOutsideInputShortAndEscaped) {
     EXPECT_FALSE(Parse("10 down " + huge + "\n", script, error));
     EXPECT_LT(error.size(), 400u);
     EXPECT_EQ(error.find('\x07'), std::string::npos);
+}
+
+// The picture's place in windows of every kind: 1:1 or a whole factor where it fits (the
+// window's own surface), any 4:3 scale on the graphics card, reduced below 800 x 600.
+TEST(PictureFit, LetterboxTable) {
+    struct Case {
+        int w, h;
+        bool whole;
+        PictureRect rect;
+    };
+    const Case cases[] = {
+        {800, 600, true, {0, 0, 800, 600}},
+        {1280, 1024, true, {240, 212, 800, 600}},
+        {1920, 1080, true, {560, 240, 800, 600}},
+        {1600, 1200, true, {0, 0, 1600, 1200}},
+        {2560, 1440, true, {480, 120, 1600, 1200}},
+        {3840, 2160, true, {720, 180, 2400, 1800}},
+        {799, 599, true, {0, 0, 798, 599}},
+        {400, 300, true, {0, 0, 400, 300}},
+        {1000, 500, true, {167, 0, 666, 500}},
+        {200, 400, true, {0, 125, 200, 150}},
+        {800, 600, false, {0, 0, 800, 600}},
+        {1280, 1024, false, {0, 32, 1280, 960}},
+        {1920, 1080, false, {240, 0, 1440, 1080}},
+        {799, 599, false, {0, 0, 798, 599}},
+        {0, 0, true, {}},
+        {0, 600, false, {}},
+    };
+    for (const Case& c : cases) {
+        const PictureRect r = letterbox(c.w, c.h, 800, 600, c.whole);
+        EXPECT_EQ(r, c.rect) << c.w << " x " << c.h << (c.whole ? " whole" : "") << ": got " << r.x << "," << r.y
+                             << " " << r.w << " x " << r.h;
+    }
+}
+
+// Every target pixel is the source pixel under it, made opaque; nothing right of the target's
+// width is touched (the window surface's bars).
+TEST(PictureFit, NearestScalingTable) {
+    struct Case {
+        int srcW, srcH, dstW, dstH;
+    };
+    const Case cases[] = {{8, 6, 8, 6}, {8, 6, 16, 12}, {8, 6, 24, 18}, {8, 6, 40, 30}, {8, 6, 4, 3},
+                          {8, 6, 7, 5}, {8, 6, 13, 9}, {800, 600, 2400, 1800}, {800, 600, 798, 599}};
+    for (const Case& c : cases) {
+        const int srcPitch = c.srcW + 3, dstPitch = c.dstW + 5;
+        std::vector<std::uint32_t> src(static_cast<std::size_t>(srcPitch) * c.srcH);
+        for (int y = 0; y < c.srcH; ++y)
+            for (int x = 0; x < c.srcW; ++x) src[y * srcPitch + x] = static_cast<std::uint32_t>(y * 4096 + x);
+        constexpr std::uint32_t kGuard = 0x12345678u;
+        std::vector<std::uint32_t> dst(static_cast<std::size_t>(dstPitch) * c.dstH, kGuard);
+        scale_nearest(src.data(), c.srcW, c.srcH, srcPitch, dst.data(), c.dstW, c.dstH, dstPitch);
+        int wrong = 0;
+        for (int y = 0; y < c.dstH; ++y)
+            for (int x = 0; x < dstPitch; ++x) {
+                const std::uint32_t want =
+                    x < c.dstW ? (src[(y * c.srcH / c.dstH) * srcPitch + x * c.srcW / c.dstW] | 0xFF000000u) : kGuard;
+                if (dst[y * dstPitch + x] != want && wrong++ < 3)
+                    ADD_FAILURE() << c.srcW << " x " << c.srcH << " to " << c.dstW << " x " << c.dstH << ": pixel " << x
+                                  << "," << y << " is " << std::hex << dst[y * dstPitch + x] << ", not " << want;
+            }
+    }
+}
+
+// The window's surface where the renderer SDL chose would scale in software; the graphics
+// card's renderer wherever there is one.
+TEST(PictureFit, WayToTheScreenByRenderer) {
+    struct Case {
+        const char* driver;
+        const char* renderer;
+        bool accelerated;
+        const char* gl;
+        bool surface;
+    };
+    const Case cases[] = {
+        {"x11", "opengl", true, "llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"x11", "opengles2", true, "llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"x11", "opengl", true, "softpipe", true},
+        {"x11", "opengl", true, "Software Rasterizer", true},
+        {"x11", "software", false, "", true},
+        {"x11", "opengl", true, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"x11", "opengl", true, "AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"x11", "opengl", true, "NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"x11", "opengles2", true, "Mali-G52 (Panfrost)", false},
+        {"wayland", "opengl", true, "llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"wayland", "software", false, "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(show_through_window_surface(c.driver, c.renderer, c.accelerated, c.gl), c.surface)
+            << c.driver << " " << c.renderer << " " << c.gl;
 }
 
 TEST(Clock, VirtualClockAdvancesExactlyOneSixtiethPerFrame) {

@@ -3,7 +3,7 @@
 # named (with its end) when a stage fails.
 
 TROMSEL_PACKAGES="build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev libx11-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   fluidsynth fluid-soundfont-gm lame
   libgtest-dev libgmock-dev libbenchmark-dev

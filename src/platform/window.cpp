@@ -444,6 +444,7 @@ bool platform_window_startup() {
         return false;
     }
     g_videoStarted = true;
+    platform_display_startup();
     return start_gamepads();
 }
 

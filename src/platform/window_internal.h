@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct SDL_Window;
+
 void platform_set_data_dir(const std::string& dir, bool installed = false);
 
 // SDL start-up: video and the window system unless headless. False (with a message) when
@@ -27,6 +29,12 @@ int platform_exit_status(int gameResult);
 
 // Counts a presented frame (the display calls it).
 void platform_count_frame();
+
+// After the video start: how the window's surface is made, and the window's changes the
+// display repaints after.
+void platform_display_startup();
+// False when no window manager runs on the X display (nobody acts on a request for full screen).
+bool platform_window_manager_present(SDL_Window* window);
 
 // Shows a picture in the window without counting a frame (the "Loading ...." paint).
 void platform_display_show(const std::uint32_t* pixels, int width, int height, int pitch);
