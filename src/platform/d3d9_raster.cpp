@@ -13,7 +13,9 @@
 #include <new>
 #include <optional>
 
-#ifdef __SSE2__
+// The SSE2 paths; a build with TROMSEL_SIMD=OFF runs the plain ones, which give the same pixels.
+#if defined(__SSE2__) && !defined(TROMSEL_NO_SIMD)
+#define TROMSEL_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -367,7 +369,7 @@ inline void put_texel(std::uint32_t& dst, std::uint32_t texel, std::uint32_t sca
     dst = a == 255 ? src : blend_src_alpha(dst, src);
 }
 
-#ifdef __SSE2__
+#ifdef TROMSEL_SSE2
 // mul8 of each byte of two pixels held as 16-bit lanes; a b + 128 + its high byte stays
 // below 65536.
 inline __m128i mul8_lanes(__m128i a, __m128i b)
@@ -390,7 +392,7 @@ inline __m128i mul8_pixels(__m128i texels, __m128i scales)
 inline void tint_opaque(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale)
 {
     std::int64_t i = 0;
-#ifdef __SSE2__
+#ifdef TROMSEL_SSE2
     const __m128i scales = _mm_set1_epi32(static_cast<int>(scale));
     for (; i + 4 <= n; i += 4)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
@@ -418,7 +420,7 @@ inline void prefetch_texels(const Image& tex, std::int64_t ty, const std::int32_
 // by a library call.
 inline void copy_texels(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n)
 {
-#ifdef __SSE2__
+#ifdef TROMSEL_SSE2
     if (n < 128) {
         std::int64_t i = 0;
         for (; i + 4 <= n; i += 4)
@@ -437,7 +439,7 @@ void texel_run(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std
 {
     if (kScaleAlpha || !opaque) {
         std::int64_t i = 0;
-#ifdef __SSE2__
+#ifdef TROMSEL_SSE2
         // Blending with alpha 0 or 255 gives the old or the new pixel exactly, so four texels
         // are scaled and blended together without asking.
         const __m128i scales = _mm_set1_epi32(static_cast<int>(scale)), zero = _mm_setzero_si128();
@@ -598,6 +600,84 @@ private:
     std::size_t runCount_ = 0;
     bool scattered_ = false;
 };
+
+// The colour its four channels stand at.
+inline std::uint32_t shaded_color(const Shade (&color)[4])
+{
+    return static_cast<std::uint32_t>(color[0].value() << 24 | color[1].value() << 16 | color[2].value() << 8 |
+                                      color[3].value());
+}
+
+// Whether the colour channels stay in 0 .. 255 over the next n pixels (they change linearly).
+bool colours_fit_lanes(const Shade (&color)[4], std::int64_t n)
+{
+    const auto inRange = [](std::int64_t acc) { return acc >= 0 && acc < (std::int64_t(256) << 16); };
+    for (int c = 1; c < 4; ++c)
+        if (!inRange(color[c].ahead(0)) || !inRange(color[c].ahead(n - 1))) return false;
+    return true;
+}
+
+// Gouraud colour over texels tabled along the axes, columns xl .. xr; the colours start at xl
+// and end one past xr.
+void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const std::uint32_t* texRow,
+             const std::int32_t* cols, std::int64_t xl, std::int64_t xr)
+{
+    // Lights change the colour, not the alpha: with an opaque vertex alpha only the colour
+    // needs stepping and scaling.
+    if (color[0].flat() && ops.texel_scale(static_cast<std::uint32_t>(color[0].value()) << 24) >> 24 == 0xFFu) {
+        const auto nextScale = [&] {
+            const auto rgb = static_cast<std::uint32_t>(color[1].value() << 16 | color[2].value() << 8 |
+                                                        color[3].value());
+            for (int c = 1; c < 4; ++c) color[c].step();
+            return ops.texel_scale(0xFF000000u | rgb);
+        };
+        std::int64_t x = xl;
+#ifdef TROMSEL_SSE2
+        if (ops.tints_by_diffuse() && colours_fit_lanes(color, xr - xl + 1)) {
+            // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
+            // they stay in 0 .. 255), opaque texels (all of a background) tinted together.
+            __m128i acc[3], step4[3];
+            const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+            for (int c = 0; c < 3; ++c) {
+                const Shade& sh = color[c + 1];
+                acc[c] = _mm_setr_epi32(int(sh.ahead(0)), int(sh.ahead(1)), int(sh.ahead(2)), int(sh.ahead(3)));
+                step4[c] = _mm_set1_epi32(int(sh.ahead(4) - sh.ahead(0)));
+            }
+            for (; x + 3 <= xr; x += 4) {
+                const __m128i r = _mm_slli_epi32(_mm_srai_epi32(acc[0], 16), 16);
+                const __m128i g = _mm_slli_epi32(_mm_srai_epi32(acc[1], 16), 8);
+                const __m128i scales = _mm_or_si128(_mm_or_si128(alpha, r),
+                                                    _mm_or_si128(g, _mm_srai_epi32(acc[2], 16)));
+                for (int c = 0; c < 3; ++c) acc[c] = _mm_add_epi32(acc[c], step4[c]);
+                // Neighbouring texels (the usual case) in one load; gathered ones are put
+                // together in registers, not through memory.
+                const std::int32_t c0 = cols[x];
+                const __m128i tv =
+                    cols[x + 1] == c0 + 1 && cols[x + 2] == c0 + 2 && cols[x + 3] == c0 + 3
+                        ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + c0))
+                        : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
+                                         int(texRow[cols[x + 3]]));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(tv, alpha), alpha)) == 0xFFFF) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), mul8_pixels(tv, scales));
+                    continue;
+                }
+                alignas(16) std::uint32_t texels[4], each[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(texels), tv);
+                _mm_store_si128(reinterpret_cast<__m128i*>(each), scales);
+                for (int k = 0; k < 4; ++k) put_texel<true, false>(dst[x + k], texels[k], each[k]);
+            }
+            for (int c = 1; c < 4; ++c) color[c].skip(x - xl);
+        }
+#endif
+        for (; x <= xr; ++x) put_texel<true, false>(dst[x], texRow[cols[x]], nextScale());
+        return;
+    }
+    for (std::int64_t x = xl; x <= xr; ++x) {
+        put_texel<true, true>(dst[x], texRow[cols[x]], ops.texel_scale(shaded_color(color)));
+        for (Shade& c : color) c.step();
+    }
+}
+
 
 // The parts of s that no span of covered (sorted, apart) reaches, appended to out.
 inline void uncovered(Span s, const std::vector<Span>& covered, std::vector<Span>& out)
@@ -817,7 +897,7 @@ public:
             std::int64_t at = xl_;
             for (std::size_t i = 0; i < count; ++i) {
                 for (Shade& c : color_) c.skip(parts[i].begin - at);
-                gouraud(dst, texRow, cols, parts[i].begin, parts[i].end - 1);
+                gouraud(ops_, color_, dst, texRow, cols, parts[i].begin, parts[i].end - 1);
                 at = parts[i].end;
             }
             return;
@@ -854,82 +934,7 @@ public:
     }
 
 private:
-    // Gouraud colour over texels tabled along the axes, columns xl .. xr; the colours start at xl
-    // and end one past xr.
-    void gouraud(std::uint32_t* dst, const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t xl,
-                 std::int64_t xr)
-    {
-        // Lights change the colour, not the alpha: with an opaque vertex alpha only the colour
-        // needs stepping and scaling.
-        if (color_[0].flat() && ops_.texel_scale(flatColor_) >> 24 == 0xFFu) {
-            const auto nextScale = [this] {
-                const auto rgb = static_cast<std::uint32_t>(color_[1].value() << 16 | color_[2].value() << 8 |
-                                                            color_[3].value());
-                for (int c = 1; c < 4; ++c) color_[c].step();
-                return ops_.texel_scale(0xFF000000u | rgb);
-            };
-            std::int64_t x = xl;
-#ifdef __SSE2__
-            if (ops_.tints_by_diffuse() && colours_fit_lanes(xr - xl + 1)) {
-                // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
-                // they stay in 0 .. 255), opaque texels (all of a background) tinted together.
-                __m128i acc[3], step4[3];
-                const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
-                for (int c = 0; c < 3; ++c) {
-                    const Shade& sh = color_[c + 1];
-                    acc[c] = _mm_setr_epi32(int(sh.ahead(0)), int(sh.ahead(1)), int(sh.ahead(2)), int(sh.ahead(3)));
-                    step4[c] = _mm_set1_epi32(int(sh.ahead(4) - sh.ahead(0)));
-                }
-                for (; x + 3 <= xr; x += 4) {
-                    const __m128i r = _mm_slli_epi32(_mm_srai_epi32(acc[0], 16), 16);
-                    const __m128i g = _mm_slli_epi32(_mm_srai_epi32(acc[1], 16), 8);
-                    const __m128i scales = _mm_or_si128(_mm_or_si128(alpha, r),
-                                                        _mm_or_si128(g, _mm_srai_epi32(acc[2], 16)));
-                    for (int c = 0; c < 3; ++c) acc[c] = _mm_add_epi32(acc[c], step4[c]);
-                    // Neighbouring texels (the usual case) in one load; gathered ones are put
-                    // together in registers, not through memory.
-                    const std::int32_t c0 = cols[x];
-                    const __m128i tv =
-                        cols[x + 1] == c0 + 1 && cols[x + 2] == c0 + 2 && cols[x + 3] == c0 + 3
-                            ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + c0))
-                            : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
-                                             int(texRow[cols[x + 3]]));
-                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(tv, alpha), alpha)) == 0xFFFF) {
-                        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), mul8_pixels(tv, scales));
-                        continue;
-                    }
-                    alignas(16) std::uint32_t texels[4], each[4];
-                    _mm_store_si128(reinterpret_cast<__m128i*>(texels), tv);
-                    _mm_store_si128(reinterpret_cast<__m128i*>(each), scales);
-                    for (int k = 0; k < 4; ++k) put_texel<true, false>(dst[x + k], texels[k], each[k]);
-                }
-                for (int c = 1; c < 4; ++c) color_[c].skip(x - xl);
-            }
-#endif
-            for (; x <= xr; ++x) put_texel<true, false>(dst[x], texRow[cols[x]], nextScale());
-            return;
-        }
-        for (std::int64_t x = xl; x <= xr; ++x) {
-            put_texel<true, true>(dst[x], texRow[cols[x]], ops_.texel_scale(diffuse()));
-            for (Shade& c : color_) c.step();
-        }
-    }
-
-    // Whether the colour channels stay in 0 .. 255 over the next n pixels (they change linearly).
-    bool colours_fit_lanes(std::int64_t n) const
-    {
-        const auto inRange = [](std::int64_t acc) { return acc >= 0 && acc < (std::int64_t(256) << 16); };
-        for (int c = 1; c < 4; ++c)
-            if (!inRange(color_[c].ahead(0)) || !inRange(color_[c].ahead(n - 1))) return false;
-        return true;
-    }
-
-    std::uint32_t diffuse() const
-    {
-        if (colorFlat_) return flatColor_;
-        return static_cast<std::uint32_t>(color_[0].value() << 24 | color_[1].value() << 16 | color_[2].value() << 8 |
-                                          color_[3].value());
-    }
+    std::uint32_t diffuse() const { return colorFlat_ ? flatColor_ : shaded_color(color_); }
 
     Coverage cover_;
     bool colorFlat_;
