@@ -987,6 +987,8 @@ public:
         if (depthPerPixel_) zb->lower_floor(z_);
         // Without the texel loops a draw that does not blend sets its every pixel.
         setsAll = !depthPerPixel_ && !ops_.reads_target() && !(pipe_.texture && ops_.scales_texel());
+        if (rect.shaded)
+            for (int k = 0; k < 2; ++k) halves_[k].emplace(target, rect.triangles[k]);
     }
 
     bool depth_per_pixel() const { return depthPerPixel_; }
@@ -1003,7 +1005,7 @@ public:
             }
         }
         setsAll = setsAll || plain_;
-        if (const std::int64_t first = plain_ ? texels_->one_run() : -1; first >= 0) {
+        if (const std::int64_t first = plain_ && !halves_[0] ? texels_->one_run() : -1; first >= 0) {
             const std::uint32_t scale = ops_.texel_scale(color_);
             copy = Copy{pipe_.texture->pixels.data(), rows_, pipe_.texture->width, first - xl_, scale,
                         (scale & 0xFFFFFFu) != 0xFFFFFFu};
@@ -1026,6 +1028,10 @@ public:
         std::uint32_t* dst = line + xl_;
         if (tex && tex->pixels.size() > kSmallTexture && y + kRowsAhead <= y1)
             prefetch_texels(*tex, rows_[y + kRowsAhead - y0], cols_ - xl_, parts, count);
+        if (halves_[0]) {
+            for (std::optional<Half>& half : halves_) half->draw_row(ops_, line, texRow, cols_ - xl_, y, parts, count);
+            return;
+        }
         if (plain_) {
             // Opaque texels: copied, or tinted when lit.
             const bool tint = (scale & 0xFFFFFFu) != 0xFFFFFFu;
@@ -1057,6 +1063,44 @@ public:
     }
 
 private:
+    // One triangle of a lit quad: the columns it has in each row, and its colours there.
+    struct Half {
+        Half(const Image& target, const ScreenVertex (&v)[3])
+            : cover(target.width, target.height, v[0], v[1], v[2]),
+              area(doubled_area(v[0], v[1], v[2])),
+              color{{cover.edges, area, byte_at(v[0].color, 24), byte_at(v[1].color, 24), byte_at(v[2].color, 24)},
+                    {cover.edges, area, byte_at(v[0].color, 16), byte_at(v[1].color, 16), byte_at(v[2].color, 16)},
+                    {cover.edges, area, byte_at(v[0].color, 8), byte_at(v[1].color, 8), byte_at(v[2].color, 8)},
+                    {cover.edges, area, byte_at(v[0].color, 0), byte_at(v[1].color, 0), byte_at(v[2].color, 0)}}
+        {
+        }
+
+        // The parts' columns of row y that are this triangle's, as the triangle drawn alone would
+        // shade them; cols is indexed by pixel column.
+        void draw_row(const PixelOps& ops, std::uint32_t* line, const std::uint32_t* texRow, const std::int32_t* cols,
+                      std::int64_t y, const Span* parts, std::size_t count)
+        {
+            std::int64_t xl, xr;
+            if (!cover.span(y, xl, xr)) return;
+            const Edge(&e)[3] = cover.edges;
+            const std::int64_t w[3] = {e[0].a * xl + e[0].b * y + e[0].c, e[1].a * xl + e[1].b * y + e[1].c,
+                                       e[2].a * xl + e[2].b * y + e[2].c};
+            for (Shade& c : color) c.start(w);
+            std::int64_t at = xl;
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::int64_t b = std::max(parts[i].begin, xl), last = std::min(parts[i].end - 1, xr);
+                if (b > last) continue;
+                for (Shade& c : color) c.skip(b - at);
+                gouraud(ops, color, line, texRow, cols, b, last);
+                at = last + 1;
+            }
+        }
+
+        Coverage cover;
+        std::int64_t area;
+        Shade color[4];
+    };
+
     ScreenRect rect_;
     std::uint32_t color_;
     std::uint16_t z_;
@@ -1066,6 +1110,7 @@ private:
     std::optional<TexelRow> texels_;
     bool depthPerPixel_ = false;
     bool plain_ = false;  // every texel opaque, under an opaque colour
+    std::optional<Half> halves_[2];  // a lit quad's triangles
 };
 
 // Clearing the target is queued as well: each row is then cleared, drawn over and written back
@@ -1113,6 +1158,12 @@ void Rasterizer::triangle(const PixelPipeline& pipe, const ScreenVertex& v0, con
 
 void Rasterizer::rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
 {
+    // A lit quad is shaded as one where its texels are scaled at one depth; else as the
+    // triangles it is made of.
+    if (rect.shaded && !(pipe.texture && PixelOps(pipe).scales_texel() && !(pipe.depth && rect.z > pipe.depth->floor()))) {
+        for (const auto& t : rect.triangles) triangle(pipe, t[0], t[1], t[2]);
+        return;
+    }
     if (pipe.depth && rect.z > pipe.depth->floor()) flush();
     auto* item = new (arena_.take(sizeof(RectItem))) RectItem(pipe, rect);
     submit(item, item->depth_per_pixel());
