@@ -386,6 +386,22 @@ inline __m128i mul8_pixels(__m128i texels, __m128i scales)
     const __m128i hi = mul8_lanes(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(scales, zero));
     return _mm_packus_epi16(lo, hi);
 }
+
+// Four texels over four pixels with the texels' alpha. Blending with alpha 0 or 255 gives the
+// old or the new pixel exactly, so they need no asking.
+inline __m128i blend_pixels(__m128i texels, __m128i pixels)
+{
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const auto blend = [&](__m128i t, __m128i d) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
+        const __m128i y = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(t, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))),
+                                        _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
+    };
+    const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(pixels, zero));
+    const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(pixels, zero));
+    return _mm_packus_epi16(lo, hi);
+}
 #endif
 
 // Opaque texels with their colour scaled by `scale` (alpha 255: mul8 keeps the alpha).
@@ -440,22 +456,12 @@ void texel_run(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std
     if (kScaleAlpha || !opaque) {
         std::int64_t i = 0;
 #ifdef TROMSEL_SSE2
-        // Blending with alpha 0 or 255 gives the old or the new pixel exactly, so four texels
-        // are scaled and blended together without asking.
-        const __m128i scales = _mm_set1_epi32(static_cast<int>(scale)), zero = _mm_setzero_si128();
-        const __m128i full = _mm_set1_epi16(255);
+        // Four texels scaled and blended together.
+        const __m128i scales = _mm_set1_epi32(static_cast<int>(scale));
         for (; i + 4 <= n; i += 4) {
             const __m128i texels = mul8_pixels(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), scales);
             const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-            const auto blend = [&](__m128i t, __m128i d) {
-                const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
-                const __m128i y = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(t, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))),
-                                                _mm_set1_epi16(128));
-                return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
-            };
-            const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(pixels, zero));
-            const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(pixels, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), blend_pixels(texels, pixels));
         }
 #endif
         for (; i < n; ++i) put_texel<kTint, kScaleAlpha>(dst[i], src[i], scale);
@@ -657,14 +663,11 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
                         ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + c0))
                         : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
                                          int(texRow[cols[x + 3]]));
-                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(tv, alpha), alpha)) == 0xFFFF) {
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), mul8_pixels(tv, scales));
-                    continue;
-                }
-                alignas(16) std::uint32_t texels[4], each[4];
-                _mm_store_si128(reinterpret_cast<__m128i*>(texels), tv);
-                _mm_store_si128(reinterpret_cast<__m128i*>(each), scales);
-                for (int k = 0; k < 4; ++k) put_texel<true, false>(dst[x + k], texels[k], each[k]);
+                __m128i* out = reinterpret_cast<__m128i*>(dst + x);
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(tv, alpha), alpha)) == 0xFFFF)
+                    _mm_storeu_si128(out, mul8_pixels(tv, scales));
+                else
+                    _mm_storeu_si128(out, blend_pixels(mul8_pixels(tv, scales), _mm_loadu_si128(out)));
             }
             for (int c = 1; c < 4; ++c) color[c].skip(x - xl);
         }
