@@ -614,6 +614,7 @@ inline std::uint32_t shaded_color(const Shade (&color)[4])
                                       color[3].value());
 }
 
+#ifdef TROMSEL_SSE2
 // Whether the colour channels stay in 0 .. 255 over the next n pixels (they change linearly).
 bool colours_fit_lanes(const Shade (&color)[4], std::int64_t n)
 {
@@ -622,6 +623,7 @@ bool colours_fit_lanes(const Shade (&color)[4], std::int64_t n)
         if (!inRange(color[c].ahead(0)) || !inRange(color[c].ahead(n - 1))) return false;
     return true;
 }
+#endif
 
 // Gouraud colour over texels tabled along the axes, columns xl .. xr; the colours start at xl
 // and end one past xr.
