@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <type_traits>
 
 // The SSE2 paths; a build with TROMSEL_SIMD=OFF runs the plain ones, which give the same pixels.
 #if defined(__SSE2__) && !defined(TROMSEL_NO_SIMD)
@@ -971,7 +972,7 @@ std::int32_t* axis_texels(Arena& arena, std::int64_t first, std::int64_t count, 
 
 class RectItem final : public Rasterizer::Item {
 public:
-    RectItem(const PixelPipeline& pipe, const ScreenRect& rect)
+    RectItem(const PixelPipeline& pipe, const ScreenRect& rect, Arena& arena)
         : Item(pipe), rect_(rect), color_(rect.color), z_(static_cast<std::uint16_t>(rect.z))
     {
         const Image& target = *pipe_.target;
@@ -993,7 +994,7 @@ public:
         // Without the texel loops a draw that does not blend sets its every pixel.
         setsAll = !depthPerPixel_ && !ops_.reads_target() && !(pipe_.texture && ops_.scales_texel());
         if (rect.shaded)
-            for (int k = 0; k < 2; ++k) halves_[k].emplace(target, rect.triangles[k]);
+            halves_ = new (arena.take(2 * sizeof(Half))) Half[2]{{target, rect.triangles[0]}, {target, rect.triangles[1]}};
     }
 
     bool depth_per_pixel() const { return depthPerPixel_; }
@@ -1010,7 +1011,7 @@ public:
             }
         }
         setsAll = setsAll || plain_;
-        if (const std::int64_t first = plain_ && !halves_[0] ? texels_->one_run() : -1; first >= 0) {
+        if (const std::int64_t first = plain_ && !halves_ ? texels_->one_run() : -1; first >= 0) {
             const std::uint32_t scale = ops_.texel_scale(color_);
             copy = Copy{pipe_.texture->pixels.data(), rows_, pipe_.texture->width, first - xl_, scale,
                         (scale & 0xFFFFFFu) != 0xFFFFFFu};
@@ -1033,8 +1034,8 @@ public:
         std::uint32_t* dst = line + xl_;
         if (tex && tex->pixels.size() > kSmallTexture && y + kRowsAhead <= y1)
             prefetch_texels(*tex, rows_[y + kRowsAhead - y0], cols_ - xl_, parts, count);
-        if (halves_[0]) {
-            for (std::optional<Half>& half : halves_) half->draw_row(ops_, line, texRow, cols_ - xl_, y, parts, count);
+        if (halves_) {
+            for (int k = 0; k < 2; ++k) halves_[k].draw_row(ops_, line, texRow, cols_ - xl_, y, parts, count);
             return;
         }
         if (plain_) {
@@ -1105,6 +1106,7 @@ private:
         std::int64_t area;
         Shade color[4];
     };
+    static_assert(std::is_trivially_destructible_v<Half>, "the arena drops its pieces without ending them");
 
     ScreenRect rect_;
     std::uint32_t color_;
@@ -1115,7 +1117,7 @@ private:
     std::optional<TexelRow> texels_;
     bool depthPerPixel_ = false;
     bool plain_ = false;  // every texel opaque, under an opaque colour
-    std::optional<Half> halves_[2];  // a lit quad's triangles
+    Half* halves_ = nullptr;  // a lit quad's two triangles, in the queue's arena
 };
 
 // Clearing the target is queued as well: each row is then cleared, drawn over and written back
@@ -1170,7 +1172,7 @@ void Rasterizer::rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
         return;
     }
     if (pipe.depth && rect.z > pipe.depth->floor()) flush();
-    auto* item = new (arena_.take(sizeof(RectItem))) RectItem(pipe, rect);
+    auto* item = new (arena_.take(sizeof(RectItem))) RectItem(pipe, rect, arena_);
     submit(item, item->depth_per_pixel());
 }
 
