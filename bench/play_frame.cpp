@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,7 +35,7 @@ IDirect3DTexture9* MakeTexture(UINT w, UINT h, const PixelFn& pixel)
 struct Picture {
     Picture(int frameW, int frameH, int frames, UINT texW, UINT texH, const PixelFn& pixel, int cells = 1,
             D3DCOLOR color = 0xFFFFFFFF)
-        : texture(MakeTexture(texW, texH, pixel)), quadsPerFrame(cells * cells)
+        : texture(MakeTexture(texW, texH, pixel)), quadsPerFrame(cells * cells), pixels(frameW * frameH)
     {
         const int cw = frameW / cells, ch = frameH / cells;
         m_Objekt.NewVertexarray(UINT(4 * frames * cells * cells));
@@ -69,6 +70,7 @@ struct Picture {
 
     IDirect3DTexture9* texture;
     int quadsPerFrame;
+    long pixels;  // of one frame
     Directx3DObjekt m_Objekt;
 };
 
@@ -132,15 +134,23 @@ public:
         const float heroX = 300 + 100 * t, heroY = 440;
         levelLight.SetPonit(450, 450, 450, 100, 100, 100, 350, 120, 10, 0.02f, 0.02f, 0, 400);
         background.Draw(80, 0, 0);
-        for (int k = 0; k < 20; ++k) items.Draw(float(100 + (k % 10) * 60), float(60 + (k / 10) * 200), UINT(k % 8));
+        for (int k = 0; k < kItems; ++k) items.Draw(float(100 + (k % 10) * 60), float(60 + (k / 10) * 200), UINT(k % 8));
         // 224 stones: every cell of the 16 x 14 play field.
-        for (int cy = 0; cy < 14; ++cy)
-            for (int cx = 0; cx < 16; ++cx) stones.Draw(float(80 + 40 * cx), float(40 * cy), UINT((cx + cy) % 10));
-        for (int k = 0; k < 10; ++k) monsters.Draw(120.0f + 55.3f * k + 20 * t, 85.7f + 40.0f * (k % 4), UINT(k % 8));
+        for (int cy = 0; cy < kRows; ++cy)
+            for (int cx = 0; cx < kColumns; ++cx) stones.Draw(float(80 + 40 * cx), float(40 * cy), UINT((cx + cy) % 10));
+        for (int k = 0; k < kMonsters; ++k) monsters.Draw(120.0f + 55.3f * k + 20 * t, 85.7f + 40.0f * (k % 4), UINT(k % 8));
         hero.Draw(heroX, heroY, 3);
         g_pd3dDevice->EndScene();
     }
 
+    // The pixels of all the frame's draws, each counted as often as it is drawn over.
+    long DrawnPixels() const
+    {
+        return hud.pixels + background.pixels + kItems * items.pixels + kRows * kColumns * stones.pixels +
+               kMonsters * monsters.pixels + hero.pixels;
+    }
+
+    static constexpr int kItems = 20, kMonsters = 10, kRows = 14, kColumns = 16;
     GameDevice device;
     ScreenBase& screen = device.screen;
     DirectxMaterial material;
@@ -158,6 +168,25 @@ void BM_PlayFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond);
-}  // namespace
 
-BENCHMARK_MAIN();
+// What a frame cannot go below, beside the play frame for the ratio: the picture cleared, then
+// one read-modify-write pass over as many pixels as the play frame's draws have, in rows of
+// the picture.
+void BM_MemoryFloor(benchmark::State& state)
+{
+    const long drawn = PlayFrame().DrawnPixels();
+    std::vector<std::uint32_t> picture(800 * 600);
+    const long size = long(picture.size());
+    for (auto _ : state) {
+        std::fill(picture.begin(), picture.end(), 0xFF000000u);
+        for (long done = 0; done < drawn; done += size) {
+            const long n = std::min(size, drawn - done);
+            std::uint32_t* p = picture.data();
+            for (long i = 0; i < n; ++i) p[i] = ((p[i] >> 1) & 0x7F7F7F7Fu) + 0x40302010u;
+        }
+        benchmark::DoNotOptimize(picture.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemoryFloor)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -374,7 +375,8 @@ TEST_F(Device, GeometryFarOutsideTheViewIsClippedNotLost)
 }
 
 // Sprites of every kind the game draws: 1:1, stretched, mirrored, translucent, at fractional
-// positions and partly off the screen, with soft-edged and keyed textures.
+// positions and partly off the screen, with soft-edged and keyed textures; unlit, and under the
+// level light, where the corners of a quad differ in colour.
 TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
 {
     TexturePtr tex(MakeTexture(128, 64, [](int x, int y) {
@@ -395,17 +397,21 @@ TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
     }
     Quads q(quads);
     g_pd3dDevice->SetTexture(0, tex.get());
-    for (bool exact : {true, false}) {
-        if (exact) ExactCamera();
-        else m_Screen.SetKamera(kW, kH);
-        Frame(0xFF102030, [&] { q.Draw(); });
-        const auto quadWay = BackBuffer();
-        Frame(0xFF102030, [&] { q.DrawTriangleByTriangle(); });
-        const auto triangleWay = BackBuffer();
-        int differ = 0;
-        for (std::size_t i = 0; i < quadWay.size(); ++i) differ += quadWay[i] != triangleWay[i];
-        EXPECT_EQ(differ, 0) << "exact camera " << exact;
-        EXPECT_GT(Drawn(quadWay, 0xFF102030u).size(), 100000u);
+    for (bool lit : {false, true}) {
+        std::optional<LevelLighting> lighting;
+        if (lit) lighting.emplace(m_Screen);
+        for (bool exact : {true, false}) {
+            if (exact) ExactCamera();
+            else m_Screen.SetKamera(kW, kH);
+            Frame(0xFF102030, [&] { q.Draw(); });
+            const auto quadWay = BackBuffer();
+            Frame(0xFF102030, [&] { q.DrawTriangleByTriangle(); });
+            const auto triangleWay = BackBuffer();
+            int differ = 0;
+            for (std::size_t i = 0; i < quadWay.size(); ++i) differ += quadWay[i] != triangleWay[i];
+            EXPECT_EQ(differ, 0) << "exact camera " << exact << ", lit " << lit;
+            EXPECT_GT(Drawn(quadWay, 0xFF102030u).size(), 100000u);
+        }
     }
 }
 

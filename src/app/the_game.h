@@ -25,6 +25,8 @@ public:
     // A new game (or, with the harness's --continue, the saved progress) straight into one
     // level, for scripted runs; the run ends when it is left.
     void StarteLevel(int level);
+    // The current state's picture into the back buffer, within a scene, not shown.
+    void DrawState();
 
     bool b_ShowFps = false;
     GameWorld m_GameWorld;
@@ -46,7 +48,6 @@ public:
 private:
     bool FinishStart(bool deviceStarted, int width, int height);
     void ShowLoadingBanner(UINT frame);
-    void DrawState();
 };
 
 extern TheGame g_TheGame;

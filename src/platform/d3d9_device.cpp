@@ -735,8 +735,13 @@ bool Device::draw_quad(const PixelPipeline& pipe, const std::uint32_t (&a)[3], c
     const bool oaAtPxQy = oa.x == p.x && oa.y == q.y && ob.x == q.x && ob.y == p.y;
     const bool oaAtQxPy = oa.x == q.x && oa.y == p.y && ob.x == p.x && ob.y == q.y;
     if (!oaAtPxQy && !oaAtQxPy) return false;
-    for (const ScreenVertex* v : {&q, &oa, &ob})
-        if (v->color != p.color || v->z != p.z) return false;
+    // Corners of one alpha and depth; when lit, their colours may differ.
+    bool shaded = false;
+    for (const ScreenVertex* v : {&q, &oa, &ob}) {
+        if (v->color >> 24 != p.color >> 24 || v->z != p.z) return false;
+        shaded = shaded || v->color != p.color;
+    }
+    if (shaded && !texture_) return false;
     const ScreenVertex* all[4] = {&p, &q, &oa, &ob};
     if (texture_)
         for (const ScreenVertex* u : all)
@@ -750,7 +755,18 @@ bool Device::draw_quad(const PixelPipeline& pipe, const std::uint32_t (&a)[3], c
     const ScreenVertex& right = p.x < q.x ? q : p;
     const ScreenVertex& top = p.y < q.y ? p : q;
     const ScreenVertex& bottom = p.y < q.y ? q : p;
-    raster_.rectangle(pipe, ScreenRect{left.x, right.x, top.y, bottom.y, left.s, right.s, top.t, bottom.t, p.z, p.color});
+    ScreenRect rect{left.x, right.x, top.y, bottom.y, left.s, right.s, top.t, bottom.t, p.z, p.color};
+    rect.shaded = shaded;
+    if (shaded) {
+        // As draw_screen_triangle turns them.
+        const std::uint32_t* triangles[2] = {a, b};
+        for (int k = 0; k < 2; ++k) {
+            ScreenVertex* t = rect.triangles[k];
+            for (int i = 0; i < 3; ++i) t[i] = screen_[triangles[k][i] - firstVertex_];
+            if (doubled_area(t[0], t[1], t[2]) < 0) std::swap(t[1], t[2]);
+        }
+    }
+    raster_.rectangle(pipe, rect);
     return true;
 }
 

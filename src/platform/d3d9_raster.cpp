@@ -12,8 +12,11 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <type_traits>
 
-#ifdef __SSE2__
+// The SSE2 paths; a build with TROMSEL_SIMD=OFF runs the plain ones, which give the same pixels.
+#if defined(__SSE2__) && !defined(TROMSEL_NO_SIMD)
+#define TROMSEL_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -367,7 +370,7 @@ inline void put_texel(std::uint32_t& dst, std::uint32_t texel, std::uint32_t sca
     dst = a == 255 ? src : blend_src_alpha(dst, src);
 }
 
-#ifdef __SSE2__
+#ifdef TROMSEL_SSE2
 // mul8 of each byte of two pixels held as 16-bit lanes; a b + 128 + its high byte stays
 // below 65536.
 inline __m128i mul8_lanes(__m128i a, __m128i b)
@@ -384,13 +387,29 @@ inline __m128i mul8_pixels(__m128i texels, __m128i scales)
     const __m128i hi = mul8_lanes(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(scales, zero));
     return _mm_packus_epi16(lo, hi);
 }
+
+// Four texels over four pixels with the texels' alpha. Blending with alpha 0 or 255 gives the
+// old or the new pixel exactly, so they need no asking.
+inline __m128i blend_pixels(__m128i texels, __m128i pixels)
+{
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const auto blend = [&](__m128i t, __m128i d) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
+        const __m128i y = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(t, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))),
+                                        _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
+    };
+    const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(pixels, zero));
+    const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(pixels, zero));
+    return _mm_packus_epi16(lo, hi);
+}
 #endif
 
 // Opaque texels with their colour scaled by `scale` (alpha 255: mul8 keeps the alpha).
 inline void tint_opaque(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale)
 {
     std::int64_t i = 0;
-#ifdef __SSE2__
+#ifdef TROMSEL_SSE2
     const __m128i scales = _mm_set1_epi32(static_cast<int>(scale));
     for (; i + 4 <= n; i += 4)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
@@ -418,7 +437,7 @@ inline void prefetch_texels(const Image& tex, std::int64_t ty, const std::int32_
 // by a library call.
 inline void copy_texels(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n)
 {
-#ifdef __SSE2__
+#ifdef TROMSEL_SSE2
     if (n < 128) {
         std::int64_t i = 0;
         for (; i + 4 <= n; i += 4)
@@ -437,23 +456,13 @@ void texel_run(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std
 {
     if (kScaleAlpha || !opaque) {
         std::int64_t i = 0;
-#ifdef __SSE2__
-        // Blending with alpha 0 or 255 gives the old or the new pixel exactly, so four texels
-        // are scaled and blended together without asking.
-        const __m128i scales = _mm_set1_epi32(static_cast<int>(scale)), zero = _mm_setzero_si128();
-        const __m128i full = _mm_set1_epi16(255);
+#ifdef TROMSEL_SSE2
+        // Four texels scaled and blended together.
+        const __m128i scales = _mm_set1_epi32(static_cast<int>(scale));
         for (; i + 4 <= n; i += 4) {
             const __m128i texels = mul8_pixels(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), scales);
             const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-            const auto blend = [&](__m128i t, __m128i d) {
-                const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
-                const __m128i y = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(t, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))),
-                                                _mm_set1_epi16(128));
-                return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
-            };
-            const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(pixels, zero));
-            const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(pixels, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), blend_pixels(texels, pixels));
         }
 #endif
         for (; i < n; ++i) put_texel<kTint, kScaleAlpha>(dst[i], src[i], scale);
@@ -598,6 +607,83 @@ private:
     std::size_t runCount_ = 0;
     bool scattered_ = false;
 };
+
+// The colour its four channels stand at.
+inline std::uint32_t shaded_color(const Shade (&color)[4])
+{
+    return static_cast<std::uint32_t>(color[0].value() << 24 | color[1].value() << 16 | color[2].value() << 8 |
+                                      color[3].value());
+}
+
+#ifdef TROMSEL_SSE2
+// Whether the colour channels stay in 0 .. 255 over the next n pixels (they change linearly).
+bool colours_fit_lanes(const Shade (&color)[4], std::int64_t n)
+{
+    const auto inRange = [](std::int64_t acc) { return acc >= 0 && acc < (std::int64_t(256) << 16); };
+    for (int c = 1; c < 4; ++c)
+        if (!inRange(color[c].ahead(0)) || !inRange(color[c].ahead(n - 1))) return false;
+    return true;
+}
+#endif
+
+// Gouraud colour over texels tabled along the axes, columns xl .. xr; the colours start at xl
+// and end one past xr.
+void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const std::uint32_t* texRow,
+             const std::int32_t* cols, std::int64_t xl, std::int64_t xr)
+{
+    // Lights change the colour, not the alpha: with an opaque vertex alpha only the colour
+    // needs stepping and scaling.
+    if (color[0].flat() && ops.texel_scale(static_cast<std::uint32_t>(color[0].value()) << 24) >> 24 == 0xFFu) {
+        const auto nextScale = [&] {
+            const auto rgb = static_cast<std::uint32_t>(color[1].value() << 16 | color[2].value() << 8 |
+                                                        color[3].value());
+            for (int c = 1; c < 4; ++c) color[c].step();
+            return ops.texel_scale(0xFF000000u | rgb);
+        };
+        std::int64_t x = xl;
+#ifdef TROMSEL_SSE2
+        if (ops.tints_by_diffuse() && colours_fit_lanes(color, xr - xl + 1)) {
+            // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
+            // they stay in 0 .. 255), opaque texels (all of a background) tinted together.
+            __m128i acc[3], step4[3];
+            const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+            for (int c = 0; c < 3; ++c) {
+                const Shade& sh = color[c + 1];
+                acc[c] = _mm_setr_epi32(int(sh.ahead(0)), int(sh.ahead(1)), int(sh.ahead(2)), int(sh.ahead(3)));
+                step4[c] = _mm_set1_epi32(int(sh.ahead(4) - sh.ahead(0)));
+            }
+            for (; x + 3 <= xr; x += 4) {
+                const __m128i r = _mm_slli_epi32(_mm_srai_epi32(acc[0], 16), 16);
+                const __m128i g = _mm_slli_epi32(_mm_srai_epi32(acc[1], 16), 8);
+                const __m128i scales = _mm_or_si128(_mm_or_si128(alpha, r),
+                                                    _mm_or_si128(g, _mm_srai_epi32(acc[2], 16)));
+                for (int c = 0; c < 3; ++c) acc[c] = _mm_add_epi32(acc[c], step4[c]);
+                // Neighbouring texels (the usual case) in one load; gathered ones are put
+                // together in registers, not through memory.
+                const std::int32_t c0 = cols[x];
+                const __m128i tv =
+                    cols[x + 1] == c0 + 1 && cols[x + 2] == c0 + 2 && cols[x + 3] == c0 + 3
+                        ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + c0))
+                        : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
+                                         int(texRow[cols[x + 3]]));
+                __m128i* out = reinterpret_cast<__m128i*>(dst + x);
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(tv, alpha), alpha)) == 0xFFFF)
+                    _mm_storeu_si128(out, mul8_pixels(tv, scales));
+                else
+                    _mm_storeu_si128(out, blend_pixels(mul8_pixels(tv, scales), _mm_loadu_si128(out)));
+            }
+            for (int c = 1; c < 4; ++c) color[c].skip(x - xl);
+        }
+#endif
+        for (; x <= xr; ++x) put_texel<true, false>(dst[x], texRow[cols[x]], nextScale());
+        return;
+    }
+    for (std::int64_t x = xl; x <= xr; ++x) {
+        put_texel<true, true>(dst[x], texRow[cols[x]], ops.texel_scale(shaded_color(color)));
+        for (Shade& c : color) c.step();
+    }
+}
+
 
 // The parts of s that no span of covered (sorted, apart) reaches, appended to out.
 inline void uncovered(Span s, const std::vector<Span>& covered, std::vector<Span>& out)
@@ -817,7 +903,7 @@ public:
             std::int64_t at = xl_;
             for (std::size_t i = 0; i < count; ++i) {
                 for (Shade& c : color_) c.skip(parts[i].begin - at);
-                gouraud(dst, texRow, cols, parts[i].begin, parts[i].end - 1);
+                gouraud(ops_, color_, dst, texRow, cols, parts[i].begin, parts[i].end - 1);
                 at = parts[i].end;
             }
             return;
@@ -854,82 +940,7 @@ public:
     }
 
 private:
-    // Gouraud colour over texels tabled along the axes, columns xl .. xr; the colours start at xl
-    // and end one past xr.
-    void gouraud(std::uint32_t* dst, const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t xl,
-                 std::int64_t xr)
-    {
-        // Lights change the colour, not the alpha: with an opaque vertex alpha only the colour
-        // needs stepping and scaling.
-        if (color_[0].flat() && ops_.texel_scale(flatColor_) >> 24 == 0xFFu) {
-            const auto nextScale = [this] {
-                const auto rgb = static_cast<std::uint32_t>(color_[1].value() << 16 | color_[2].value() << 8 |
-                                                            color_[3].value());
-                for (int c = 1; c < 4; ++c) color_[c].step();
-                return ops_.texel_scale(0xFF000000u | rgb);
-            };
-            std::int64_t x = xl;
-#ifdef __SSE2__
-            if (ops_.tints_by_diffuse() && colours_fit_lanes(xr - xl + 1)) {
-                // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
-                // they stay in 0 .. 255), opaque texels (all of a background) tinted together.
-                __m128i acc[3], step4[3];
-                const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
-                for (int c = 0; c < 3; ++c) {
-                    const Shade& sh = color_[c + 1];
-                    acc[c] = _mm_setr_epi32(int(sh.ahead(0)), int(sh.ahead(1)), int(sh.ahead(2)), int(sh.ahead(3)));
-                    step4[c] = _mm_set1_epi32(int(sh.ahead(4) - sh.ahead(0)));
-                }
-                for (; x + 3 <= xr; x += 4) {
-                    const __m128i r = _mm_slli_epi32(_mm_srai_epi32(acc[0], 16), 16);
-                    const __m128i g = _mm_slli_epi32(_mm_srai_epi32(acc[1], 16), 8);
-                    const __m128i scales = _mm_or_si128(_mm_or_si128(alpha, r),
-                                                        _mm_or_si128(g, _mm_srai_epi32(acc[2], 16)));
-                    for (int c = 0; c < 3; ++c) acc[c] = _mm_add_epi32(acc[c], step4[c]);
-                    // Neighbouring texels (the usual case) in one load; gathered ones are put
-                    // together in registers, not through memory.
-                    const std::int32_t c0 = cols[x];
-                    const __m128i tv =
-                        cols[x + 1] == c0 + 1 && cols[x + 2] == c0 + 2 && cols[x + 3] == c0 + 3
-                            ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + c0))
-                            : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
-                                             int(texRow[cols[x + 3]]));
-                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(tv, alpha), alpha)) == 0xFFFF) {
-                        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), mul8_pixels(tv, scales));
-                        continue;
-                    }
-                    alignas(16) std::uint32_t texels[4], each[4];
-                    _mm_store_si128(reinterpret_cast<__m128i*>(texels), tv);
-                    _mm_store_si128(reinterpret_cast<__m128i*>(each), scales);
-                    for (int k = 0; k < 4; ++k) put_texel<true, false>(dst[x + k], texels[k], each[k]);
-                }
-                for (int c = 1; c < 4; ++c) color_[c].skip(x - xl);
-            }
-#endif
-            for (; x <= xr; ++x) put_texel<true, false>(dst[x], texRow[cols[x]], nextScale());
-            return;
-        }
-        for (std::int64_t x = xl; x <= xr; ++x) {
-            put_texel<true, true>(dst[x], texRow[cols[x]], ops_.texel_scale(diffuse()));
-            for (Shade& c : color_) c.step();
-        }
-    }
-
-    // Whether the colour channels stay in 0 .. 255 over the next n pixels (they change linearly).
-    bool colours_fit_lanes(std::int64_t n) const
-    {
-        const auto inRange = [](std::int64_t acc) { return acc >= 0 && acc < (std::int64_t(256) << 16); };
-        for (int c = 1; c < 4; ++c)
-            if (!inRange(color_[c].ahead(0)) || !inRange(color_[c].ahead(n - 1))) return false;
-        return true;
-    }
-
-    std::uint32_t diffuse() const
-    {
-        if (colorFlat_) return flatColor_;
-        return static_cast<std::uint32_t>(color_[0].value() << 24 | color_[1].value() << 16 | color_[2].value() << 8 |
-                                          color_[3].value());
-    }
+    std::uint32_t diffuse() const { return colorFlat_ ? flatColor_ : shaded_color(color_); }
 
     Coverage cover_;
     bool colorFlat_;
@@ -961,7 +972,7 @@ std::int32_t* axis_texels(Arena& arena, std::int64_t first, std::int64_t count, 
 
 class RectItem final : public Rasterizer::Item {
 public:
-    RectItem(const PixelPipeline& pipe, const ScreenRect& rect)
+    RectItem(const PixelPipeline& pipe, const ScreenRect& rect, Arena& arena)
         : Item(pipe), rect_(rect), color_(rect.color), z_(static_cast<std::uint16_t>(rect.z))
     {
         const Image& target = *pipe_.target;
@@ -982,6 +993,8 @@ public:
         if (depthPerPixel_) zb->lower_floor(z_);
         // Without the texel loops a draw that does not blend sets its every pixel.
         setsAll = !depthPerPixel_ && !ops_.reads_target() && !(pipe_.texture && ops_.scales_texel());
+        if (rect.shaded)
+            halves_ = new (arena.take(2 * sizeof(Half))) Half[2]{{target, rect.triangles[0]}, {target, rect.triangles[1]}};
     }
 
     bool depth_per_pixel() const { return depthPerPixel_; }
@@ -998,7 +1011,7 @@ public:
             }
         }
         setsAll = setsAll || plain_;
-        if (const std::int64_t first = plain_ ? texels_->one_run() : -1; first >= 0) {
+        if (const std::int64_t first = plain_ && !halves_ ? texels_->one_run() : -1; first >= 0) {
             const std::uint32_t scale = ops_.texel_scale(color_);
             copy = Copy{pipe_.texture->pixels.data(), rows_, pipe_.texture->width, first - xl_, scale,
                         (scale & 0xFFFFFFu) != 0xFFFFFFu};
@@ -1021,6 +1034,10 @@ public:
         std::uint32_t* dst = line + xl_;
         if (tex && tex->pixels.size() > kSmallTexture && y + kRowsAhead <= y1)
             prefetch_texels(*tex, rows_[y + kRowsAhead - y0], cols_ - xl_, parts, count);
+        if (halves_) {
+            for (int k = 0; k < 2; ++k) halves_[k].draw_row(ops_, line, texRow, cols_ - xl_, y, parts, count);
+            return;
+        }
         if (plain_) {
             // Opaque texels: copied, or tinted when lit.
             const bool tint = (scale & 0xFFFFFFu) != 0xFFFFFFu;
@@ -1052,6 +1069,45 @@ public:
     }
 
 private:
+    // One triangle of a lit quad: the columns it has in each row, and its colours there.
+    struct Half {
+        Half(const Image& target, const ScreenVertex (&v)[3])
+            : cover(target.width, target.height, v[0], v[1], v[2]),
+              area(doubled_area(v[0], v[1], v[2])),
+              color{{cover.edges, area, byte_at(v[0].color, 24), byte_at(v[1].color, 24), byte_at(v[2].color, 24)},
+                    {cover.edges, area, byte_at(v[0].color, 16), byte_at(v[1].color, 16), byte_at(v[2].color, 16)},
+                    {cover.edges, area, byte_at(v[0].color, 8), byte_at(v[1].color, 8), byte_at(v[2].color, 8)},
+                    {cover.edges, area, byte_at(v[0].color, 0), byte_at(v[1].color, 0), byte_at(v[2].color, 0)}}
+        {
+        }
+
+        // The parts' columns of row y that are this triangle's, as the triangle drawn alone would
+        // shade them; cols is indexed by pixel column.
+        void draw_row(const PixelOps& ops, std::uint32_t* line, const std::uint32_t* texRow, const std::int32_t* cols,
+                      std::int64_t y, const Span* parts, std::size_t count)
+        {
+            std::int64_t xl, xr;
+            if (!cover.span(y, xl, xr)) return;
+            const Edge(&e)[3] = cover.edges;
+            const std::int64_t w[3] = {e[0].a * xl + e[0].b * y + e[0].c, e[1].a * xl + e[1].b * y + e[1].c,
+                                       e[2].a * xl + e[2].b * y + e[2].c};
+            for (Shade& c : color) c.start(w);
+            std::int64_t at = xl;
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::int64_t b = std::max(parts[i].begin, xl), last = std::min(parts[i].end - 1, xr);
+                if (b > last) continue;
+                for (Shade& c : color) c.skip(b - at);
+                gouraud(ops, color, line, texRow, cols, b, last);
+                at = last + 1;
+            }
+        }
+
+        Coverage cover;
+        std::int64_t area;
+        Shade color[4];
+    };
+    static_assert(std::is_trivially_destructible_v<Half>, "the arena drops its pieces without ending them");
+
     ScreenRect rect_;
     std::uint32_t color_;
     std::uint16_t z_;
@@ -1061,6 +1117,7 @@ private:
     std::optional<TexelRow> texels_;
     bool depthPerPixel_ = false;
     bool plain_ = false;  // every texel opaque, under an opaque colour
+    Half* halves_ = nullptr;  // a lit quad's two triangles, in the queue's arena
 };
 
 // Clearing the target is queued as well: each row is then cleared, drawn over and written back
@@ -1108,8 +1165,14 @@ void Rasterizer::triangle(const PixelPipeline& pipe, const ScreenVertex& v0, con
 
 void Rasterizer::rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
 {
+    // A lit quad is shaded as one where its texels are scaled at one depth; else as the
+    // triangles it is made of.
+    if (rect.shaded && !(pipe.texture && PixelOps(pipe).scales_texel() && !(pipe.depth && rect.z > pipe.depth->floor()))) {
+        for (const auto& t : rect.triangles) triangle(pipe, t[0], t[1], t[2]);
+        return;
+    }
     if (pipe.depth && rect.z > pipe.depth->floor()) flush();
-    auto* item = new (arena_.take(sizeof(RectItem))) RectItem(pipe, rect);
+    auto* item = new (arena_.take(sizeof(RectItem))) RectItem(pipe, rect, arena_);
     submit(item, item->depth_per_pixel());
 }
 

@@ -38,6 +38,10 @@ struct ScreenRect {
     std::int64_t t0, t1;          // texture row position at y0 and at y1
     std::int32_t z;
     std::uint32_t color;
+    // A lit quad: the colours of its corners differ (not the alpha). The two triangles it is
+    // made of, each clockwise as a triangle draw takes it, give each pixel the colour they would.
+    bool shaded = false;
+    ScreenVertex triangles[2][3] = {};
 };
 
 // The D16 depth buffer, kept lazily: the game draws everything at one depth, so the LESSEQUAL
