@@ -102,7 +102,7 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, LPCSTR fileName, 
         platform_report_bad_file("picture", fileName, why);
         return hr;
     };
-    const std::string path = platform_resolve_path(fileName);
+    const std::string path = platform_resolve_picture(fileName);
     if (path.empty()) return bad(D3DERR_NOTFOUND, "not found");
     std::unique_ptr<SDL_RWops, RWDeleter> rw(SDL_RWFromFile(path.c_str(), "rb"));
     if (!rw) return bad(D3DERR_NOTFOUND, SDL_GetError());
