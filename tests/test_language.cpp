@@ -162,16 +162,7 @@ TEST(Language, EnglishScreensHoldTheirOwnWordsAndGermanOnesStayAsTheyWere) {
     for (const Screen& s : kScreens) {
         const std::string german = Read(g.Shot(s, "bare", "", bare));
         ASSERT_FALSE(german.empty()) << s.name;
-        // German wherever the system asks for it or names no language: byte for byte the same.
-        struct Run {
-            const char* tag;
-            const char* env;
-            const char* option;
-        };
-        for (const Run& r : {Run{"none", "", ""}, Run{"C", "LANG=C", ""}, Run{"de", "LANG=de_DE.UTF-8", ""},
-                             Run{"language_de", "LANGUAGE=de LANG=en_US.UTF-8", ""}, Run{"option_de", "LANGUAGE=en", "--language de"}})
-            EXPECT_EQ(Read(g.Shot(s, r.tag, r.env, "", r.option)), german)
-                << s.name << " with " << r.env << " " << r.option << " is not the German screen";
+        EXPECT_EQ(Read(g.Shot(s, "none", "")), german) << s.name << ": the German screen moved";
         // English: other words where the German ones were, and words, not an empty patch.
         const Pixels de = Load(g.dir + "/" + s.name + "_bare.png");
         const Pixels en = Load(g.Shot(s, "en", "LANGUAGE=en"));
@@ -195,15 +186,35 @@ TEST(Language, EnglishScreensHoldTheirOwnWordsAndGermanOnesStayAsTheyWere) {
     }
 }
 
-TEST(Language, TheSettingAndTheOptionChooseEnglishToo) {
+// The whole road from the environment, the settings file and the command line to the screen.
+TEST(Language, TheSystemTheSettingAndTheOptionChooseTheScreensLanguage) {
     Shooter g("language_chosen");
     const Screen& menu = kScreens[0];
-    const std::string english = Read(g.Shot(menu, "env", "LANGUAGE=en"));
-    fs::create_directories(g.dir + "/config/tromsel");
-    std::ofstream(g.dir + "/config/tromsel/settings.ini") << "volume=80\nlanguage=en\n";
-    EXPECT_EQ(Read(g.Shot(menu, "setting", "LANG=de_DE.UTF-8")), english) << "settings.ini's language=en";
-    fs::remove(g.dir + "/config/tromsel/settings.ini");
-    EXPECT_EQ(Read(g.Shot(menu, "option", "LANG=de_DE.UTF-8", "", "--language en")), english) << "--language en";
+    const std::string german = Read(g.Shot(menu, "none", "")), english = Read(g.Shot(menu, "env", "LANGUAGE=en"));
+    ASSERT_NE(german, english);
+    struct Run {
+        const char* tag;
+        const char* env;
+        const char* setting;  // settings.ini's language line
+        const char* option;
+        bool english;
+    };
+    const Run runs[] = {
+        {"C", "LANG=C", "", "", false},
+        {"de", "LANG=de_DE.UTF-8", "", "", false},
+        {"language_de", "LANGUAGE=de LANG=en_US.UTF-8", "", "", false},
+        {"fr", "LANG=fr_FR.UTF-8", "", "", true},
+        {"setting_en", "LANG=de_DE.UTF-8", "language=en\n", "", true},
+        {"setting_de", "LANGUAGE=en", "language=de\n", "", false},
+        {"option_en", "LANG=de_DE.UTF-8", "language=de\n", "--language en", true},
+        {"option_de", "LANGUAGE=en", "", "--language de", false},
+    };
+    for (const Run& r : runs) {
+        fs::create_directories(g.dir + "/config/tromsel");
+        std::ofstream(g.dir + "/config/tromsel/settings.ini") << "volume=80\n" << r.setting;
+        EXPECT_EQ(Read(g.Shot(menu, r.tag, r.env, "", r.option)), r.english ? english : german)
+            << r.env << " '" << r.setting << "' " << r.option << ": not the " << (r.english ? "English" : "German") << " menu";
+    }
     const GameRun bad = RunGame("--headless --language fr --frames 1");
     EXPECT_EQ(bad.status, 2) << bad.output;
 }
