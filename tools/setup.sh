@@ -7,7 +7,7 @@ TROMSEL_PACKAGES="build-essential cmake ninja-build pkg-config
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   fluidsynth fluid-soundfont-gm lame
   libgtest-dev libgmock-dev libbenchmark-dev
-  desktop-file-utils appstream help2man"
+  desktop-file-utils appstream help2man gettext"
 # The reliability runs of .ci/run besides: clang with libFuzzer's runtime, valgrind, the soak's Python;
 # lintian for the Debian package's check.
 TROMSEL_CI_PACKAGES="clang libclang-rt-dev valgrind python3 lintian"

@@ -2,6 +2,7 @@
 
 #include "gfx/errors.h"
 #include "level/spielstand.h"
+#include "platform/language.h"
 #include "platform/runtime.h"
 #include "sound/sound.h"
 
@@ -193,7 +194,7 @@ void TheGame::DrawState() {
             break;
         case StatePause:
             m_GameWorld.Render();
-            m_ScreenBase.m_Interface.PrintText("--- Pause ---", 375, 300);
+            m_ScreenBase.m_Interface.PrintText(_("--- Pause ---"), 375, 300);
             break;
         case StateInfo: m_TitleMenu.DrawInfo(); break;
         case StateGameOver:
@@ -225,6 +226,6 @@ void TheGame::Render() {
     }
     // At the foot of the play field, where it hides the least, in the pause text's style.
     if (timeGetTime() < m_GameWorld.t_SpeicherFehlerBis)
-        m_ScreenBase.m_Interface.PrintText(kSpeicherFehlerText, 258, 540);
+        m_ScreenBase.m_Interface.PrintText(_(kSpeicherFehlerText), 258, 540);
     g_pd3dDevice->Present(nullptr, nullptr, nullptr, nullptr);
 }

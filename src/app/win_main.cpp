@@ -3,6 +3,7 @@
 #include "app/the_game.h"
 #include "gfx/errors.h"
 #include "platform/desktop.h"
+#include "platform/language.h"
 #include "platform/runtime.h"
 
 #include <cstdlib>
@@ -18,10 +19,10 @@ constexpr const char* kWindowClass = "Tromsel mit der Schimmerkeule";
 constexpr int kIconId = 101;
 constexpr int kStartDialogId = 102;
 
-constexpr const char* kHelpText =
+constexpr const char* kHelpText = N_(
     "Im Menü Taste drücken um in die entsprechende Welt zukommen.\n"
     "F1 - Welt 1 (Standart)\nF2 - Welt 2 \nF3 - Welt 3 \nF4 - Licht an\nF5 - Licht aus\n"
-    "F6 - Level ++\nF7 - Level --\n";
+    "F6 - Level ++\nF7 - Level --\n");
 
 void SetMapCell(float x, float y) {
     g_TheGame.m_GameWorld.f_KarteX = x;
@@ -52,7 +53,7 @@ void OnKeyDown(HWND hwnd, WPARAM key) {
         case 'L':
             g_TheGame.b_ShowFps = true;
             world.b_Unverwundbar = true;
-            if (g_iStartMode == 1) MessageBoxA(nullptr, kHelpText, "Tromsel Keller", MB_OK);
+            if (g_iStartMode == 1) MessageBoxA(nullptr, _(kHelpText), "Tromsel Keller", MB_OK);
             break;
         case VK_F1: SetMapCell(1.0f, 1.0f); break;
         case VK_F2: SetMapCell(5.0f, 7.0f); break;
@@ -96,7 +97,8 @@ void PaintLoadingText(HWND hwnd) {
     PAINTSTRUCT ps{};
     HDC hdc = BeginPaint(hwnd, &ps);
     Rectangle(hdc, 0, 0, 800, 600);
-    TextOutA(hdc, 360, 200, "Loading ....", 12);
+    const char* loading = _("Loading ....");
+    TextOutA(hdc, 360, 200, loading, lstrlenA(loading));
     EndPaint(hwnd, &ps);
     UpdateWindow(hwnd);
 }
@@ -158,7 +160,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
 
     const bool windowMode = g_iStartMode == 1;
     if (!(windowMode ? g_TheGame.Start(hwnd) : g_TheGame.Start(hwnd, 800, g_iScreenHeight))) {
-        ErrorBox("SPIEL LÄUFT NICHT AUF DEN COMPUTER. :-(");
+        ErrorBox(_("SPIEL LÄUFT NICHT AUF DEN COMPUTER. :-("));
         return 0;
     }
     ShowCursor(windowMode ? TRUE : FALSE);

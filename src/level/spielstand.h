@@ -2,6 +2,8 @@
 // 900 little-endian bytes in "bilder/saveit.png" (a picture's name, not a picture).
 #pragma once
 
+#include "platform/language.h"
+
 #include <cstdint>
 
 constexpr int kKarteBreite = 13;  // map columns
@@ -11,7 +13,7 @@ constexpr int kSpielstandBytes = 900;
 constexpr const char* kSpielstandDatei = "bilder/saveit.png";
 
 // What the player is told, for a few seconds, when the progress could not be saved.
-constexpr const char* kSpeicherFehlerText = "Spielstand konnte nicht gespeichert werden";
+constexpr const char* kSpeicherFehlerText = N_("Spielstand konnte nicht gespeichert werden");
 constexpr unsigned long kSpeicherFehlerMs = 3000;
 
 class Spielstand {

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "platform/language.h"
 #include "platform/runtime.h"
 
 #include <filesystem>
@@ -37,6 +38,12 @@ std::string platform_resolve_path(const char* gamePath) {
         current = next;
     }
     return current.string();
+}
+
+std::string platform_resolve_picture(const char* gamePath) {
+    if (const std::string folder = platform_language_folder(); !folder.empty() && gamePath && *gamePath)
+        if (std::string own = platform_resolve_path((folder + "/" + gamePath).c_str()); !own.empty()) return own;
+    return platform_resolve_path(gamePath);
 }
 
 #include <SDL.h>

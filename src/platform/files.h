@@ -6,6 +6,9 @@
 
 // The file system path for a game path, or an empty string when nothing matches.
 std::string platform_resolve_path(const char* gamePath);
+// The same for a picture: the active language's own copy first (data/lang/en/bilder/...),
+// for the pictures with words in them.
+std::string platform_resolve_picture(const char* gamePath);
 
 #include <cstddef>
 #include <cstdint>

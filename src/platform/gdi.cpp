@@ -55,31 +55,6 @@ TTF_Font* screen_font()
     return font.get();
 }
 
-// The game's texts are Windows-1252; 0x80..0x9F differ from Latin-1.
-std::string utf8_from_cp1252(const char* text, int length)
-{
-    static const char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::string out;
-    for (int i = 0; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const char32_t c = byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 SDL_Color sdl_color(COLORREF c)
 {
     return SDL_Color{static_cast<Uint8>(c & 0xFF), static_cast<Uint8>((c >> 8) & 0xFF),
@@ -111,7 +86,8 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length)
     if (length == 0) return TRUE;
     TTF_Font* font = screen_font();
     if (!font) return FALSE;
-    const std::string utf8 = utf8_from_cp1252(text, length);
+    // UTF-8, as the game's texts are in this build and the catalogues deliver them.
+    const std::string utf8(text, static_cast<std::size_t>(length));
     const bool opaque = hdc->bkMode == OPAQUE;
     SDL_Surface* rendered = opaque ? TTF_RenderUTF8_Shaded(font, utf8.c_str(), sdl_color(hdc->textColor), sdl_color(hdc->bkColor))
                                    : TTF_RenderUTF8_Blended(font, utf8.c_str(), sdl_color(hdc->textColor));

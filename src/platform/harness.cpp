@@ -4,6 +4,8 @@
 #include "platform/files.h"
 #include "platform/fmod_hooks.h"
 #include "platform/gamepad.h"
+#include "platform/language.h"
+#include "platform/settings.h"
 #include "platform/window_internal.h"
 
 #include <SDL.h>
@@ -71,6 +73,8 @@ const char* const kUsage =
     "  --continue           with --level: start from the saved progress (score, big\n"
     "                       key and lock, hero light, full energy) as the menu's\n"
     "                       continue does\n"
+    "  --language de|en     the game's language: German or English (over\n"
+    "                       settings.ini and the environment)\n"
     "  --help               this text\n"
     "  --version            the game's version\n"
     "\n"
@@ -107,7 +111,8 @@ const char* const kUsage =
     "\n"
     "Files:\n"
     "  $XDG_CONFIG_HOME/tromsel/settings.ini\n"
-    "                       the volume (~/.config/tromsel/settings.ini)\n"
+    "                       the volume and the language\n"
+    "                       (~/.config/tromsel/settings.ini)\n"
     "  $XDG_CONFIG_HOME/tromsel/gamecontrollerdb.txt\n"
     "                       more game controller mappings, when present\n"
     "  $XDG_DATA_HOME/tromsel/\n"
@@ -305,6 +310,9 @@ int parse_command_line(int argc, char** argv, RunOptions& o) {
             if (!value(v) || !parse_number(v, 1, 45, n) || (n > 34 && n < 40))
                 return bad("--level needs a level number: 1 ... 34 or 40 ... 45");
             o.level = static_cast<int>(n);
+        } else if (arg == "--language") {
+            if (!value(o.language) || (o.language != "de" && o.language != "en"))
+                return bad("--language needs de (German) or en (English)");
         } else if (arg == "--continue") {
             o.continueSave = true;
         } else if (arg == "--input" || arg == "--record" || arg == "--screenshot" || arg == "--data" || arg == "--sound-trace" ||
@@ -373,6 +381,10 @@ int platform_startup(int argc, char** argv) {
     platform_clock_use_virtual(o.headless);
 
     if (!platform_window_startup()) return 1;
+    LanguageSources language = language_sources_from_environment();
+    language.option = o.language;
+    language.setting = settings().language;
+    platform_set_language(choose_language(language), data.path + "/locale");
     if (!o.recordFile.empty() && !platform_window_start_recording(o.recordFile)) {
         std::fprintf(stderr, "tromsel: cannot write the recording '%s'\n", o.recordFile.c_str());
         return 2;

@@ -56,6 +56,8 @@ bool parse_settings(std::istream& in, Settings& out, std::string& error) {
             s.volume = v;
         } else if (key == "muted" && parse_int(value, 0, 1, v)) {
             s.muted = v == 1;
+        } else if (key == "language" && (value == "de" || value == "en")) {
+            s.language = value;
         } else {
             error = "line " + std::to_string(lineNumber) + ": '" + platform_quote(line) + "'";
             return false;
@@ -66,7 +68,8 @@ bool parse_settings(std::istream& in, Settings& out, std::string& error) {
 }
 
 std::string format_settings(const Settings& s) {
-    return "# tromsel settings\nvolume=" + std::to_string(s.volume) + "\nmuted=" + (s.muted ? "1" : "0") + "\n";
+    return "# tromsel settings\nvolume=" + std::to_string(s.volume) + "\nmuted=" + (s.muted ? "1" : "0") + "\n" +
+           (s.language.empty() ? "" : "language=" + s.language + "\n");
 }
 
 std::string settings_config_dir() {

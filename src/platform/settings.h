@@ -1,4 +1,4 @@
-// The player's settings kept between runs: the sound volume and whether it is muted.
+// The player's settings kept between runs: the sound volume, whether it is muted, the language.
 // A small text file in the player's config folder, written atomically.
 #pragma once
 
@@ -8,6 +8,7 @@
 struct Settings {
     int volume = 100;  // percent, in steps of kVolumeStep
     bool muted = false;
+    std::string language = "";  // "de" or "en"; empty: the system's
 };
 
 constexpr int kVolumeStep = 10;

@@ -2,6 +2,7 @@
 
 #include "platform/data_files.h"
 #include "platform/gamepad.h"
+#include "platform/language.h"
 #include "platform/runtime.h"
 #include "platform/win32.h"
 
@@ -102,9 +103,9 @@ int run_start_dialog() {
         SDL_SetRenderDrawColor(ren, 0xF0, 0xF0, 0xF0, 255);
         SDL_RenderClear(ren);
         if (picture) SDL_RenderCopy(ren, picture, nullptr, &kPicture);
-        draw_text(ren, font, "Tromsel mit der Schimmerkeule \xE2\x80\x93 Linux-Fassung", kTitle, false);
-        draw_button(ren, font, kWindowButton, "Fenstermode", true, inside(kWindowButton, mx, my));
-        draw_button(ren, font, kFullButton, "Vollbild", false, inside(kFullButton, mx, my));
+        draw_text(ren, font, _("Tromsel mit der Schimmerkeule – Linux-Fassung"), kTitle, false);
+        draw_button(ren, font, kWindowButton, _("Fenstermode"), true, inside(kWindowButton, mx, my));
+        draw_button(ren, font, kFullButton, _("Vollbild"), false, inside(kFullButton, mx, my));
         SDL_RenderPresent(ren);
         SDL_Delay(16);
     }

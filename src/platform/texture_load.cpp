@@ -130,7 +130,7 @@ HRESULT decode_picture(const char* gamePath, SurfacePtr& loaded, D3DXIMAGE_FILEF
         platform_report_bad_file("picture", gamePath, why);
         return hr;
     };
-    const std::string path = platform_resolve_path(gamePath);
+    const std::string path = platform_resolve_picture(gamePath);
     if (path.empty()) return bad(D3DERR_NOTFOUND, "not found");
     std::vector<std::uint8_t> bytes;
     std::string why;

@@ -357,16 +357,22 @@ PangoLayout* layoutFor(cairo_t* cr, const std::string& utf8, const TextStyle& st
     cairo_font_options_destroy(opts);
     pango_layout_context_changed(layout);
 
-    PangoFontDescription* desc = pango_font_description_from_string(style.font.c_str());
-    pango_font_description_set_absolute_size(desc, style.size * PANGO_SCALE);
-    pango_layout_set_font_description(layout, desc);
-    pango_font_description_free(desc);
     pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
     if (style.width > 0) {
         pango_layout_set_width(layout, static_cast<int>(style.width * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
     }
     pango_layout_set_text(layout, utf8.c_str(), -1);
+    PangoFontDescription* desc = pango_font_description_from_string(style.font.c_str());
+    // Half a pixel smaller at a time until the text fits its room: a translation may be longer.
+    for (double size = style.size;; size -= 0.5) {
+        pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
+        pango_layout_set_font_description(layout, desc);
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        if (style.fit <= 0 || logical.width <= style.fit * PANGO_SCALE || size <= 1) break;
+    }
+    pango_font_description_free(desc);
     return layout;
 }
 

@@ -5,6 +5,7 @@
 
 #include "art.h"
 #include "style.h"
+#include "words.h"
 
 #include <cairo.h>
 
@@ -119,6 +120,7 @@ struct TextStyle {
     double outline = 2.0;                     // outline width outside the letters (0 = none)
     Rgb outlineColor = pal::outline;
     double width = 0;  // wrap width in px (0 = no wrapping); lines are centred
+    double fit = 0;    // the widest the text may be (0 = any): a wider one is drawn smaller
 };
 
 struct TextBox {

@@ -63,12 +63,14 @@ void beam(cairo_t* cr, double x, double y, double w, double h, bool upright) {
     }
 }
 
-void label(cairo_t* cr, const std::string& s, double cx, double cy, double size) {
+// fit: the room the label has.
+void label(cairo_t* cr, const std::string& s, double cx, double cy, double size, double fit) {
     TextStyle st;
     st.font = kTitleFont;
     st.size = size;
     st.outline = 1.6;
     st.fill = Paint::linear(0, cy - size / 2, 0, cy + size / 2, {{0, pal::goldLight}, {1, pal::gold}});
+    st.fit = fit;
     text(cr, s, cx, cy, st);
 }
 
@@ -110,7 +112,7 @@ void framePicture(cairo_t* cr) {
 
     // Energy: label, rim and the window the bar shows through.
     panel(cr, 10, 70, 56, 24);
-    label(cr, "Energie", 38, 82, 12.5);
+    label(cr, _("Energie"), 38, 82, 12.5, 52);
     roundRect(cr, 25, 97, 26, 108, 5, shade(pal::gold, 25, 97, 26, 108, 0.5, 0.35), kOutline);
     roundRect(cr, 28, 100, 20, 102, 2, pal::outline, 0);
     // The sink under the window hides the sinking bar; the fireball slot sits over it.
@@ -121,19 +123,20 @@ void framePicture(cairo_t* cr) {
     panel(cr, 743, 295, 43, 130);
     slotHint(cr, 764.5, 360, false);
     panel(cr, 736, 100, 56, 24);
-    label(cr, "Schatz", 764, 112, 12.5);
+    label(cr, _("Schatz"), 764, 112, 12.5, 52);
     medallion(cr, 38, 470);
     medallion(cr, 764, 490);
 
     // Score panel with its label, and the title on the bottom band.
     panel(cr, 46, 568, 116, 27);
-    label(cr, "Punkte", 210, 581, 15);
+    label(cr, _("Punkte"), 210, 581, 15, 90);
     TextStyle title;
     title.font = kTitleFont;
     title.size = 21;
     title.outline = 2.2;
     title.fill = Paint::linear(0, 570, 0, 592, {{0, pal::goldLight}, {0.55, pal::titleGold}, {1, pal::goldDark}});
-    text(cr, "Tromsel mit der Schimmerkeule", 515, 581, title);
+    title.fit = 356;  // as wide as the German title
+    text(cr, _("Tromsel mit der Schimmerkeule"), 515, 581, title);
     sparkle(cr, 352, 574, 5, pal::goldLight);
     sparkle(cr, 678, 588, 4, pal::goldLight);
     cairo_restore(cr);
@@ -182,8 +185,9 @@ void energyBar(cairo_t* cr) {
 }
 
 void loadingBanner(cairo_t* cr, int n) {
-    static const char* const kTexts[] = {"Die Geschichte beginnt …", "Das Menü wird geladen …",
-                                         "Tromsels Welt wird gezaubert …", "Das Ende naht …"};
+    static const char* const kTexts[] = {N_("Die Geschichte beginnt …"), N_("Das Menü wird geladen …"),
+                                         N_("Tromsels Welt wird gezaubert …"), N_("Das Ende naht …")};
+    const char* line = _(kTexts[n]);
     roundRect(cr, 3, 3, 314, 44, 10, vertical(hex(0x2A2048), hex(0x140F24), 3, 47), 2.0, pal::goldDark);
     roundRect(cr, 6, 6, 308, 38, 8, Paint(pal::white, 0), 1.0, pal::gold);
     TextStyle st;
@@ -193,8 +197,8 @@ void loadingBanner(cairo_t* cr, int n) {
     st.outlineColor = hex(0x0A0714);
     st.fill = vertical(pal::white, pal::goldLight, 14, 36);
     // Shrink long lines until they fit between the corner sparkles.
-    while (measureText(cr, kTexts[n], st).width > 270) st.size -= 0.5;
-    text(cr, kTexts[n], 160, 25, st);
+    st.fit = 270;
+    text(cr, line, 160, 25, st);
     sparkle(cr, 16, 25, 5, pal::goldLight);
     sparkle(cr, 304, 25, 5, pal::goldLight);
 }

@@ -1,9 +1,11 @@
-// tromsel_art OUTDIR [--sheet FILE] [--zoom Z] [--only TEXT]
-// Draws every picture of the game into OUTDIR. --sheet also writes a contact sheet of all
-// pictures with their frame grids for review, --zoom enlarges every picture on it by Z;
-// --only limits the run to paths containing TEXT.
+// tromsel_art OUTDIR [--language LL]... [--sheet FILE] [--zoom Z] [--only TEXT]
+// Draws every picture of the game into OUTDIR. Each --language draws the pictures with words
+// once more in that language, into OUTDIR/lang/LL, with the words of OUTDIR/locale's
+// catalogues. --sheet also writes a contact sheet of all pictures with their frame grids for
+// review, --zoom enlarges every picture on it by Z; --only limits the run to paths containing TEXT.
 #include "art.h"
 #include "draw.h"
+#include "words.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -211,14 +213,16 @@ void writeSheet(const PictureList& pictures, const std::vector<cairo_surface_t*>
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) fail("usage: tromsel_art OUTDIR [--sheet FILE] [--zoom Z] [--only TEXT]");
+    if (argc < 2) fail("usage: tromsel_art OUTDIR [--language LL]... [--sheet FILE] [--zoom Z] [--only TEXT]");
     const fs::path outDir = argv[1];
     std::string sheetFile, only;
+    std::vector<std::string> languages;
     double zoom = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--sheet" && i + 1 < argc) sheetFile = argv[++i];
         else if (arg == "--only" && i + 1 < argc) only = argv[++i];
+        else if (arg == "--language" && i + 1 < argc) languages.push_back(argv[++i]);
         else if (arg == "--zoom" && i + 1 < argc) zoom = std::atof(argv[++i]);
         else fail("unknown argument: " + arg);
     }
@@ -231,29 +235,43 @@ int main(int argc, char** argv) {
         std::erase_if(pictures, [&](const Picture& p) { return p.path.find(only) == std::string::npos; });
 
     // Each picture is drawn on its own thread-local surface, so the bytes never depend on
-    // the order in which the threads finish.
+    // the order in which the threads finish. `drawn` says which to draw; `words` records which
+    // took words.
     std::vector<cairo_surface_t*> surfaces(pictures.size(), nullptr);
-    std::atomic<std::size_t> next{0};
-    const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back([&] {
-            for (std::size_t i = next++; i < pictures.size(); i = next++) {
-                surfaces[i] = render(pictures[i]);
-                if (hasOpaqueMagenta(surfaces[i]))
-                    fail(pictures[i].path + ": holds opaque magenta, the colour key");
-                write(pictures[i], surfaces[i], outDir);
-                if (sheetFile.empty()) {  // only the contact sheet needs them later
-                    cairo_surface_destroy(surfaces[i]);
-                    surfaces[i] = nullptr;
+    std::vector<char> words(pictures.size(), 0);
+    const auto drawAll = [&](const std::vector<char>& drawn, const fs::path& into, bool keep) {
+        std::atomic<std::size_t> next{0};
+        const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+        std::vector<std::thread> pool;
+        for (unsigned t = 0; t < threads; ++t)
+            pool.emplace_back([&] {
+                for (std::size_t i = next++; i < pictures.size(); i = next++) {
+                    if (!drawn[i]) continue;
+                    words_reset();
+                    cairo_surface_t* surface = render(pictures[i]);
+                    words[i] = words_taken();
+                    if (hasOpaqueMagenta(surface)) fail(pictures[i].path + ": holds opaque magenta, the colour key");
+                    write(pictures[i], surface, into);
+                    if (keep) surfaces[i] = surface;  // only the contact sheet needs them later
+                    else cairo_surface_destroy(surface);
                 }
-            }
-        });
-    for (std::thread& t : pool) t.join();
+            });
+        for (std::thread& t : pool) t.join();
+    };
+    drawAll(std::vector<char>(pictures.size(), 1), outDir, !sheetFile.empty());
+    const std::vector<char> withWords = words;
+    for (const std::string& language : languages) {
+        words_use_language(language, (outDir / "locale").string());
+        std::error_code ec;
+        if (only.empty()) fs::remove_all(outDir / "lang" / language, ec);  // no picture that lost its words stays
+        drawAll(withWords, outDir / "lang" / language, false);
+    }
 
     if (!sheetFile.empty()) writeSheet(pictures, surfaces, sheetFile, zoom);
     for (cairo_surface_t* s : surfaces) cairo_surface_destroy(s);
     IMG_Quit();
-    std::printf("tromsel_art: %zu pictures in %s\n", pictures.size(), outDir.string().c_str());
+    std::printf("tromsel_art: %zu pictures in %s, %zu of them with words in %zu more languages\n", pictures.size(),
+                outDir.string().c_str(), static_cast<std::size_t>(std::count(withWords.begin(), withWords.end(), 1)),
+                languages.size());
     return 0;
 }

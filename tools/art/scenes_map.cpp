@@ -137,17 +137,19 @@ void mapPicture(cairo_t* cr) {
     title.size = 36;
     title.fill = Paint::linear(0, 18, 0, 54, {{0, pal::goldLight}, {0.5, pal::titleGold}, {1, pal::goldDark}});
     title.outline = 2.5;
-    sd::shadowText(cr, "Tromsels Weltkarte", 400, 36, title, 3);
+    title.fit = 500;
+    sd::shadowText(cr, _("Tromsels Weltkarte"), 400, 36, title, 3);
     TextStyle label;
     label.font = "DejaVu Serif Bold Italic";
     label.size = 24;
     label.outline = 2;
-    const std::tuple<const char*, double, Rgb> labels[] = {{"Welt 1", 190, regionColour(190)},
-                                                           {"Welt 2", 370, regionColour(370)},
-                                                           {"Welt 3", 520, regionColour(520)}};
+    label.fit = 150;
+    const std::tuple<const char*, double, Rgb> labels[] = {{N_("Welt 1"), 190, regionColour(190)},
+                                                           {N_("Welt 2"), 370, regionColour(370)},
+                                                           {N_("Welt 3"), 520, regionColour(520)}};
     for (const auto& [name, y, c] : labels) {
         label.fill = Paint::linear(0, y - 12, 0, y + 12, {{0, lighten(c, 0.4)}, {1, darken(c, 0.15)}});
-        text(cr, name, 80, y, label);
+        text(cr, _(name), 80, y, label);
     }
     // The preview window's frame; the game draws the level inside it.
     roundRect(cr, 594, 344, 139, 123, 6, Paint::linear(594, 344, 733, 467, {{0, pal::w1Wood}, {1, pal::w1WoodDark}}), kOutline);
@@ -208,6 +210,7 @@ void plaque(cairo_t* cr, const std::string& words) {
     st.size = words.find('\n') != std::string::npos ? 12 : 14;
     st.fill = Paint::linear(0, 8, 0, 32, {{0, pal::goldLight}, {1, pal::gold}});
     st.outline = 1.2;
+    st.fit = 86;
     text(cr, words, 45, 20, st);
 }
 
@@ -221,7 +224,7 @@ void levelMarks(cairo_t* cr, int f) {
         ellipse(cr, 20, 35, 4, 1.5, Paint(pal::shadow, 0.3), 0);
         return;
     }
-    plaque(cr, f == 1 ? "Level\nwählen" : "Los geht's!");
+    plaque(cr, f == 1 ? _("Level\nwählen") : _("Los geht's!"));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct Choice {
     const char* label;
     double x0, x1;
 };
-constexpr Choice kChoices[] = {{"Neues Spiel", 90, 300}, {"Weiterspielen", 300, 480}, {"Info", 490, 570}, {"Ende", 580, 650}};
+constexpr Choice kChoices[] = {{N_("Neues Spiel"), 90, 300}, {N_("Weiterspielen"), 300, 480}, {N_("Info"), 490, 570}, {N_("Ende"), 580, 650}};
 
 TextStyle titleGold(double size) {
     TextStyle st;
@@ -72,7 +72,9 @@ void titlePicture(cairo_t* cr) {
     sd::bouncyText(cr, "Tromsel", w / 2, 62, titleGold(84), 4);
     TextStyle sub = titleGold(42);
     sub.font = "DejaVu Serif Bold Italic";
-    sd::bouncyText(cr, "mit der Schimmerkeule", w / 2 + 10, 140, sub, 3);
+    const char* subtitle = _("mit der Schimmerkeule");
+    sub.size = sd::fitSize(cr, sub, {{subtitle, 740}}, sub.size);
+    sd::bouncyText(cr, subtitle, w / 2 + 10, 140, sub, 3);
     // The stage rim, then only the labels below it.
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, kStageTop - 4, w, 8);
@@ -80,11 +82,11 @@ void titlePicture(cairo_t* cr) {
     TextStyle label = titleGold(30);
     label.font = "DejaVu Serif Bold";
     std::vector<std::pair<std::string, double>> fits;
-    for (const Choice& c : kChoices) fits.push_back({c.label, c.x1 - c.x0 - 14});
+    for (const Choice& c : kChoices) fits.push_back({_(c.label), c.x1 - c.x0 - 14});
     label.size = sd::fitSize(cr, label, fits, 30);
     label.fill = Paint::linear(0, 495, 0, 525, {{0, pal::white}, {0.4, hex(0xFFF0A0)}, {1, pal::titleGold}});
     label.outline = 3;
-    for (const Choice& c : kChoices) sd::shadowText(cr, c.label, (c.x0 + c.x1) / 2, 510, label, 2.5);
+    for (const Choice& c : kChoices) sd::shadowText(cr, _(c.label), (c.x0 + c.x1) / 2, 510, label, 2.5);
 }
 
 void spotlightSheet(cairo_t* cr) {
@@ -125,34 +127,42 @@ TextStyle body(double size, Rgb c, bool bold = false) {
     return st;
 }
 
-void footer(cairo_t* cr, Rgb c) { text(cr, "Klick – zurück zum Menü", 400, 556, body(17, c, true)); }
+void footer(cairo_t* cr, Rgb c) {
+    TextStyle st = body(17, c, true);
+    st.fit = 740;
+    text(cr, _("Klick – zurück zum Menü"), 400, 556, st);
+}
 
 void infoPage(cairo_t* cr) {
     page(cr, pal::parchment, pal::parchmentDark);
-    sd::shadowText(cr, "So spielst du", 400, 62, titleGold(48), 3);
+    sd::shadowText(cr, _("So spielst du"), 400, 62, titleGold(48), 3);
     // Keys: a key cap, then what it does.
     const std::pair<const char*, const char*> keys[] = {
-        {"← →", "laufen"},         {"↑", "springen"},
-        {"↓", "ducken"},           {"Strg", "Stein herzaubern oder wegzaubern (vor dir)"},
-        {"Strg + ↓", "dasselbe eine Reihe tiefer"}, {"Enter", "Feuerball werfen"},
-        {"P", "Pause"},            {"Esc", "Spiel beenden"}};
+        {"← →", N_("laufen")},         {"↑", N_("springen")},
+        {"↓", N_("ducken")},           {N_("Strg"), N_("Stein herzaubern oder wegzaubern (vor dir)")},
+        {N_("Strg + ↓"), N_("dasselbe eine Reihe tiefer")}, {"Enter", N_("Feuerball werfen")},
+        {"P", N_("Pause")},            {"Esc", N_("Spiel beenden")}};
     double y = 122;
-    const TextStyle keyStyle = body(15, pal::white, true), what = body(15, pal::outline);
+    const TextStyle keyStyle = body(15, pal::white, true);
+    TextStyle what = body(15, pal::outline);
+    what.fit = 480 - 142;  // up to the items' column
     for (const auto& [key, action] : keys) {
-        const TextBox box = measureText(cr, key, keyStyle);
+        const TextBox box = measureText(cr, _(key), keyStyle);
         const double kw = std::max(30.0, box.width + 16);
         roundRect(cr, 130 - kw, y - 13, kw, 26, 6, vertical(hex(0x5A4A40), hex(0x2A1E18), y - 13, y + 13), kOutlineSmall);
-        text(cr, key, 130 - kw / 2, y, keyStyle);
-        sd::textLeft(cr, action, 142, y, what);
+        text(cr, _(key), 130 - kw / 2, y, keyStyle);
+        sd::textLeft(cr, _(action), 142, y, what);
         y += 32;
     }
     // Advice.
-    const char* tips[] = {"Nimm den Schlüssel – dann öffnet sich die Tür.", "Spring von unten gegen Steine, dann zerbrechen sie.",
-                          "Feste Steine lassen sich nicht wegzaubern."};
+    const char* tips[] = {N_("Nimm den Schlüssel – dann öffnet sich die Tür."), N_("Spring von unten gegen Steine, dann zerbrechen sie."),
+                          N_("Feste Steine lassen sich nicht wegzaubern.")};
+    TextStyle tipStyle = body(16, pal::w1WoodDark, true);
+    tipStyle.fit = 760 - 66;
     y = 440;
     for (const char* tip : tips) {
         sparkle(cr, 52, y, 7, pal::goldDark);
-        sd::textLeft(cr, tip, 66, y, body(16, pal::w1WoodDark, true));
+        sd::textLeft(cr, _(tip), 66, y, tipStyle);
         y += 30;
     }
     // Items and what they bring.
@@ -163,16 +173,18 @@ void infoPage(cairo_t* cr) {
         const char* caption;
     };
     const Item items[] = {{"bilder/Bouns_Diamant.png", 0, 18, nullptr},    {"bilder/Bouns_Münze_30x30.png", 0, 30, nullptr},
-                          {"bilder/Bouns_Vase_40x40.png", 0, 36, nullptr}, {"bilder/Bouns_Sack_40x40.png", 0, 36, "Punkte"},
-                          {"bilder/Bouns_Energie_32x32.png", 0, 34, "Energie"}, {"bilder/Bouns_trans_32x32.png", 0, 34, "unsichtbar"},
-                          {"bilder/Bouns_Time_40x40.png", 0, 36, "Monster langsam"}, {"bilder/Bouns_Gift_20x40.png", 0, 36, "Gift: links und\nrechts vertauscht"},
-                          {"bilder/Bouns_was_40x40.png", 0, 36, "Überraschung"}, {"bilder/Bouns_Save_40x40.png", 5, 36, "Speichern"}};
+                          {"bilder/Bouns_Vase_40x40.png", 0, 36, nullptr}, {"bilder/Bouns_Sack_40x40.png", 0, 36, N_("Punkte")},
+                          {"bilder/Bouns_Energie_32x32.png", 0, 34, N_("Energie")}, {"bilder/Bouns_trans_32x32.png", 0, 34, N_("unsichtbar")},
+                          {"bilder/Bouns_Time_40x40.png", 0, 36, N_("Monster langsam")}, {"bilder/Bouns_Gift_20x40.png", 0, 36, N_("Gift: links und\nrechts vertauscht")},
+                          {"bilder/Bouns_was_40x40.png", 0, 36, N_("Überraschung")}, {"bilder/Bouns_Save_40x40.png", 5, 36, N_("Speichern")}};
     double ix = 492, iy = 122;
     for (const Item& it : items) {
         sd::figureFrame(cr, it.path, it.frame, ix + 17, iy, it.box);
         ix += 40;
         if (it.caption) {
-            sd::textLeft(cr, it.caption, ix, iy, body(15, pal::outline, true));
+            TextStyle caption = body(15, pal::outline, true);
+            caption.fit = 770 - ix;
+            sd::textLeft(cr, _(it.caption), ix, iy, caption);
             ix = 492, iy += 42;
         }
     }
@@ -184,8 +196,10 @@ void gameOverPage(cairo_t* cr) {
     page(cr, night, darken(night, 0.5));
     Rng rng(6);
     for (int i = 0; i < 50; ++i) sparkle(cr, rng.range(40, 760), rng.range(40, 300), rng.range(1.5, 3.5), pal::white, 0.6);
-    sd::shadowText(cr, "Spiel vorbei", 400, 80, titleGold(56), 3);
-    text(cr, "Tromsel ist die Puste ausgegangen …", 400, 150, body(24, pal::white, true));
+    sd::shadowText(cr, _("Spiel vorbei"), 400, 80, titleGold(56), 3);
+    TextStyle line = body(24, pal::white, true);
+    line.fit = 740;
+    text(cr, _("Tromsel ist die Puste ausgegangen …"), 400, 150, line);
     // Tired Tromsel sits on a hillock, his wand's glow fading beside him.
     smooth(cr, {{180, 470}, {300, 420}, {500, 420}, {620, 470}}, vertical(darken(pal::w0Grass, 0.35), darken(pal::w0Grass, 0.6), 420, 470), kOutline);
     fig::HeroPose p;
@@ -196,7 +210,9 @@ void gameOverPage(cairo_t* cr) {
     glow(cr, 289 + 35.5 * 6, 218 + 34.8 * 6, 34, night, 0.55);
     for (const auto& [x, y, r] : {std::tuple{505.0, 395.0, 6.0}, {520.0, 372.0, 3.5}})
         sparkle(cr, x, y, r, pal::wandGlow, 0.45);
-    text(cr, "Mit »Weiterspielen« geht es beim letzten Speicherstein weiter.", 400, 500, body(18, lighten(pal::w0Sky, 0.3), true));
+    TextStyle hint = body(18, lighten(pal::w0Sky, 0.3), true);
+    hint.fit = 740;
+    text(cr, _("Mit »Weiterspielen« geht es beim letzten Speicherstein weiter."), 400, 500, hint);
     footer(cr, pal::goldLight);
 }
 

@@ -276,27 +276,27 @@ TextStyle storyStyle(double size) {
 void storyLines(cairo_t* cr, const std::vector<std::string>& lines, double w, int frame) {
     TextStyle st = storyStyle(w < 700 ? 25 : 28);  // two lines at most
     st.width = w - 40;
-    sd::shadowText(cr, lines[frame], w / 2, 50, st, 2.5);
+    sd::shadowText(cr, _(lines[frame].c_str()), w / 2, 50, st, 2.5);
 }
 
 // The lines in frame order (frames are shown 0, 1, 4, 2, 3, 5).
 const std::vector<std::string> kIntroLines = {
-    "Es war einmal ein kleines Spielzeugland, bunt wie ein Bilderbuch.",
-    "Jeden Abend tanzten die Spielzeugleute fröhlich auf dem Dorfplatz.",
-    "Tief unter dem Schloss lagen finstere Keller voller Spuk.",
-    "Dort unten wartet ein Schatz – doch nur die Schimmerkeule weist den Weg.",
-    "Hinter den Hügeln aber stand ein altes, verwunschenes Schloss.",
-    "Da zog der kleine Tromsel mutig los, die Schimmerkeule zu finden …",
+    N_("Es war einmal ein kleines Spielzeugland, bunt wie ein Bilderbuch."),
+    N_("Jeden Abend tanzten die Spielzeugleute fröhlich auf dem Dorfplatz."),
+    N_("Tief unter dem Schloss lagen finstere Keller voller Spuk."),
+    N_("Dort unten wartet ein Schatz – doch nur die Schimmerkeule weist den Weg."),
+    N_("Hinter den Hügeln aber stand ein altes, verwunschenes Schloss."),
+    N_("Da zog der kleine Tromsel mutig los, die Schimmerkeule zu finden …"),
 };
 
 const std::vector<std::string> kEndingLines = {
-    "Geschafft! Tromsel hat den Schatz gefunden.",
-    "Mit der Schimmerkeule zauberte er Steine herbei und wieder fort.",
-    "Er trotzte Fröschen, Fledermäusen, Geistern und Blitzen.",
-    "Durch Keller, Maschinenhallen und dunkle Höhlen führte sein Weg.",
-    "Nun bringt er das Gold heim ins Spielzeugland.",
-    "Dort feiern alle ein großes Fest und tanzen bis zum Morgen.",
-    "Und die Schimmerkeule? Die schimmert noch heute.",
+    N_("Geschafft! Tromsel hat den Schatz gefunden."),
+    N_("Mit der Schimmerkeule zauberte er Steine herbei und wieder fort."),
+    N_("Er trotzte Fröschen, Fledermäusen, Geistern und Blitzen."),
+    N_("Durch Keller, Maschinenhallen und dunkle Höhlen führte sein Weg."),
+    N_("Nun bringt er das Gold heim ins Spielzeugland."),
+    N_("Dort feiern alle ein großes Fest und tanzen bis zum Morgen."),
+    N_("Und die Schimmerkeule? Die schimmert noch heute."),
 };
 
 void endingText(cairo_t* cr, int f) {
@@ -305,9 +305,11 @@ void endingText(cairo_t* cr, int f) {
     big.font = "DejaVu Serif Bold";
     big.fill = Paint::linear(0, 8, 0, 56, {{0, hex(0xFFF8D0)}, {0.5, pal::titleGold}, {1, pal::goldDark}});
     big.outline = 3.5;
-    sd::shadowText(cr, "ENDE", 300, 33, big, 3);
+    big.fit = 560;
+    sd::shadowText(cr, _("ENDE"), 300, 33, big, 3);
     TextStyle small = storyStyle(19);
-    sd::shadowText(cr, "Danke fürs Spielen! – Klick zurück zum Menü", 300, 80, small, 2);
+    small.fit = 580;
+    sd::shadowText(cr, _("Danke fürs Spielen! – Klick zurück zum Menü"), 300, 80, small, 2);
 }
 
 // ---- the ending picture -------------------------------------------------------------------

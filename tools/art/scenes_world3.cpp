@@ -247,13 +247,15 @@ void prizeBanner(cairo_t* cr, int f) {
     head.size = 40;
     head.fill = Paint::linear(0, 68, 0, 112, {{0, pal::white}, {0.5, pal::heroCap}, {1, darken(pal::heroCap, 0.35)}});
     head.outline = 3;
-    sd::shadowText(cr, "GEWONNEN!", 200, 88, head, 3);
+    head.fit = 310;
+    sd::shadowText(cr, _("GEWONNEN!"), 200, 88, head, 3);
     TextStyle line;
     line.font = "DejaVu Serif Bold";
     line.size = 14.5;
     line.fill = Paint(pal::outline);
     line.outline = 0;
-    text(cr, "Der Schatz ist dein – schnell zur Tür!", 200, 138, line);
+    line.fit = 310;
+    text(cr, _("Der Schatz ist dein – schnell zur Tür!"), 200, 138, line);
     Rng rng(90);
     for (int i = 0; i < 14; ++i) {
         const double t = i / 14.0 * 2 * kPi;
