@@ -84,6 +84,7 @@ protected:
 
     void Render()
     {
+        w->Animieren();
         g_pd3dDevice->BeginScene();
         w->Render();
         g_pd3dDevice->EndScene();

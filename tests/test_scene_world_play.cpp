@@ -92,6 +92,7 @@ protected:
     void Frame()
     {
         m_World->Update();
+        m_World->Animieren();
         g_pd3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
         ASSERT_EQ(g_pd3dDevice->BeginScene(), S_OK);
         m_World->Render();
@@ -219,8 +220,9 @@ TEST_F(PlayScreen, LevelLightFollowsTheLampOrFlickers)
     std::srand(11);
     const int r1 = std::rand(), r2 = std::rand();
     std::srand(11);
+    w.Animieren();  // the frame's first random numbers are the light's
     g_pd3dDevice->BeginScene();
-    w.Render();  // the frame's first random numbers are the light's
+    w.Render();
     g_pd3dDevice->EndScene();
     EXPECT_FLOAT_EQ(l.Diffuse.g, float(10 + r2 % 5));
     EXPECT_FLOAT_EQ(l.Ambient.r, float(5 + r1 % 5));
@@ -325,6 +327,7 @@ protected:
         GameWorld& w = *m_World;
         w.m_Effekt[EFFEKT_HINTEN_ERSTER].b_Aktiv = m_Deko;
         w.m_Effekt[EFFEKT_WOLKE].b_Aktiv = m_Effekt;
+        w.Animieren();
         g_pd3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
         g_pd3dDevice->BeginScene();
         w.Render();

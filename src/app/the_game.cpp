@@ -4,6 +4,7 @@
 #include "level/spielstand.h"
 #include "platform/runtime.h"
 #include "sound/sound.h"
+#include "sprite/spieluhr.h"
 
 #include <cstdio>
 #include <cstring>
@@ -91,12 +92,28 @@ void TheGame::SetState(GameState state) {
 }
 
 void TheGame::Update() {
+    UpdateState();
+    // The field moves on in the state its frame is drawn in; the pause holds it still.
+    if (FieldMoves()) m_GameWorld.Animieren();
+}
+
+bool TheGame::FieldMoves() const {
+    switch (i_State) {
+        case StatePlay:
+        case StateWorldMap: return true;  // the map shows the next level's preview live
+        case StateGameOver: return m_TitleMenu.b_Einblenden;
+        default: return false;
+    }
+}
+
+void TheGame::UpdateState() {
     if (b_ShowFps) std::snprintf(DebugLine, sizeof DebugLine, "%s ", "  ");
     GameState next = i_State;
     switch (i_State) {
         case StateIntro: next = m_Intro.Update(); break;
         case StateMenu: next = m_TitleMenu.UpdateMenu(); break;
         case StatePlay:
+            SpieluhrWeiter();  // after a pause
             m_GameWorld.Update();
             if (m_GameWorld.b_Gewonnen) {
                 m_GameWorld.i_Phase = 1;  // the map fades in again
@@ -198,7 +215,7 @@ void TheGame::DrawState() {
         case StateInfo: m_TitleMenu.DrawInfo(); break;
         case StateGameOver:
             // The level still shows under the rising picture.
-            if (m_TitleMenu.b_Einblenden) m_GameWorld.Render();
+            if (FieldMoves()) m_GameWorld.Render();
             m_TitleMenu.DrawGameOver();
             break;
         default: break;

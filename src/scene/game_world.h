@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gfx/directx_interface.h"
+#include "gfx/feld_grid.h"
 #include "gfx/light.h"
 #include "input/directx_input.h"
 #include "platform/fmod.h"
@@ -20,6 +21,7 @@
 struct Effekt {
     Sprite m_Sprite;
     bool b_Aktiv = false;
+    bool b_Gezeigt = false;  // on show this frame: also on the one its animation ended
 };
 
 constexpr int SLOT_ANZAHL = 20;
@@ -65,8 +67,11 @@ public:
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
 
-    // One play step (StatePlay only) and one drawn frame of the play field.
+    // One play step with the player's input (StatePlay only); then one frame of what moves by
+    // itself (lights flicker, items and effects animate, stones grow and break, monsters step,
+    // timed bonuses end, the hero's frames turn); then the play field drawn as that left it.
     void Update();
+    void Animieren();
     void Render();
 
     // The hero's step with the (possibly swapped) command word.
@@ -174,10 +179,17 @@ public:
     void Schatzfund(CBonus& tuer);
     void MonsterKontakt();
     void Verletzung();
-    // Parts of the drawn frame.
+    // Parts of the frame's own motion and of the drawn frame.
+    void LichtWeiter();
+    void EffekteWeiter(int erster, int letzter);
     void RenderAnzeige();
     void RenderLicht();
     void RenderEffekte(int erster, int letzter);
+    // The stones as the frame shows them: taken before they grow and break on, so that a
+    // stone's first frame is seen.
+    std::int16_t m_FeldBild[FELD_BREITE * FELD_HOEHE] = {};
+    UINT i_LampenBild = 0;       // the lamp's frame, taken before the effects animate
+    int i_Flackern[2] = {0, 0};  // this frame's random numbers of a flickering light
     // An item that was taken: gone, and its cell empty again.
     void BonusVerbraucht(int slot);
 };

@@ -56,10 +56,9 @@ void CTromsel::SetStatusByCommand(int word)
     }
 }
 
-bool CTromsel::Draw()
+void CTromsel::Animieren()
 {
     if (m_Status[i_Status].b_Animiert) Animate();
-    return Sprite::Draw();
 }
 
 void CTromsel::MoveBy(float dx, float dy) { SetPosition(f_PosX + dx, f_PosY + dy); }

@@ -27,7 +27,8 @@ public:
     void SetStatusBereich(int status, int erstes, int letztes, LONGLONG intervall);
     void SetStatus(std::int16_t status);
     void SetStatusByCommand(int word);
-    bool Draw();
+    // The status's frames turn once a frame when it is animated.
+    void Animieren();
     void MoveBy(float dx, float dy);
     int GetX() const;
     int GetY() const;
