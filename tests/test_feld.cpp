@@ -26,7 +26,7 @@ TEST_F(TileMap, TilePassGrowsAndBreaksOneStepPerFrame)
 {
     struct Case {
         std::int16_t start;
-        std::vector<std::int16_t> frames;  // the code after each drawn frame
+        std::vector<std::int16_t> frames;  // the code after each step
     };
     const Case cases[] = {
         {10, {11, 12, 13, 13}},

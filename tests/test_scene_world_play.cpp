@@ -120,12 +120,12 @@ TEST_F(PlayScreen, HeroWalksJumpsAndMakesAStone)
     GameWorld& w = *m_World;
     CTromsel& held = w.m_Tromsel;
     Frames(30);  // the first step without a key shows him standing
-    EXPECT_EQ(held.i_Status, 1);
+    EXPECT_EQ(held.i_Status, TROMSEL_STEHT_RECHTS);
     Screenshot("0_stands");
 
     FeedKey(SDL_SCANCODE_RIGHT, true);
     Frames(45);
-    EXPECT_EQ(held.i_Status, 3);
+    EXPECT_EQ(held.i_Status, TROMSEL_LAEUFT_RECHTS);
     EXPECT_NEAR(held.f_PosX, 200.0f + 45 * 100.0f / 60.0f, 2.0f);
     Screenshot("1_walks");
     FeedKey(SDL_SCANCODE_RIGHT, false);
@@ -134,7 +134,7 @@ TEST_F(PlayScreen, HeroWalksJumpsAndMakesAStone)
     FeedKey(SDL_SCANCODE_UP, true);
     Frames(20);
     EXPECT_LT(held.GetY(), floorY - 25);
-    EXPECT_EQ(held.i_Status, 7);
+    EXPECT_EQ(held.i_Status, TROMSEL_SPRINGT_RECHTS);
     Screenshot("2_jumps");
     FeedKey(SDL_SCANCODE_UP, false);
     Frames(40);
@@ -146,7 +146,7 @@ TEST_F(PlayScreen, HeroWalksJumpsAndMakesAStone)
     const std::uint32_t before = BildPunkt(40 * c + 20, 40 * r + 20);
     FeedKey(SDL_SCANCODE_LCTRL, true);
     Frames(1);
-    EXPECT_EQ(w.GetFeld(c, r), 11);  // made in the update, grown once by the frame's tile pass
+    EXPECT_EQ(w.GetFeld(c, r), 11);  // made in the update, grown once by the frame's stone step
     EXPECT_TRUE(w.m_Effekt[EFFEKT_ZAUBER].b_Aktiv);
     Frames(3);
     FeedKey(SDL_SCANCODE_LCTRL, false);

@@ -116,9 +116,9 @@ void TheGame::UpdateState() {
             SpieluhrWeiter();  // after a pause
             m_GameWorld.Update();
             if (m_GameWorld.b_Gewonnen) {
-                m_GameWorld.i_Phase = 1;  // the map fades in again
+                m_GameWorld.i_Phase = PHASE_EINBLENDEN;
                 next = StateWorldMap;
-                if (m_GameWorld.i_Level == 46) {
+                if (m_GameWorld.i_Level == LEVEL_SPIELENDE) {
                     StoppeAlleSounds();
                     // The ending is never lit, even when the last room was left in the dark.
                     m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
@@ -126,7 +126,7 @@ void TheGame::UpdateState() {
                 }
             }
             if (m_GameWorld.b_Verloren) {
-                m_GameWorld.i_Phase = 1;
+                m_GameWorld.i_Phase = PHASE_EINBLENDEN;
                 m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
                 m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_AMBIENT, 0x00FFFFFF);
                 StoppeAlleSounds();
@@ -152,7 +152,7 @@ void TheGame::UpdateState() {
             break;
         case StateWorldMap:
             m_GameWorld.UpdateKarte();
-            if (m_GameWorld.i_Phase == 5) next = StatePlay;  // the level is built and shown
+            if (m_GameWorld.i_Phase == PHASE_BEREIT) next = StatePlay;  // the level is built and shown
             break;
         case StateInfo: next = m_TitleMenu.UpdateInfo(); break;
         case StateQuit: DestroyWindow(hWnd); break;
@@ -163,7 +163,7 @@ void TheGame::UpdateState() {
     if (next == StateWorldMap && (i_State == StateMenu || i_State == StateLoadGame)) {
         const bool neuesSpiel = i_State == StateMenu;
         SetState(StateWorldMap);
-        m_GameWorld.i_Phase = 7;  // the map waits for the player
+        m_GameWorld.i_Phase = PHASE_WARTEN;
         m_GameWorld.i_Blende = 255;
         if (neuesSpiel) {
             m_GameWorld.NeuesSpiel();
@@ -193,7 +193,7 @@ void TheGame::StarteLevel(int level) {
     m_GameWorld.m_Timer.Stop();
     m_GameWorld.LoadLevel(true);
     m_GameWorld.m_Timer.Start();
-    m_GameWorld.i_Phase = 5;
+    m_GameWorld.i_Phase = PHASE_BEREIT;
     SetState(StatePlay);
 }
 

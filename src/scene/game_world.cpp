@@ -12,8 +12,6 @@ namespace {
 // The door is reached when the hero stands in this window around its home (all strict).
 constexpr float kTuerLinks = -2.0f, kTuerRechts = 7.0f, kTuerOben = -5.0f, kTuerUnten = 10.0f;
 
-constexpr int kLetzterLevel = 45;  // its door first reveals the treasure
-constexpr int kSpielEnde = 46;     // after the treasure: the ending follows
 
 constexpr float kSchatzX = 650.0f, kSchatzY = 520.0f;  // where the treasure's door moves to
 constexpr LONGLONG kSchatzRuheMs = 100000000;
@@ -96,10 +94,10 @@ bool GameWorld::TuerErreicht(CBonus& tuer)
         return false;
     }
     SpieleSample(s_LevelWin);
-    if (i_Level < kLetzterLevel) {
+    if (i_Level < LEVEL_LETZTER) {
         b_Gewonnen = true;
         m_Tromsel.SetStatus(TROMSEL_JUBELT);
-    } else if (i_Level == kSpielEnde) {
+    } else if (i_Level == LEVEL_SPIELENDE) {
         b_Gewonnen = true;
         m_Tromsel.SetStatus(TROMSEL_JUBELT);
         return true;
@@ -126,7 +124,7 @@ void GameWorld::Schatzfund(CBonus& tuer)
     }
     b_Gewonnen = false;
     b_LichtAn = false;
-    i_Level = kSpielEnde;
+    i_Level = LEVEL_SPIELENDE;
 }
 
 // Only the first contact starts a hurt sequence; contacts during one are ignored.

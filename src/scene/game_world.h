@@ -45,6 +45,16 @@ constexpr int BONUS_SLOT_SURPRISE = 10;  // what a surprise item turns into
 constexpr int BONUS_SLOT_STEIN = 11;     // what a removed stone leaves behind
 constexpr int BONUS_GEZEICHNET = 12;     // slots 12 .. 19 are never drawn
 
+constexpr int LEVEL_LETZTER = 45;    // its door first reveals the treasure
+constexpr int LEVEL_SPIELENDE = 46;  // the number after the treasure: its door leads to the ending
+
+// World-map phases (i_Phase).
+constexpr int PHASE_EINBLENDEN = 1;  // the map fades in after a level
+constexpr int PHASE_AUSBLENDEN = 2;  // the map fades out over the new level
+constexpr int PHASE_GEWAEHLT = 3;    // a level was chosen: build it
+constexpr int PHASE_BEREIT = 5;      // the level is ready to play
+constexpr int PHASE_WARTEN = 7;      // the map waits for the player
+
 constexpr int KARTE_BREITE = 13;
 constexpr int KARTE_HOEHE = 17;
 
@@ -124,7 +134,7 @@ public:
     float f_KarteX = 0.0f;  // the world-map walker's cell
     float f_KarteY = 0.0f;
     int i_Blende = 0;  // opacity of the world map, 0 .. 255
-    int i_Phase = 0;   // world-map transition phase
+    int i_Phase = 0;   // world-map phase, PHASE_...
     int i_Welt = 0;
     bool b_HeldLicht = false;
     bool b_Unverwundbar = false;  // test mode: the hero takes no harm
