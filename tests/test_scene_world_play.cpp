@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/window_internal.h"
 #include "scene/game_world.h"
+#include "sprite/spieluhr.h"
 #include "test_input_events.h"
 #include "test_scene_world.h"
 
@@ -238,7 +239,7 @@ TEST_F(PlayScreen, TimedItemsEndTwentySecondsAfterTheLastOne)
     w.b_Transparent = true;
     w.b_MonsterNormal = false;
     w.m_Tromsel.SetColor(0x99FFFFFF);
-    w.t_Zeitbonus = timeGetTime() - (ZEITBONUS_MS - 50);
+    w.t_Zeitbonus = Spielzeit() - (ZEITBONUS_MS - 50);
     Frames(3);  // drawn at +0, +17 and +33 ms
     EXPECT_TRUE(w.b_Transparent);
     EXPECT_FALSE(w.b_MonsterNormal);
