@@ -11,6 +11,7 @@
 #include "platform/window_internal.h"
 #include "scene/game_world.h"
 #include "sound/sound.h"
+#include "sprite/spieluhr.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,7 @@ protected:
 
     void Render()
     {
+        w->Animieren();
         g_pd3dDevice->BeginScene();
         w->Render();
         g_pd3dDevice->EndScene();
@@ -395,7 +397,7 @@ TEST_P(BonusZeit, SecondTimedItemRestartsTheSharedPeriod)
 
     platform_clock_advance_ms(15000);
     w->BonusNehmen(1);
-    EXPECT_EQ(w->t_Zeitbonus, timeGetTime());
+    EXPECT_EQ(w->t_Zeitbonus, Spielzeit());
     platform_clock_advance_ms(6000);  // 21 s after the first
     Render();
     EXPECT_TRUE(w->b_Transparent);

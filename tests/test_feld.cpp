@@ -26,7 +26,7 @@ TEST_F(TileMap, TilePassGrowsAndBreaksOneStepPerFrame)
 {
     struct Case {
         std::int16_t start;
-        std::vector<std::int16_t> frames;  // the code after each drawn frame
+        std::vector<std::int16_t> frames;  // the code after each step
     };
     const Case cases[] = {
         {10, {11, 12, 13, 13}},
@@ -36,11 +36,10 @@ TEST_F(TileMap, TilePassGrowsAndBreaksOneStepPerFrame)
         {5, {5}},
         {-1, {-1}},
     };
-    Sprite steine;  // no picture: drawing does nothing, the codes still move on
     for (const Case& c : cases) {
         Stein(9, 6, c.start);
         for (std::size_t f = 0; f < c.frames.size(); ++f) {
-            FeldZeichnen(g_pFeld, steine);
+            FeldWeiter(g_pFeld);
             EXPECT_EQ(Feld(9, 6), c.frames[f]) << "start " << c.start << ", frame " << f + 1;
         }
     }
@@ -50,8 +49,7 @@ TEST_F(TileMap, TilePassLeavesTheCellsOutsideThePlayfield)
 {
     const int cells[][2] = {{1, 5}, {18, 5}, {5, -1}, {5, 14}, {20, 3}, {3, 16}};
     for (const auto& c : cells) Stein(c[0], c[1], 10);
-    Sprite steine;
-    FeldZeichnen(g_pFeld, steine);
+    FeldWeiter(g_pFeld);
     for (const auto& c : cells) EXPECT_EQ(Feld(c[0], c[1]), 10) << c[0] << ", " << c[1];
 }
 
@@ -81,7 +79,6 @@ TEST_F(TileMap, WandByCellCode)
 // a figure that never moves, grows on.
 TEST_F(TileMap, GrowingStoneInAMovingFiguresCornerIsRemoved)
 {
-    Sprite steine;
     CFigur& walker = World().m_Monster[0];
     Figur(walker, 405.0f, 205.0f, 30, 30, BEW_WAAGRECHT);
     walker.SetStatus(FIGUR_LINKS);
@@ -92,7 +89,7 @@ TEST_F(TileMap, GrowingStoneInAMovingFiguresCornerIsRemoved)
     Stein(11, 5, STEIN_WAECHST);  // beside it
     Stein(5, 5, STEIN_WAECHST);   // the still figure's corner
     for (int frame = 0; frame < 3; ++frame) {
-        FeldZeichnen(g_pFeld, steine);
+        FeldWeiter(g_pFeld);
         walker.Schritt(0.0f);
         acid.Schritt(0.0f);
     }

@@ -305,4 +305,60 @@ TEST(GameFlow, PauseShowsItsTextAndPlayGoesOnAfterP) {
     EXPECT_EQ(resumed.status, 0) << resumed.output;
 }
 
+// A solution with a pause of `frames` frames from frame `at` on: P there and P again after it,
+// every later event as much later.
+std::string WithPause(const fs::path& solution, long long at, long long frames) {
+    std::ostringstream out;
+    bool paused = false;
+    std::istringstream in(Read(solution));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        long long frame = 0;
+        if (!(words >> frame)) {
+            out << line << '\n';  // the seed line and comments
+            continue;
+        }
+        if (!paused && frame >= at) {
+            out << at << " down p\n" << at + 1 << " up p\n" << at + frames << " down p\n" << at + frames + 1 << " up p\n";
+            paused = true;
+        }
+        std::string rest;
+        std::getline(words, rest);
+        out << (frame >= at ? frame + frames : frame) << rest << '\n';
+    }
+    return out.str();
+}
+
+// A paused level stands still: no monster steps, no stone grows, no light flickers, no clock
+// runs; and play goes on from the very frame it stood at, so the whole run after the pause is
+// the unpaused run's, later by the pause.
+TEST(GameFlow, PauseHoldsTheLevelStillAndPlayGoesOnWhereItStood) {
+    const fs::path solution = fs::path(TROMSEL_TEST_DIR) / "solutions" / "level02.txt";
+    constexpr long long kAt = 400, kPause = 180;  // three seconds, with the monsters under way
+    Game g("flow_pause_still");
+    const std::string straight = Read(solution), paused = WithPause(solution, kAt, kPause);
+    const auto shot = [&g](const std::string& script, long long frames, const std::string& name) {
+        const GameRun run = g.Run(script, frames, "--level 2 --screenshot " + g.dir + "/" + name);
+        EXPECT_EQ(run.status, 4) << run.output;
+        return Read(g.dir + "/" + name);
+    };
+    const std::string early = shot(paused, kAt + 20, "early.png"), late = shot(paused, kAt + kPause - 10, "late.png");
+    EXPECT_FALSE(early.empty());
+    EXPECT_TRUE(early == late) << "the paused field changed in " << (kPause - 30) << " frames";
+    EXPECT_TRUE(shot(straight, kAt + 100, "straight.png") == shot(paused, kAt + kPause + 100, "resumed.png"))
+        << "after the pause the level shows what it would have shown without it";
+
+    ASSERT_EQ(g.Run(straight, 20000, "--level 2").status, 0);
+    std::vector<TraceLine> expected = g.SoundTrace();
+    for (TraceLine& t : expected)
+        if (t.frame >= kAt) t.frame += kPause;
+    ASSERT_EQ(g.Run(paused, 20000, "--level 2").status, 0);
+    const std::vector<TraceLine> sounds = g.SoundTrace();
+    ASSERT_EQ(sounds.size(), expected.size());
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        EXPECT_EQ(sounds[i].frame, expected[i].frame) << "sound " << i << ": " << sounds[i].what;
+        EXPECT_EQ(sounds[i].what, expected[i].what) << "sound " << i;
+    }
+}
+
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(LoadLevelTest, NumbersWithoutALevelOnlyReset)
         w.b_Vertauscht = true;
         w.b_Zauberstab = false;
         w.i_Welt = 7;
-        w.m_Tromsel.SetStatus(3);
+        w.m_Tromsel.SetStatus(TROMSEL_LAEUFT_RECHTS);
         w.i_SchussRichtung = 1;  // a fireball still flying
         for (Effekt& e : w.m_Effekt) e.b_Aktiv = true;
 

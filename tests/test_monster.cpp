@@ -306,16 +306,18 @@ TEST_F(Monster, ARoomWithOneOfEachKindAtWork)
     }
     for (const CFigur& f : figuren) ASSERT_TRUE(f.b_Aktiv);
 
-    // 200 drawn frames at 60 per second, the way the play screen draws: background, stones,
-    // then each figure's step.
+    // 200 frames at 60 per second, the way the play screen makes them: the stones' and the
+    // figures' steps, then background, stones and figures drawn.
     constexpr float kDt = 1.0f / 60.0f;
     for (int frame = 0; frame < 200; ++frame) {
         Warte(1000.0 / 60.0);
         g_pd3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
         g_pd3dDevice->BeginScene();
+        FeldWeiter(m_Feld);
+        for (CFigur& f : figuren) f.Schritt(kDt);
         hintergrund.DrawGrid();
         FeldZeichnen(m_Feld, steine);
-        for (CFigur& f : figuren) f.Schritt(kDt);
+        for (CFigur& f : figuren) f.Draw();
         g_pd3dDevice->EndScene();
     }
 

@@ -98,7 +98,7 @@ TEST_F(PlayStep, TreasureOfTheLastLevel)
     geld.b_Aktiv = false;
     Updates(1);
     EXPECT_FALSE(w.b_Gewonnen);
-    EXPECT_EQ(w.i_Level, 46);
+    EXPECT_EQ(w.i_Level, LEVEL_SPIELENDE);
     EXPECT_FALSE(w.b_LichtAn);
     EXPECT_EQ(w.i_EnergieVerlust, 0);
     EXPECT_FLOAT_EQ(tuer.f_HeimX, 650.0f);

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/window_internal.h"
 #include "scene/game_world.h"
+#include "sprite/spieluhr.h"
 #include "test_input_events.h"
 #include "test_scene_world.h"
 
@@ -92,6 +93,7 @@ protected:
     void Frame()
     {
         m_World->Update();
+        m_World->Animieren();
         g_pd3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
         ASSERT_EQ(g_pd3dDevice->BeginScene(), S_OK);
         m_World->Render();
@@ -119,12 +121,12 @@ TEST_F(PlayScreen, HeroWalksJumpsAndMakesAStone)
     GameWorld& w = *m_World;
     CTromsel& held = w.m_Tromsel;
     Frames(30);  // the first step without a key shows him standing
-    EXPECT_EQ(held.i_Status, 1);
+    EXPECT_EQ(held.i_Status, TROMSEL_STEHT_RECHTS);
     Screenshot("0_stands");
 
     FeedKey(SDL_SCANCODE_RIGHT, true);
     Frames(45);
-    EXPECT_EQ(held.i_Status, 3);
+    EXPECT_EQ(held.i_Status, TROMSEL_LAEUFT_RECHTS);
     EXPECT_NEAR(held.f_PosX, 200.0f + 45 * 100.0f / 60.0f, 2.0f);
     Screenshot("1_walks");
     FeedKey(SDL_SCANCODE_RIGHT, false);
@@ -133,7 +135,7 @@ TEST_F(PlayScreen, HeroWalksJumpsAndMakesAStone)
     FeedKey(SDL_SCANCODE_UP, true);
     Frames(20);
     EXPECT_LT(held.GetY(), floorY - 25);
-    EXPECT_EQ(held.i_Status, 7);
+    EXPECT_EQ(held.i_Status, TROMSEL_SPRINGT_RECHTS);
     Screenshot("2_jumps");
     FeedKey(SDL_SCANCODE_UP, false);
     Frames(40);
@@ -145,7 +147,7 @@ TEST_F(PlayScreen, HeroWalksJumpsAndMakesAStone)
     const std::uint32_t before = BildPunkt(40 * c + 20, 40 * r + 20);
     FeedKey(SDL_SCANCODE_LCTRL, true);
     Frames(1);
-    EXPECT_EQ(w.GetFeld(c, r), 11);  // made in the update, grown once by the frame's tile pass
+    EXPECT_EQ(w.GetFeld(c, r), 11);  // made in the update, grown once by the frame's stone step
     EXPECT_TRUE(w.m_Effekt[EFFEKT_ZAUBER].b_Aktiv);
     Frames(3);
     FeedKey(SDL_SCANCODE_LCTRL, false);
@@ -219,8 +221,9 @@ TEST_F(PlayScreen, LevelLightFollowsTheLampOrFlickers)
     std::srand(11);
     const int r1 = std::rand(), r2 = std::rand();
     std::srand(11);
+    w.Animieren();  // the frame's first random numbers are the light's
     g_pd3dDevice->BeginScene();
-    w.Render();  // the frame's first random numbers are the light's
+    w.Render();
     g_pd3dDevice->EndScene();
     EXPECT_FLOAT_EQ(l.Diffuse.g, float(10 + r2 % 5));
     EXPECT_FLOAT_EQ(l.Ambient.r, float(5 + r1 % 5));
@@ -236,7 +239,7 @@ TEST_F(PlayScreen, TimedItemsEndTwentySecondsAfterTheLastOne)
     w.b_Transparent = true;
     w.b_MonsterNormal = false;
     w.m_Tromsel.SetColor(0x99FFFFFF);
-    w.t_Zeitbonus = timeGetTime() - (ZEITBONUS_MS - 50);
+    w.t_Zeitbonus = Spielzeit() - (ZEITBONUS_MS - 50);
     Frames(3);  // drawn at +0, +17 and +33 ms
     EXPECT_TRUE(w.b_Transparent);
     EXPECT_FALSE(w.b_MonsterNormal);
@@ -325,6 +328,7 @@ protected:
         GameWorld& w = *m_World;
         w.m_Effekt[EFFEKT_HINTEN_ERSTER].b_Aktiv = m_Deko;
         w.m_Effekt[EFFEKT_WOLKE].b_Aktiv = m_Effekt;
+        w.Animieren();
         g_pd3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
         g_pd3dDevice->BeginScene();
         w.Render();

@@ -2,6 +2,7 @@
 // the rectangle test, frame and path animation on the virtual clock, collision circles, and a
 // headless scene written out as a picture.
 #include "sprite/sprite.h"
+#include "sprite/spieluhr.h"
 
 #include "gfx/directx_interface.h"
 #include "platform/clock.h"
@@ -256,6 +257,39 @@ TEST_F(SpriteAnimation, StepIsDueOnlyAfterTheIntervalHasFullyPassed)
     platform_clock_advance_ms(50);
     s.Animate();
     EXPECT_EQ(s.i_Frame, 2u);
+}
+
+// While the play clock is held an animation stands, its counter too; after it the next step
+// comes one interval after the last, as if no time had passed.
+TEST_F(SpriteAnimation, TheHeldPlayClockStopsAnimationsAndTheCounter)
+{
+    Sprite s;
+    s.i_NumFrames = 8;
+    ASSERT_TRUE(s.SetAnimation(false, -1, 0, 8, 50));
+    ASSERT_TRUE(Step(s, 50));
+    ASSERT_EQ(s.i_Frame, 1u);
+    LARGE_INTEGER vorher{}, danach{};
+    ASSERT_TRUE(Spielzaehler(&vorher));
+    const DWORD zeit = Spielzeit();
+
+    SpieluhrAnhalten();
+    platform_clock_advance_ms(5000);
+    s.Animate();
+    EXPECT_EQ(s.i_Frame, 1u);
+    EXPECT_EQ(Spielzeit(), zeit);
+    ASSERT_TRUE(Spielzaehler(&danach));
+    EXPECT_EQ(danach.QuadPart, vorher.QuadPart);
+    SpieluhrWeiter();
+
+    platform_clock_advance_ms(50);
+    s.Animate();
+    EXPECT_EQ(s.i_Frame, 1u) << "exactly one interval is not yet due";
+    platform_clock_advance_ms(1);
+    s.Animate();
+    EXPECT_EQ(s.i_Frame, 2u);
+    EXPECT_EQ(Spielzeit(), zeit + 51);
+    ASSERT_TRUE(Spielzaehler(&danach));
+    EXPECT_EQ(danach.QuadPart - vorher.QuadPart, 51 * 10000);  // 100 ns ticks
 }
 
 TEST_F(SpriteAnimation, FrameRunsOfTheGame)

@@ -17,7 +17,7 @@ TEST_F(Hero, StandingOnAFloor)
     World().b_Springt = true;
     Schritt(0);
     EXPECT_FLOAT_EQ(Held().f_PosY, 483.0f);
-    EXPECT_EQ(Held().i_Status, 1);
+    EXPECT_EQ(Held().i_Status, TROMSEL_STEHT_RECHTS);
     EXPECT_FALSE(World().b_InDerLuft);
     EXPECT_FALSE(World().b_Springt);
     // Without the up key the rise counts as done until he stands with the key held.
@@ -25,7 +25,7 @@ TEST_F(Hero, StandingOnAFloor)
 
     Held().i_Richtung = RICHTUNG_LINKS;
     Schritt(0);
-    EXPECT_EQ(Held().i_Status, 2);
+    EXPECT_EQ(Held().i_Status, TROMSEL_STEHT_LINKS);
 }
 
 TEST_F(Hero, ItemMarkersAreNoFloor)
@@ -36,7 +36,7 @@ TEST_F(Hero, ItemMarkersAreNoFloor)
     Schritt(0);
     EXPECT_NEAR(Held().f_PosY, 488.0f, 1e-3);
     EXPECT_TRUE(World().b_InDerLuft);
-    EXPECT_EQ(Held().i_Status, 5);
+    EXPECT_EQ(Held().i_Status, TROMSEL_FAELLT);
 }
 
 TEST_F(Hero, StepAgainstTheFacingOnlyTurns)
@@ -45,18 +45,18 @@ TEST_F(Hero, StepAgainstTheFacingOnlyTurns)
     Schritt(CMD_LEFT);
     EXPECT_FLOAT_EQ(Held().f_PosX, 300.0f);
     EXPECT_EQ(Held().i_Richtung, RICHTUNG_LINKS);
-    EXPECT_EQ(Held().i_Status, 2);
+    EXPECT_EQ(Held().i_Status, TROMSEL_STEHT_LINKS);
 
     Schritt(CMD_LEFT);
     EXPECT_NEAR(Held().f_PosX, 295.0f, 1e-3);  // 100 pixels a second
-    EXPECT_EQ(Held().i_Status, 4);
+    EXPECT_EQ(Held().i_Status, TROMSEL_LAEUFT_LINKS);
 
     Schritt(CMD_RIGHT);
     EXPECT_NEAR(Held().f_PosX, 295.0f, 1e-3);
-    EXPECT_EQ(Held().i_Status, 1);
+    EXPECT_EQ(Held().i_Status, TROMSEL_STEHT_RECHTS);
     Schritt(CMD_RIGHT);
     EXPECT_NEAR(Held().f_PosX, 300.0f, 1e-3);
-    EXPECT_EQ(Held().i_Status, 3);
+    EXPECT_EQ(Held().i_Status, TROMSEL_LAEUFT_RECHTS);
 }
 
 // A wall stop puts the hero flush with the wall: x on the cell edge walking left, his right
@@ -101,7 +101,7 @@ TEST_F(Hero, DuckingStopsWalkingAndJumping)
     Schritt(CMD_DOWN | CMD_LEFT);
     EXPECT_FLOAT_EQ(Held().f_PosX, 300.0f);
     Schritt(CMD_DOWN);
-    EXPECT_EQ(Held().i_Status, 9);
+    EXPECT_EQ(Held().i_Status, TROMSEL_DUCKT_RECHTS);
     EXPECT_FLOAT_EQ(Held().f_PosY, 483.0f);
 }
 
@@ -112,17 +112,28 @@ TEST_F(Hero, StatusByCommandWord)
         std::int16_t facing;
         std::int16_t status, facingAfter;
     };
+    constexpr std::int16_t R = RICHTUNG_RECHTS, L = RICHTUNG_LINKS;
     const Case cases[] = {
-        {0, 3, 1, 3},        {0, 4, 2, 4},        {CMD_LEFT, 3, 4, 4},     {CMD_RIGHT, 4, 3, 3},
-        {CMD_UP, 3, 7, 3},   {CMD_UP, 4, 8, 4},   {CMD_UP | CMD_LEFT, 3, 8, 4},
-        {CMD_UP | CMD_RIGHT, 4, 7, 3},            {CMD_DOWN, 3, 9, 3},     {CMD_DOWN, 4, 10, 4},
-        {CMD_LUFT, 3, 5, 3}, {CMD_LUFT | CMD_LEFT, 3, 12, 4},              {CMD_LUFT | CMD_RIGHT, 4, 11, 3},
+        {0, R, TROMSEL_STEHT_RECHTS, R},
+        {0, L, TROMSEL_STEHT_LINKS, L},
+        {CMD_LEFT, R, TROMSEL_LAEUFT_LINKS, L},
+        {CMD_RIGHT, L, TROMSEL_LAEUFT_RECHTS, R},
+        {CMD_UP, R, TROMSEL_SPRINGT_RECHTS, R},
+        {CMD_UP, L, TROMSEL_SPRINGT_LINKS, L},
+        {CMD_UP | CMD_LEFT, R, TROMSEL_SPRINGT_LINKS, L},
+        {CMD_UP | CMD_RIGHT, L, TROMSEL_SPRINGT_RECHTS, R},
+        {CMD_DOWN, R, TROMSEL_DUCKT_RECHTS, R},
+        {CMD_DOWN, L, TROMSEL_DUCKT_LINKS, L},
+        {CMD_LUFT, R, TROMSEL_FAELLT, R},
+        {CMD_LUFT | CMD_LEFT, R, TROMSEL_FLIEGT_LINKS, L},
+        {CMD_LUFT | CMD_RIGHT, L, TROMSEL_FLIEGT_RECHTS, R},
         // Unlisted words keep the status, such as the up key held in the air.
-        {CMD_LUFT | CMD_UP, 3, 0, 3},             {CMD_LEFT | CMD_CTRL, 3, 0, 3},
+        {CMD_LUFT | CMD_UP, R, TROMSEL_KEIN, R},
+        {CMD_LEFT | CMD_CTRL, R, TROMSEL_KEIN, R},
     };
     for (const Case& c : cases) {
         CTromsel held;
-        held.i_Status = 0;
+        held.i_Status = TROMSEL_KEIN;
         held.i_Richtung = c.facing;
         held.SetStatusByCommand(c.word);
         EXPECT_EQ(held.i_Status, c.status) << "word " << c.word << " facing " << c.facing;
@@ -134,13 +145,13 @@ TEST_F(Hero, SetStatusNeverRestartsARunningAnimation)
 {
     CTromsel held;
     held.i_NumFrames = 49;
-    held.SetStatusBereich(16, 24, 32, 150);
-    held.SetStatus(16);
+    held.SetStatusBereich(TROMSEL_JUBELT, 24, 32, 150);
+    held.SetStatus(TROMSEL_JUBELT);
     held.i_Frame = 27;
-    held.SetStatus(16);
+    held.SetStatus(TROMSEL_JUBELT);
     EXPECT_EQ(held.i_Frame, 27u);
-    held.SetStatusBereich(2, 15, 15, 50);
-    held.SetStatus(2);
+    held.SetStatusBereich(TROMSEL_STEHT_LINKS, 15, 15, 50);
+    held.SetStatus(TROMSEL_STEHT_LINKS);
     EXPECT_EQ(held.i_Frame, 15u);
 }
 

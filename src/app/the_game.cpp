@@ -5,6 +5,7 @@
 #include "platform/language.h"
 #include "platform/runtime.h"
 #include "sound/sound.h"
+#include "sprite/spieluhr.h"
 
 #include <cstdio>
 #include <cstring>
@@ -92,17 +93,33 @@ void TheGame::SetState(GameState state) {
 }
 
 void TheGame::Update() {
+    UpdateState();
+    // The field moves on in the state its frame is drawn in; the pause holds it still.
+    if (FieldMoves()) m_GameWorld.Animieren();
+}
+
+bool TheGame::FieldMoves() const {
+    switch (i_State) {
+        case StatePlay:
+        case StateWorldMap: return true;  // the map shows the next level's preview live
+        case StateGameOver: return m_TitleMenu.b_Einblenden;
+        default: return false;
+    }
+}
+
+void TheGame::UpdateState() {
     if (b_ShowFps) std::snprintf(DebugLine, sizeof DebugLine, "%s ", "  ");
     GameState next = i_State;
     switch (i_State) {
         case StateIntro: next = m_Intro.Update(); break;
         case StateMenu: next = m_TitleMenu.UpdateMenu(); break;
         case StatePlay:
+            SpieluhrWeiter();  // after a pause
             m_GameWorld.Update();
             if (m_GameWorld.b_Gewonnen) {
-                m_GameWorld.i_Phase = 1;  // the map fades in again
+                m_GameWorld.i_Phase = PHASE_EINBLENDEN;
                 next = StateWorldMap;
-                if (m_GameWorld.i_Level == 46) {
+                if (m_GameWorld.i_Level == LEVEL_SPIELENDE) {
                     StoppeAlleSounds();
                     // The ending is never lit, even when the last room was left in the dark.
                     m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
@@ -110,7 +127,7 @@ void TheGame::Update() {
                 }
             }
             if (m_GameWorld.b_Verloren) {
-                m_GameWorld.i_Phase = 1;
+                m_GameWorld.i_Phase = PHASE_EINBLENDEN;
                 m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
                 m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_AMBIENT, 0x00FFFFFF);
                 StoppeAlleSounds();
@@ -136,7 +153,7 @@ void TheGame::Update() {
             break;
         case StateWorldMap:
             m_GameWorld.UpdateKarte();
-            if (m_GameWorld.i_Phase == 5) next = StatePlay;  // the level is built and shown
+            if (m_GameWorld.i_Phase == PHASE_BEREIT) next = StatePlay;  // the level is built and shown
             break;
         case StateInfo: next = m_TitleMenu.UpdateInfo(); break;
         case StateQuit: DestroyWindow(hWnd); break;
@@ -147,7 +164,7 @@ void TheGame::Update() {
     if (next == StateWorldMap && (i_State == StateMenu || i_State == StateLoadGame)) {
         const bool neuesSpiel = i_State == StateMenu;
         SetState(StateWorldMap);
-        m_GameWorld.i_Phase = 7;  // the map waits for the player
+        m_GameWorld.i_Phase = PHASE_WARTEN;
         m_GameWorld.i_Blende = 255;
         if (neuesSpiel) {
             m_GameWorld.NeuesSpiel();
@@ -177,7 +194,7 @@ void TheGame::StarteLevel(int level) {
     m_GameWorld.m_Timer.Stop();
     m_GameWorld.LoadLevel(true);
     m_GameWorld.m_Timer.Start();
-    m_GameWorld.i_Phase = 5;
+    m_GameWorld.i_Phase = PHASE_BEREIT;
     SetState(StatePlay);
 }
 
@@ -199,7 +216,7 @@ void TheGame::DrawState() {
         case StateInfo: m_TitleMenu.DrawInfo(); break;
         case StateGameOver:
             // The level still shows under the rising picture.
-            if (m_TitleMenu.b_Einblenden) m_GameWorld.Render();
+            if (FieldMoves()) m_GameWorld.Render();
             m_TitleMenu.DrawGameOver();
             break;
         default: break;

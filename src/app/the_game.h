@@ -20,6 +20,7 @@ public:
     bool Start(HWND window, int width, int height);  // full screen
     bool InitSound(HINSTANCE instance);
     void SetState(GameState state);
+    // One frame's work: the state's step, then what moves by itself on the play field.
     void Update();
     void Render();
     // A new game (or, with the harness's --continue, the saved progress) straight into one
@@ -46,6 +47,9 @@ public:
     int i_TraceLevel = 0;  // the level last written to the level trace; 0 outside play
 
 private:
+    void UpdateState();
+    // Play, the world map and the game-over picture's rising show the play field moving.
+    bool FieldMoves() const;
     bool FinishStart(bool deviceStarted, int width, int height);
     void ShowLoadingBanner(UINT frame);
 };

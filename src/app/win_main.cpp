@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "platform/language.h"
 #include "platform/runtime.h"
+#include "sprite/spieluhr.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -41,6 +42,7 @@ void OnKeyDown(HWND hwnd, WPARAM key) {
         case VK_ESCAPE: DestroyWindow(hwnd); return;
         case 'P':
             if (g_TheGame.i_State == StatePlay || g_TheGame.i_State == StatePause) {
+                if (g_TheGame.i_State == StatePlay) SpieluhrAnhalten();  // before the sleep below
                 g_TheGame.i_State = g_TheGame.i_State == StatePlay ? StatePause : StatePlay;
                 Sleep(200);  // one press with auto-repeat must not toggle many times
             }
@@ -114,7 +116,10 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
             break;
         case WM_ACTIVATE:
             // Leaving the window mid-level pauses it as P does; P resumes.
-            if (wParam == WA_INACTIVE && g_TheGame.i_State == StatePlay) g_TheGame.i_State = StatePause;
+            if (wParam == WA_INACTIVE && g_TheGame.i_State == StatePlay) {
+                SpieluhrAnhalten();
+                g_TheGame.i_State = StatePause;
+            }
             break;
         default: break;
     }

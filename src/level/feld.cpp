@@ -27,18 +27,26 @@ Zauberwirkung ZauberAufFeld(std::int16_t code)
     return Zauberwirkung::Nichts;
 }
 
-void FeldZeichnen(std::int16_t* feld, Sprite& steine)
+void FeldWeiter(std::int16_t* feld)
 {
     for (int y = FELD_ZEILE_ERSTE; y <= FELD_ZEILE_LETZTE; ++y) {
         for (int x = FELD_SPALTE_ERSTE; x <= FELD_SPALTE_LETZTE; ++x) {
             const std::int16_t k = GetFeld(feld, x, y);
-            if (k > 0) {
-                steine.SetPosition(float(x * FELD_ZELLE), float(y * FELD_ZELLE));
-                steine.SetFrame(UINT(k));
-                steine.Draw();
-            }
             const std::int16_t danach = FeldNachBild(k);
             if (danach != k) SetFeld(feld, x, y, danach);
+        }
+    }
+}
+
+void FeldZeichnen(const std::int16_t* feld, Sprite& steine)
+{
+    for (int y = FELD_ZEILE_ERSTE; y <= FELD_ZEILE_LETZTE; ++y) {
+        for (int x = FELD_SPALTE_ERSTE; x <= FELD_SPALTE_LETZTE; ++x) {
+            const std::int16_t k = GetFeld(feld, x, y);
+            if (k <= 0) continue;
+            steine.SetPosition(float(x * FELD_ZELLE), float(y * FELD_ZELLE));
+            steine.SetFrame(UINT(k));
+            steine.Draw();
         }
     }
 }

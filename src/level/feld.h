@@ -15,7 +15,7 @@ constexpr int FELD_ZELLE = 40;  // pixels per cell
 constexpr std::int16_t FELD_LEER = 0;
 constexpr std::int16_t FELD_MARKE = -1;         // an item's cell: the hero passes, figures do not
 constexpr std::int16_t STEIN_FEST_LETZTER = 9;  // 1 .. 9 never change
-constexpr std::int16_t STEIN_WAECHST = 10;      // 10 .. 12 grow, one step per drawn frame
+constexpr std::int16_t STEIN_WAECHST = 10;      // 10 .. 12 grow, one step per frame
 constexpr std::int16_t STEIN = 13;              // 13 .. 16 plain and cracked
 constexpr std::int16_t STEIN_RISS_LETZTER = 16;
 constexpr std::int16_t STEIN_BRICHT = 17;       // 17 .. 19 break away to 0
@@ -31,7 +31,7 @@ constexpr int FeldIndex(int x, int y) { return (y + 2) * FELD_BREITE + (x + 1); 
 std::int16_t GetFeld(const std::int16_t* feld, int x, int y);
 void SetFeld(std::int16_t* feld, int x, int y, std::int16_t code);
 
-// What the tile pass leaves of a code after drawing it: growth 10 -> 13, break 17 -> 0.
+// A code one frame later: growth 10 -> 13, break 17 -> 0.
 std::int16_t FeldNachBild(std::int16_t code);
 
 // A head bump from below: 13 .. 16 crack one step further (the fourth bump starts the break).
@@ -41,6 +41,7 @@ std::int16_t FeldNachKopfstoss(std::int16_t code);
 enum class Zauberwirkung { Nichts, SteinHin, SteinFest, SteinWeg };
 Zauberwirkung ZauberAufFeld(std::int16_t code);
 
-// The tile pass: draws every playfield stone with its frame of the stones sheet and advances
-// growing and breaking stones by one step.
-void FeldZeichnen(std::int16_t* feld, Sprite& steine);
+// The stones' step: growing and breaking stones of the playfield move on by one frame.
+void FeldWeiter(std::int16_t* feld);
+// Draws every playfield stone with its frame of the stones sheet.
+void FeldZeichnen(const std::int16_t* feld, Sprite& steine);

@@ -6,13 +6,6 @@
 
 namespace {
 
-// Map phases
-constexpr int PHASE_EINBLENDEN = 1;  // the map fades in after a level
-constexpr int PHASE_AUSBLENDEN = 2;  // the map fades out over the new level
-constexpr int PHASE_GEWAEHLT = 3;    // a level was chosen: build it
-constexpr int PHASE_BEREIT = 5;      // the level is ready to play
-constexpr int PHASE_WARTEN = 7;      // the map waits for the player
-
 constexpr int KARTE_WEG = -10;
 constexpr int KARTE_GESPERRT = -1;
 constexpr int KARTE_GESPIELT = 0;

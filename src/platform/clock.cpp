@@ -41,7 +41,7 @@ void platform_clock_frame_presented() { platform_clock_advance_ms(1000.0 / 60.0)
 void platform_clock_disable_performance_counter(bool disabled) { g_noPerformanceCounter = disabled; }
 
 DWORD timeGetTime() {
-    // 32 bits of milliseconds, wrapping like the original timer.
+    // 32 bits of milliseconds: they wrap after about 49.7 days, as timeGetTime does.
     return static_cast<DWORD>(static_cast<std::uint64_t>(std::floor(now_ms())));
 }
 

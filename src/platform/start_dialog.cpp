@@ -15,7 +15,7 @@
 
 namespace {
 
-// Dialog units of the original layout (215 x 186) at 3/2 x 13/8 pixels per unit.
+// The dialog is laid out in dialog units (215 x 186 in all), at 3/2 x 13/8 pixels per unit.
 constexpr int kWidth = 323, kHeight = 302;
 
 SDL_Rect dlu(int x, int y, int w, int h) { return {x * 3 / 2, y * 13 / 8, w * 3 / 2, h * 13 / 8}; }

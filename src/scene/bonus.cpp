@@ -102,10 +102,14 @@ bool CBonus::SetPosition(float x, float y)
     return Sprite::SetPosition(x, y);
 }
 
+void CBonus::Animieren()
+{
+    if (b_Aktiv && i_Bild1 != i_Bild3) Animate();
+}
+
 bool CBonus::Draw()
 {
     if (!b_Aktiv) return true;
-    if (i_Bild1 != i_Bild3) Animate();
     return Sprite::Draw();
 }
 

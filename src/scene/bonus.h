@@ -63,6 +63,8 @@ public:
     // true: the first part (a door closed); false: the second (the door open).
     bool Anim(bool ersterTeil);
     bool SetPosition(float x, float y);
+    // An active item's frames turn once a frame; Draw shows an active one.
+    void Animieren();
     bool Draw();
     bool TrifftHeld(const CTromsel& held) const;
 

@@ -3,6 +3,7 @@
 #include "scene/bonus.h"
 #include "scene/game_world.h"
 #include "sound/sound.h"
+#include "sprite/spieluhr.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,7 +102,7 @@ void GameWorld::BonusNehmen(int slot)
     case BONUS_TRANSPARENT:
         SpieleSample(s_BonusAnderes);
         b_Transparent = true;
-        t_Zeitbonus = timeGetTime();
+        t_Zeitbonus = Spielzeit();
         m_Tromsel.SetColor(kHeldDurchsichtig);
         BonusVerbraucht(slot);
         break;
@@ -124,7 +125,7 @@ void GameWorld::BonusNehmen(int slot)
     case BONUS_ZEIT:
         BonusVerbraucht(slot);
         b_MonsterNormal = false;
-        t_Zeitbonus = timeGetTime();
+        t_Zeitbonus = Spielzeit();
         break;
     case BONUS_ZAUBERSTAB:
         BonusVerbraucht(slot);

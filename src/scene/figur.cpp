@@ -3,6 +3,7 @@
 #include "gfx/errors.h"
 #include "level/feld.h"
 #include "scene/tromsel.h"
+#include "sprite/spieluhr.h"
 
 #include <cstdlib>
 
@@ -42,7 +43,7 @@ bool Los() { return std::rand() % 2 == 1; }
 bool Gueltig(int status) { return status >= 0 && status < FIGUR_STATUS_ANZAHL; }
 }  // namespace
 
-CFigur::CFigur() : t_Start(LONGLONG(timeGetTime())) {}
+CFigur::CFigur() : t_Start(LONGLONG(Spielzeit())) {}
 
 void CFigur::SetFeldZeiger(std::int16_t* feld) { p_Feld = feld; }
 
@@ -96,7 +97,7 @@ void CFigur::Init(float x, float y, float speed, int nachStatus, LONGLONG lebens
     i_Verhalten = verhalten;
     // The life time counts from the set-up: a slot built long after the program started
     // must not be born dead.
-    t_Start = LONGLONG(timeGetTime());
+    t_Start = LONGLONG(Spielzeit());
     i_Status = 0;  // so that the appearing status below takes effect
     f_Fall = 0.0f;
     SetPosition(x, y);
@@ -112,7 +113,7 @@ Bewegungsschritt CFigur::Bewegung(float dt)
     const std::int16_t ecke = GetFeld(ecke_x, ecke_y);
     if (b_Aktiv && ecke >= STEIN_WAECHST && ecke < STEIN) SetFeld(ecke_x, ecke_y, FELD_LEER);
 
-    if (double(timeGetTime()) > double(t_Start) + double(t_Lebensdauer) - kStirbtVorherMs) {
+    if (double(Spielzeit()) > double(t_Start) + double(t_Lebensdauer) - kStirbtVorherMs) {
         SetStatus(FIGUR_STIRBT, 1);
         return {};
     }
@@ -201,10 +202,11 @@ void CFigur::Blockiert(int spalte, int zeile)
 
 void CFigur::Schritt(float dt)
 {
+    b_Gezeigt = false;
     if (!b_Aktiv) {
         // A returning figure shows up again at its start once its life time has passed.
-        if ((i_Verhalten & BEW_WIEDERKEHR) != 0 && t_Start + t_Lebensdauer < LONGLONG(timeGetTime())) {
-            t_Start = LONGLONG(timeGetTime());
+        if ((i_Verhalten & BEW_WIEDERKEHR) != 0 && t_Start + t_Lebensdauer < LONGLONG(Spielzeit())) {
+            t_Start = LONGLONG(Spielzeit());
             SetPosition(f_StartX, f_StartY);
             SetStatus(FIGUR_ERSCHEINT, 1);
             b_Aktiv = true;
@@ -222,7 +224,12 @@ void CFigur::Schritt(float dt)
         }
         if (i_Status == FIGUR_ERSCHEINT) SetStatus(std::int16_t(i_NachStatus));
     }
-    m_Sprite.Draw();
+    b_Gezeigt = true;
+}
+
+void CFigur::Draw()
+{
+    if (b_Gezeigt) m_Sprite.Draw();
 }
 
 bool CFigur::TrifftHeld(const CTromsel& held) const

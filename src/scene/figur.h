@@ -1,5 +1,5 @@
 // CFigur: every figure but the hero. A sprite with a status table, a start point, a speed and
-// behaviour flags; Schritt moves, animates and draws it once per drawn frame.
+// behaviour flags; Schritt moves and animates it once a frame, Draw shows it.
 #pragma once
 
 #include "scene/status_bereich.h"
@@ -60,8 +60,10 @@ public:
 
     // The movement of one step of dt seconds; also turns, breaks stones and dies by the flags.
     Bewegungsschritt Bewegung(float dt);
-    // One drawn frame: move, animate, draw; an inactive returning figure may come back.
+    // One frame: move and animate; an inactive returning figure may come back.
     void Schritt(float dt);
+    // As the last step left it: not on the frame it went, nor on the one it came back.
+    void Draw();
     // Any active figure hurts, whatever its status.
     bool TrifftHeld(const CTromsel& held) const;
 
@@ -73,6 +75,7 @@ public:
     LONGLONG t_Start = 0;
     int i_NachStatus = 0;
     bool b_Aktiv = true;
+    bool b_Gezeigt = false;  // the last step ended with the figure on show
     float f_StartX = 0.0f;
     float f_StartY = 0.0f;
     float f_Speed = 100.0f;

@@ -1,13 +1,15 @@
 #include "scene/frame_timer.h"
 
+#include "sprite/spieluhr.h"
+
 namespace {
 LONGLONG read_counter(bool performanceCounter) {
     if (performanceCounter) {
         LARGE_INTEGER now{};
-        QueryPerformanceCounter(&now);
+        Spielzaehler(&now);
         return now.QuadPart;
     }
-    return static_cast<LONGLONG>(timeGetTime());
+    return static_cast<LONGLONG>(Spielzeit());
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
-// Seconds between two play updates, from the performance counter (or the millisecond clock
-// when there is none), clamped to 0.1 s so a long pause never becomes a leap across the level.
+// Seconds between two play updates, from the play clock's performance counter (or its
+// milliseconds when there is none), clamped to 0.1 s so a stall never becomes a leap across
+// the level.
 #pragma once
 
 #include "platform/win32.h"

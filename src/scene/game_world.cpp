@@ -2,6 +2,7 @@
 
 #include "level/feld.h"
 #include "sound/sound.h"
+#include "sprite/spieluhr.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,8 +12,6 @@ namespace {
 // The door is reached when the hero stands in this window around its home (all strict).
 constexpr float kTuerLinks = -2.0f, kTuerRechts = 7.0f, kTuerOben = -5.0f, kTuerUnten = 10.0f;
 
-constexpr int kLetzterLevel = 45;  // its door first reveals the treasure
-constexpr int kSpielEnde = 46;     // after the treasure: the ending follows
 
 constexpr float kSchatzX = 650.0f, kSchatzY = 520.0f;  // where the treasure's door moves to
 constexpr LONGLONG kSchatzRuheMs = 100000000;
@@ -95,10 +94,10 @@ bool GameWorld::TuerErreicht(CBonus& tuer)
         return false;
     }
     SpieleSample(s_LevelWin);
-    if (i_Level < kLetzterLevel) {
+    if (i_Level < LEVEL_LETZTER) {
         b_Gewonnen = true;
         m_Tromsel.SetStatus(TROMSEL_JUBELT);
-    } else if (i_Level == kSpielEnde) {
+    } else if (i_Level == LEVEL_SPIELENDE) {
         b_Gewonnen = true;
         m_Tromsel.SetStatus(TROMSEL_JUBELT);
         return true;
@@ -125,7 +124,7 @@ void GameWorld::Schatzfund(CBonus& tuer)
     }
     b_Gewonnen = false;
     b_LichtAn = false;
-    i_Level = kSpielEnde;
+    i_Level = LEVEL_SPIELENDE;
 }
 
 // Only the first contact starts a hurt sequence; contacts during one are ignored.
@@ -159,6 +158,51 @@ void GameWorld::Verletzung()
     if (++i_Treffer > TREFFER_DAUER) i_Treffer = 0;
 }
 
+// The order is the drawing order of the pieces: the random numbers and the stones' growth
+// depend on it.
+void GameWorld::Animieren()
+{
+    if (b_LichtAn) LichtWeiter();
+    for (int i = 0; i < BONUS_GEZEICHNET; ++i) m_Bonus[i].Animieren();
+    EffekteWeiter(EFFEKT_HINTEN_ERSTER, EFFEKT_HINTEN_LETZTER);
+    std::copy(g_pFeld, g_pFeld + FELD_BREITE * FELD_HOEHE, m_FeldBild);
+    FeldWeiter(g_pFeld);
+
+    // The frame time was measured by the hero's step; the time item slows the monsters.
+    const float dt = b_MonsterNormal ? m_Timer.GetDelta() : kMonsterLangsam;
+    for (int j = 0; j < MONSTER_AKTIV; ++j) m_Monster[j].Schritt(dt);
+
+    EffekteWeiter(0, EFFEKT_HINTEN_ERSTER - 1);
+    EffekteWeiter(EFFEKT_HINTEN_LETZTER + 1, EFFEKT_VORNE_LETZTER);
+
+    if ((b_Transparent || !b_MonsterNormal) && Spielzeit() > t_Zeitbonus + ZEITBONUS_MS) {
+        b_Transparent = false;
+        b_MonsterNormal = true;
+        m_Tromsel.SetColor(kHeldNormal);
+    }
+    // While hurt the hero blinks, and its frames turn only while shown.
+    if (i_Treffer % 2 == 0) m_Tromsel.Animieren();
+}
+
+void GameWorld::LichtWeiter()
+{
+    i_LampenBild = m_Effekt[EFFEKT_TRUHE].m_Sprite.i_Frame;
+    for (const LevelLicht& l : kLevelLichter) {
+        if (l.level != i_Level || l.flackern == 0) continue;
+        i_Flackern[0] = std::rand();
+        i_Flackern[1] = std::rand();
+    }
+}
+
+void GameWorld::EffekteWeiter(int erster, int letzter)
+{
+    for (int i = erster; i <= letzter; ++i) {
+        Effekt& e = m_Effekt[i];
+        e.b_Gezeigt = e.b_Aktiv;
+        if (e.b_Aktiv) e.b_Aktiv = e.m_Sprite.Animate();
+    }
+}
+
 void GameWorld::Render()
 {
     m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
@@ -169,20 +213,11 @@ void GameWorld::Render()
     m_Hintergrund.DrawGrid();
     for (int i = 0; i < BONUS_GEZEICHNET; ++i) m_Bonus[i].Draw();
     RenderEffekte(EFFEKT_HINTEN_ERSTER, EFFEKT_HINTEN_LETZTER);
-    FeldZeichnen(g_pFeld, m_Steine);
-
-    // The frame time was measured by the hero's step; the time item slows the monsters.
-    const float dt = b_MonsterNormal ? m_Timer.GetDelta() : kMonsterLangsam;
-    for (int j = 0; j < MONSTER_AKTIV; ++j) m_Monster[j].Schritt(dt);
-
+    FeldZeichnen(m_FeldBild, m_Steine);
+    for (int j = 0; j < MONSTER_AKTIV; ++j) m_Monster[j].Draw();
     RenderEffekte(0, EFFEKT_HINTEN_ERSTER - 1);
     RenderEffekte(EFFEKT_HINTEN_LETZTER + 1, EFFEKT_VORNE_LETZTER);
 
-    if ((b_Transparent || !b_MonsterNormal) && timeGetTime() > t_Zeitbonus + ZEITBONUS_MS) {
-        b_Transparent = false;
-        b_MonsterNormal = true;
-        m_Tromsel.SetColor(kHeldNormal);
-    }
     if (i_SchussRichtung != 0) {
         // A fireball glows by itself, in dark levels too.
         m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
@@ -234,10 +269,10 @@ void GameWorld::RenderLicht()
     for (const LevelLicht& l : kLevelLichter) {
         if (l.level != i_Level) continue;
         if (l.flackern == 0) {
-            const float f = float(m_Effekt[EFFEKT_TRUHE].m_Sprite.i_Frame);
+            const float f = float(i_LampenBild);
             m_LevelLicht.SetPonit(300, 300, 300, 100, 100, 100, l.x - 20.0f * f, l.y, 10, 0.02f, 0.02f, 0, 300);
         } else {
-            const int r1 = std::rand(), r2 = std::rand();
+            const int r1 = i_Flackern[0], r2 = i_Flackern[1];
             m_LevelLicht.SetPonit(1, float(10 + r2 % l.flackern), 1, float(5 + r1 % l.flackern), 1, 1, l.x, l.y, 10,
                                   0.02f, 0.02f, 0, 300);
         }
@@ -246,10 +281,6 @@ void GameWorld::RenderLicht()
 
 void GameWorld::RenderEffekte(int erster, int letzter)
 {
-    for (int i = erster; i <= letzter; ++i) {
-        Effekt& e = m_Effekt[i];
-        if (!e.b_Aktiv) continue;
-        e.b_Aktiv = e.m_Sprite.Animate();
-        e.m_Sprite.Draw();
-    }
+    for (int i = erster; i <= letzter; ++i)
+        if (m_Effekt[i].b_Gezeigt) m_Effekt[i].m_Sprite.Draw();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gfx/directx_interface.h"
+#include "gfx/feld_grid.h"
 #include "gfx/light.h"
 #include "input/directx_input.h"
 #include "platform/fmod.h"
@@ -20,6 +21,7 @@
 struct Effekt {
     Sprite m_Sprite;
     bool b_Aktiv = false;
+    bool b_Gezeigt = false;  // on show this frame: also on the one its animation ended
 };
 
 constexpr int SLOT_ANZAHL = 20;
@@ -43,6 +45,16 @@ constexpr int BONUS_SLOT_SURPRISE = 10;  // what a surprise item turns into
 constexpr int BONUS_SLOT_STEIN = 11;     // what a removed stone leaves behind
 constexpr int BONUS_GEZEICHNET = 12;     // slots 12 .. 19 are never drawn
 
+constexpr int LEVEL_LETZTER = 45;    // its door first reveals the treasure
+constexpr int LEVEL_SPIELENDE = 46;  // the number after the treasure: its door leads to the ending
+
+// World-map phases (i_Phase).
+constexpr int PHASE_EINBLENDEN = 1;  // the map fades in after a level
+constexpr int PHASE_AUSBLENDEN = 2;  // the map fades out over the new level
+constexpr int PHASE_GEWAEHLT = 3;    // a level was chosen: build it
+constexpr int PHASE_BEREIT = 5;      // the level is ready to play
+constexpr int PHASE_WARTEN = 7;      // the map waits for the player
+
 constexpr int KARTE_BREITE = 13;
 constexpr int KARTE_HOEHE = 17;
 
@@ -65,8 +77,11 @@ public:
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
 
-    // One play step (StatePlay only) and one drawn frame of the play field.
+    // One play step with the player's input (StatePlay only); then one frame of what moves by
+    // itself (lights flicker, items and effects animate, stones grow and break, monsters step,
+    // timed bonuses end, the hero's frames turn); then the play field drawn as that left it.
     void Update();
+    void Animieren();
     void Render();
 
     // The hero's step with the (possibly swapped) command word.
@@ -119,7 +134,7 @@ public:
     float f_KarteX = 0.0f;  // the world-map walker's cell
     float f_KarteY = 0.0f;
     int i_Blende = 0;  // opacity of the world map, 0 .. 255
-    int i_Phase = 0;   // world-map transition phase
+    int i_Phase = 0;   // world-map phase, PHASE_...
     int i_Welt = 0;
     bool b_HeldLicht = false;
     bool b_Unverwundbar = false;  // test mode: the hero takes no harm
@@ -174,10 +189,17 @@ public:
     void Schatzfund(CBonus& tuer);
     void MonsterKontakt();
     void Verletzung();
-    // Parts of the drawn frame.
+    // Parts of the frame's own motion and of the drawn frame.
+    void LichtWeiter();
+    void EffekteWeiter(int erster, int letzter);
     void RenderAnzeige();
     void RenderLicht();
     void RenderEffekte(int erster, int letzter);
+    // The stones as the frame shows them: taken before they grow and break on, so that a
+    // stone's first frame is seen.
+    std::int16_t m_FeldBild[FELD_BREITE * FELD_HOEHE] = {};
+    UINT i_LampenBild = 0;       // the lamp's frame, taken before the effects animate
+    int i_Flackern[2] = {0, 0};  // this frame's random numbers of a flickering light
     // An item that was taken: gone, and its cell empty again.
     void BonusVerbraucht(int slot);
 };

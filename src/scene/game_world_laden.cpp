@@ -28,13 +28,27 @@ constexpr EffektBild kEffektBilder[] = {
 };
 
 struct HeldStatus {
-    int status, erstes, letztes;
+    std::int16_t status;
+    int erstes, letztes;  // frames of the hero's sheet
     LONGLONG intervall;
 };
 constexpr HeldStatus kHeldStatus[] = {
-    {0, 0, 0, 50},     {1, 0, 0, 50},     {2, 15, 15, 50},   {3, 0, 8, 50},     {4, 8, 15, 50},   {5, 34, 36, 50},
-    {7, 32, 32, 50},   {8, 33, 33, 50},   {9, 36, 36, 50},   {10, 37, 37, 50},  {11, 32, 32, 50}, {12, 33, 33, 50},
-    {13, 34, 36, 100}, {14, 40, 48, 150}, {15, 38, 40, 50},  {16, 24, 32, 150},
+    {TROMSEL_KEIN, 0, 0, 50},
+    {TROMSEL_STEHT_RECHTS, 0, 0, 50},
+    {TROMSEL_STEHT_LINKS, 15, 15, 50},
+    {TROMSEL_LAEUFT_RECHTS, 0, 8, 50},
+    {TROMSEL_LAEUFT_LINKS, 8, 15, 50},
+    {TROMSEL_FAELLT, 34, 36, 50},
+    {TROMSEL_SPRINGT_RECHTS, 32, 32, 50},
+    {TROMSEL_SPRINGT_LINKS, 33, 33, 50},
+    {TROMSEL_DUCKT_RECHTS, 36, 36, 50},
+    {TROMSEL_DUCKT_LINKS, 37, 37, 50},
+    {TROMSEL_FLIEGT_RECHTS, 32, 32, 50},
+    {TROMSEL_FLIEGT_LINKS, 33, 33, 50},
+    {TROMSEL_UNBENUTZT, 34, 36, 100},
+    {TROMSEL_ERSCHEINT, 40, 48, 150},
+    {TROMSEL_STIRBT, 38, 40, 50},
+    {TROMSEL_JUBELT, 24, 32, 150},
 };
 
 // The world map of a new game, row by row (y 0 .. 16, x 0 .. 12): -1 blocked, -10 a path,

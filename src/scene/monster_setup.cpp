@@ -10,130 +10,259 @@ namespace {
 
 // One status entry of a kind; the interval gets rand() mod zufall on top when zufall is set.
 struct MonsterZustand {
-    std::int16_t status;
-    int erstes;
-    int letztes;
-    int intervall;
-    int zufall;
+    std::int16_t status = 0;
+    int erstes = 0;
+    int letztes = 0;
+    int intervall = 0;
+    int zufall = 0;
 };
 
 constexpr int kZustaendeMax = 6;
 constexpr int kLange = 10000000;  // "for ever": about 2.8 hours
 
 struct MonsterArt {
-    const char* bild;
-    UINT breite, hoehe;
-    std::optional<D3DCOLOR> farbe;
-    bool kollision;
-    int bildZufall;  // every entry's frames shift by rand() mod bildZufall, drawn first
-    MonsterZustand zustand[kZustaendeMax];  // ends at the first status 0
-    int dx, dy;                             // start point relative to the cell corner
-    int speed, speedZufall;
-    int nachStatus;
-    int leben, lebenZufall;
-    int verhalten;
+    const char* bild = nullptr;
+    UINT breite = 0, hoehe = 0;
+    std::optional<D3DCOLOR> farbe = std::nullopt;  // none: the picture's own colours
+    bool kollision = false;
+    int bildZufall = 0;  // every entry's frames shift by rand() mod bildZufall, drawn first
+    MonsterZustand zustand[kZustaendeMax] = {};  // ends at the first status 0
+    int dx = 0, dy = 0;                          // start point relative to the cell corner
+    int speed = 0, speedZufall = 0;
+    int nachStatus = 0;
+    int leben = 0, lebenZufall = 0;
+    int verhalten = 0;  // BEW_...
 };
-
-constexpr std::optional<D3DCOLOR> kEigen;  // the picture's own colours
 
 // One row per code from 50 on.
 constexpr MonsterArt kArten[] = {
     // 50 frog: hops left and right, falls, and a long fall squashes it
-    {"bilder/Monster_Frosch_40x30.png", 40, 30, kEigen, false, 0,
-     {{3, 14, 28, 50, 0}, {4, 0, 13, 50, 0}, {14, 0, 1, 300, 0}, {15, 32, 36, 30, 0}, {13, 30, 32, 50, 0}},
-     0, 10, 100, 0, 3, kLange, 0, 0x61},
+    {.bild = "bilder/Monster_Frosch_40x30.png",
+     .breite = 40, .hoehe = 30,
+     .zustand = {{FIGUR_RECHTS, 14, 28, 50}, {FIGUR_LINKS, 0, 13, 50}, {FIGUR_ERSCHEINT, 0, 1, 300},
+                 {FIGUR_STIRBT, 32, 36, 30}, {FIGUR_FAELLT, 30, 32, 50}},
+     .dy = 10,
+     .speed = 100,
+     .nachStatus = FIGUR_RECHTS,
+     .leben = kLange,
+     .verhalten = BEW_WAAGRECHT | BEW_FALLTOD | BEW_SCHWERKRAFT},
     // 51 bat: flies left and right through anything but stone, breaking what it can
-    {"bilder/Monster_Fledermaus_40x40.png", 40, 40, kEigen, true, 0,
-     {{3, 7, 14, 80, 0}, {4, 0, 7, 80, 0}, {14, 14, 20, 80, 0}, {15, 21, 28, 80, 0}},
-     0, 0, 50, 50, 3, kLange, 0, 0x09},
+    {.bild = "bilder/Monster_Fledermaus_40x40.png",
+     .breite = 40, .hoehe = 40,
+     .kollision = true,
+     .zustand = {{FIGUR_RECHTS, 7, 14, 80}, {FIGUR_LINKS, 0, 7, 80},
+                 {FIGUR_ERSCHEINT, 14, 20, 80}, {FIGUR_STIRBT, 21, 28, 80}},
+     .speed = 50,
+     .speedZufall = 50,
+     .nachStatus = FIGUR_RECHTS,
+     .leben = kLange,
+     .verhalten = BEW_WAAGRECHT | BEW_BRECHER},
     // 52 mosquito
-    {"bilder/Monster_Mücke_40x35.png", 40, 35, kEigen, true, 0,
-     {{3, 0, 6, 20, 0}, {4, 7, 12, 20, 0}, {14, 12, 18, 20, 0}, {15, 12, 18, 20, 0}},
-     0, 0, 100, 50, 3, kLange, 0, 0x01},
+    {.bild = "bilder/Monster_Mücke_40x35.png",
+     .breite = 40, .hoehe = 35,
+     .kollision = true,
+     .zustand = {{FIGUR_RECHTS, 0, 6, 20}, {FIGUR_LINKS, 7, 12, 20},
+                 {FIGUR_ERSCHEINT, 12, 18, 20}, {FIGUR_STIRBT, 12, 18, 20}},
+     .speed = 100,
+     .speedZufall = 50,
+     .nachStatus = FIGUR_RECHTS,
+     .leben = kLange,
+     .verhalten = BEW_WAAGRECHT},
     // 53 second spider: crawls and falls
-    {"bilder/Monster_Spinne2_40x40.png", 40, 40, kEigen, false, 0,
-     {{3, 0, 3, 100, 0}, {4, 12, 15, 100, 0}, {14, 15, 18, 300, 0}, {15, 15, 18, 100, 0}, {13, 0, 3, 100, 0}},
-     0, 0, 100, 60, 3, kLange, 0, 0x41},
+    {.bild = "bilder/Monster_Spinne2_40x40.png",
+     .breite = 40, .hoehe = 40,
+     .zustand = {{FIGUR_RECHTS, 0, 3, 100}, {FIGUR_LINKS, 12, 15, 100}, {FIGUR_ERSCHEINT, 15, 18, 300},
+                 {FIGUR_STIRBT, 15, 18, 100}, {FIGUR_FAELLT, 0, 3, 100}},
+     .speed = 100,
+     .speedZufall = 60,
+     .nachStatus = FIGUR_RECHTS,
+     .leben = kLange,
+     .verhalten = BEW_WAAGRECHT | BEW_SCHWERKRAFT},
     // 54 second ghost: bounces diagonally
-    {"bilder/Monster_Geist2_40x40.png", 40, 40, 0x90FFFFFF, false, 0,
-     {{7, 0, 3, 100, 0}, {9, 0, 3, 100, 0}, {8, 0, 3, 100, 0}, {10, 0, 3, 100, 0}, {14, 0, 3, 300, 0},
-      {15, 0, 3, 100, 0}},
-     0, 0, 80, 80, 8, kLange, 0, 0x04},
+    {.bild = "bilder/Monster_Geist2_40x40.png",
+     .breite = 40, .hoehe = 40,
+     .farbe = 0x90FFFFFF,
+     .zustand = {{FIGUR_HOCH_RECHTS, 0, 3, 100}, {FIGUR_RUNTER_RECHTS, 0, 3, 100}, {FIGUR_HOCH_LINKS, 0, 3, 100},
+                 {FIGUR_RUNTER_LINKS, 0, 3, 100}, {FIGUR_ERSCHEINT, 0, 3, 300}, {FIGUR_STIRBT, 0, 3, 100}},
+     .speed = 80,
+     .speedZufall = 80,
+     .nachStatus = FIGUR_HOCH_LINKS,
+     .leben = kLange,
+     .verhalten = BEW_SCHRAEG},
     // 55 bubble: up and down
-    {"bilder/Monster_Blase_40x40.png", 40, 40, 0x90FFFFFF, false, 0,
-     {{5, 0, 1, 50, 0}, {6, 0, 1, 50, 0}, {14, 0, 1, 50, 0}, {15, 0, 1, 50, 0}},
-     0, 0, 50, 100, 5, kLange, 0, 0x02},
+    {.bild = "bilder/Monster_Blase_40x40.png",
+     .breite = 40, .hoehe = 40,
+     .farbe = 0x90FFFFFF,
+     .zustand = {{FIGUR_RUNTER, 0, 1, 50}, {FIGUR_HOCH, 0, 1, 50},
+                 {FIGUR_ERSCHEINT, 0, 1, 50}, {FIGUR_STIRBT, 0, 1, 50}},
+     .speed = 50,
+     .speedZufall = 100,
+     .nachStatus = FIGUR_RUNTER,
+     .leben = kLange,
+     .verhalten = BEW_SENKRECHT},
     // 56 eye: turns at random among the four directions
-    {"bilder/Monster_Auge_19x19.png", 19, 19, 0xFFFFFFFF, false, 0,
-     {{4, 0, 8, 50, 0}, {3, 8, 16, 50, 0}, {5, 16, 24, 50, 0}, {6, 24, 32, 50, 0}, {14, 3, 4, 50, 0},
-      {15, 3, 4, 50, 0}},
-     0, 0, 50, 150, 5, kLange, 0, 0x03},
+    {.bild = "bilder/Monster_Auge_19x19.png",
+     .breite = 19, .hoehe = 19,
+     .farbe = 0xFFFFFFFF,
+     .zustand = {{FIGUR_LINKS, 0, 8, 50}, {FIGUR_RECHTS, 8, 16, 50}, {FIGUR_RUNTER, 16, 24, 50},
+                 {FIGUR_HOCH, 24, 32, 50}, {FIGUR_ERSCHEINT, 3, 4, 50}, {FIGUR_STIRBT, 3, 4, 50}},
+     .speed = 50,
+     .speedZufall = 150,
+     .nachStatus = FIGUR_RUNTER,
+     .leben = kLange,
+     .verhalten = BEW_WAAGRECHT | BEW_SENKRECHT},
     // 57 fire: burns where it stands
-    {"bilder/Monster_Feuer_40x40.png", 40, 40, 0xFFFFFFFF, false, 0,
-     {{4, 0, 3, 50, 0}, {14, 0, 3, 50, 0}},
-     0, 0, 0, 0, 4, kLange, 0, 0x08},
+    {.bild = "bilder/Monster_Feuer_40x40.png",
+     .breite = 40, .hoehe = 40,
+     .farbe = 0xFFFFFFFF,
+     .zustand = {{FIGUR_LINKS, 0, 3, 50}, {FIGUR_ERSCHEINT, 0, 3, 50}},
+     .nachStatus = FIGUR_LINKS,
+     .leben = kLange,
+     .verhalten = BEW_BRECHER},
     // 58 green drop: falls from the ceiling, splashes, forms again
-    {"bilder/Monster_Tropfengrun_17x20.png", 17, 20, 0xA0FFFFFF, false, 0,
-     {{13, 5, 5, 50, 250}, {14, 0, 5, 50, 250}, {15, 5, 9, 50, 250}},
-     -5, 0, 100, 0, 13, 4000, 1000, 0xE0},
+    {.bild = "bilder/Monster_Tropfengrun_17x20.png",
+     .breite = 17, .hoehe = 20,
+     .farbe = 0xA0FFFFFF,
+     .zustand = {{FIGUR_FAELLT, 5, 5, 50, 250}, {FIGUR_ERSCHEINT, 0, 5, 50, 250}, {FIGUR_STIRBT, 5, 9, 50, 250}},
+     .dx = -5,
+     .speed = 100,
+     .nachStatus = FIGUR_FAELLT,
+     .leben = 4000,
+     .lebenZufall = 1000,
+     .verhalten = BEW_FALLTOD | BEW_SCHWERKRAFT | BEW_WIEDERKEHR},
     // 59 spider on its thread: up and down
-    {"bilder/Monster_Spinne_40x40.png", 40, 40, kEigen, false, 0,
-     {{5, 0, 4, 40, 0}, {6, 4, 8, 40, 0}, {14, 0, 4, 100, 0}, {15, 0, 4, 100, 0}},
-     0, 0, 100, 0, 5, kLange, 0, 0x02},
+    {.bild = "bilder/Monster_Spinne_40x40.png",
+     .breite = 40, .hoehe = 40,
+     .zustand = {{FIGUR_RUNTER, 0, 4, 40}, {FIGUR_HOCH, 4, 8, 40},
+                 {FIGUR_ERSCHEINT, 0, 4, 100}, {FIGUR_STIRBT, 0, 4, 100}},
+     .speed = 100,
+     .nachStatus = FIGUR_RUNTER,
+     .leben = kLange,
+     .verhalten = BEW_SENKRECHT},
     // 60 steam rising from the floor
-    {"bilder/Monster_dampf_40x40.png", 40, 40, 0xA0FFFFFF, false, 0,
-     {{4, 0, 9, 40, 100}, {14, 0, 9, 100, 0}, {15, 0, 9, 100, 0}},
-     0, 0, 0, 0, 4, kLange, 0, 0x08},
+    {.bild = "bilder/Monster_dampf_40x40.png",
+     .breite = 40, .hoehe = 40,
+     .farbe = 0xA0FFFFFF,
+     .zustand = {{FIGUR_LINKS, 0, 9, 40, 100}, {FIGUR_ERSCHEINT, 0, 9, 100}, {FIGUR_STIRBT, 0, 9, 100}},
+     .nachStatus = FIGUR_LINKS,
+     .leben = kLange,
+     .verhalten = BEW_BRECHER},
     // 61 ghost: glides and falls
-    {"bilder/Monster_Geist_40x40.png", 40, 40, 0xA0FFFFFF, false, 0,
-     {{3, 0, 3, 50, 0}, {4, 3, 6, 50, 0}, {14, 6, 9, 300, 0}, {15, 6, 9, 100, 0}},
-     0, 0, 100, 0, 3, kLange, 0, 0x41},
+    {.bild = "bilder/Monster_Geist_40x40.png",
+     .breite = 40, .hoehe = 40,
+     .farbe = 0xA0FFFFFF,
+     .zustand = {{FIGUR_RECHTS, 0, 3, 50}, {FIGUR_LINKS, 3, 6, 50},
+                 {FIGUR_ERSCHEINT, 6, 9, 300}, {FIGUR_STIRBT, 6, 9, 100}},
+     .speed = 100,
+     .nachStatus = FIGUR_RECHTS,
+     .leben = kLange,
+     .verhalten = BEW_WAAGRECHT | BEW_SCHWERKRAFT},
     // 62 tornado: rolls for 20 s, breaking stones, then starts again
-    {"bilder/Monster_Tornardo.png", 40, 40, kEigen, false, 0,
-     {{3, 4, 8, 100, 0}, {4, 4, 8, 100, 0}, {13, 4, 8, 100, 0}, {14, 0, 3, 200, 0}, {15, 0, 3, 200, 0}},
-     0, 0, 200, 0, 3, 20000, 0, 0xC9},
+    {.bild = "bilder/Monster_Tornardo.png",
+     .breite = 40, .hoehe = 40,
+     .zustand = {{FIGUR_RECHTS, 4, 8, 100}, {FIGUR_LINKS, 4, 8, 100}, {FIGUR_FAELLT, 4, 8, 100},
+                 {FIGUR_ERSCHEINT, 0, 3, 200}, {FIGUR_STIRBT, 0, 3, 200}},
+     .speed = 200,
+     .nachStatus = FIGUR_RECHTS,
+     .leben = 20000,
+     .verhalten = BEW_WAAGRECHT | BEW_BRECHER | BEW_SCHWERKRAFT | BEW_WIEDERKEHR},
     // 63 acid pool, four cells wide (the picture's name says 80 high, its frames are 40)
-    {"bilder/welt2/Monster_Säure_160x80.png", 160, 40, 0x80FFFFFF, false, 0,
-     {{4, 0, 5, 100, 0}, {14, 0, 5, 100, 0}, {15, 0, 5, 100, 0}},
-     0, 0, 0, 0, 4, kLange, 0, 0x00},
+    {.bild = "bilder/welt2/Monster_Säure_160x80.png",
+     .breite = 160, .hoehe = 40,
+     .farbe = 0x80FFFFFF,
+     .zustand = {{FIGUR_LINKS, 0, 5, 100}, {FIGUR_ERSCHEINT, 0, 5, 100}, {FIGUR_STIRBT, 0, 5, 100}},
+     .nachStatus = FIGUR_LINKS,
+     .leben = kLange},
     // 64 lightning: bounces diagonally, breaks stones, comes back
-    {"bilder/welt2/Monster_Blitz_40x40.png", 40, 40, 0xCCFFFFFF, false, 0,
-     {{7, 0, 3, 50, 0}, {9, 3, 6, 50, 0}, {8, 3, 6, 100, 0}, {10, 0, 3, 100, 0}, {14, 6, 12, 200, 0},
-      {15, 10, 11, 50, 0}},
-     0, 0, 140, 80, 8, 8000, 5000, 0x8C},
+    {.bild = "bilder/welt2/Monster_Blitz_40x40.png",
+     .breite = 40, .hoehe = 40,
+     .farbe = 0xCCFFFFFF,
+     .zustand = {{FIGUR_HOCH_RECHTS, 0, 3, 50}, {FIGUR_RUNTER_RECHTS, 3, 6, 50}, {FIGUR_HOCH_LINKS, 3, 6, 100},
+                 {FIGUR_RUNTER_LINKS, 0, 3, 100}, {FIGUR_ERSCHEINT, 6, 12, 200}, {FIGUR_STIRBT, 10, 11, 50}},
+     .speed = 140,
+     .speedZufall = 80,
+     .nachStatus = FIGUR_HOCH_LINKS,
+     .leben = 8000,
+     .lebenZufall = 5000,
+     .verhalten = BEW_SCHRAEG | BEW_BRECHER | BEW_WIEDERKEHR},
     // 65 world-2 bubble: rises, bursts at the first stone, comes back
-    {"bilder/welt2/Monster_Blase_40x40.png", 40, 40, 0x90FFFFFF, false, 0,
-     {{5, 0, 3, 50, 0}, {6, 0, 3, 50, 0}, {14, 3, 6, 100, 0}, {15, 6, 9, 50, 0}},
-     0, 10, 50, 100, 6, 3000, 5000, 0x92},
+    {.bild = "bilder/welt2/Monster_Blase_40x40.png",
+     .breite = 40, .hoehe = 40,
+     .farbe = 0x90FFFFFF,
+     .zustand = {{FIGUR_RUNTER, 0, 3, 50}, {FIGUR_HOCH, 0, 3, 50},
+                 {FIGUR_ERSCHEINT, 3, 6, 100}, {FIGUR_STIRBT, 6, 9, 50}},
+     .dy = 10,
+     .speed = 50,
+     .speedZufall = 100,
+     .nachStatus = FIGUR_HOCH,
+     .leben = 3000,
+     .lebenZufall = 5000,
+     .verhalten = BEW_SENKRECHT | BEW_WANDTOD | BEW_WIEDERKEHR},
     // 66 steam jet to the left
-    {"bilder/Monster_dampfl_40x40.png", 40, 40, 0xA0FFFFFF, false, 0,
-     {{4, 0, 9, 100, 50}, {14, 0, 9, 240, 0}, {15, 0, 9, 300, 0}},
-     0, 0, 0, 0, 4, kLange, 0, 0x01},
+    {.bild = "bilder/Monster_dampfl_40x40.png",
+     .breite = 40, .hoehe = 40,
+     .farbe = 0xA0FFFFFF,
+     .zustand = {{FIGUR_LINKS, 0, 9, 100, 50}, {FIGUR_ERSCHEINT, 0, 9, 240}, {FIGUR_STIRBT, 0, 9, 300}},
+     .nachStatus = FIGUR_LINKS,
+     .leben = kLange,
+     .verhalten = BEW_WAAGRECHT},
     // 67 steam jet to the right
-    {"bilder/Monster_dampfr_40x40.png", 40, 40, 0xA0FFFFFF, false, 0,
-     {{4, 0, 9, 100, 50}, {14, 0, 9, 250, 0}, {15, 0, 9, 300, 0}},
-     0, 0, 0, 0, 4, kLange, 0, 0x01},
+    {.bild = "bilder/Monster_dampfr_40x40.png",
+     .breite = 40, .hoehe = 40,
+     .farbe = 0xA0FFFFFF,
+     .zustand = {{FIGUR_LINKS, 0, 9, 100, 50}, {FIGUR_ERSCHEINT, 0, 9, 250}, {FIGUR_STIRBT, 0, 9, 300}},
+     .nachStatus = FIGUR_LINKS,
+     .leben = kLange,
+     .verhalten = BEW_WAAGRECHT},
     // 68 world-2 steam from a vent
-    {"bilder/welt2/Monster_Dampf_25x38.png", 25, 38, 0x40FFFFFF, false, 0,
-     {{4, 0, 5, 100, 50}, {14, 0, 5, 250, 0}, {15, 0, 5, 300, 0}},
-     0, -2, 0, 0, 4, kLange, 0, 0x01},
+    {.bild = "bilder/welt2/Monster_Dampf_25x38.png",
+     .breite = 25, .hoehe = 38,
+     .farbe = 0x40FFFFFF,
+     .zustand = {{FIGUR_LINKS, 0, 5, 100, 50}, {FIGUR_ERSCHEINT, 0, 5, 250}, {FIGUR_STIRBT, 0, 5, 300}},
+     .dy = -2,
+     .nachStatus = FIGUR_LINKS,
+     .leben = kLange,
+     .verhalten = BEW_WAAGRECHT},
     // 69 death ghost: bounces diagonally
-    {"bilder/welt3/Monster_GeistTod_40x50.png", 40, 50, 0x90FFFFFF, false, 0,
-     {{7, 0, 6, 100, 0}, {9, 0, 6, 100, 0}, {8, 0, 6, 100, 0}, {10, 0, 6, 100, 0}, {14, 0, 6, 300, 0},
-      {15, 0, 6, 100, 0}},
-     0, 0, 40, 40, 8, kLange, 0, 0x04},
+    {.bild = "bilder/welt3/Monster_GeistTod_40x50.png",
+     .breite = 40, .hoehe = 50,
+     .farbe = 0x90FFFFFF,
+     .zustand = {{FIGUR_HOCH_RECHTS, 0, 6, 100}, {FIGUR_RUNTER_RECHTS, 0, 6, 100}, {FIGUR_HOCH_LINKS, 0, 6, 100},
+                 {FIGUR_RUNTER_LINKS, 0, 6, 100}, {FIGUR_ERSCHEINT, 0, 6, 300}, {FIGUR_STIRBT, 0, 6, 100}},
+     .speed = 40,
+     .speedZufall = 40,
+     .nachStatus = FIGUR_HOCH_LINKS,
+     .leben = kLange,
+     .verhalten = BEW_SCHRAEG},
     // 70 spikes in the bottom half of three cells
-    {"bilder/welt3/Monster_Spiess_120x20.png", 120, 20, 0xFFFFFFFF, false, 0,
-     {{4, 0, 16, 150, 50}, {14, 0, 16, 150, 50}, {15, 0, 16, 150, 50}},
-     0, 20, 0, 0, 4, kLange, 0, 0x00},
+    {.bild = "bilder/welt3/Monster_Spiess_120x20.png",
+     .breite = 120, .hoehe = 20,
+     .farbe = 0xFFFFFFFF,
+     .zustand = {{FIGUR_LINKS, 0, 16, 150, 50}, {FIGUR_ERSCHEINT, 0, 16, 150, 50}, {FIGUR_STIRBT, 0, 16, 150, 50}},
+     .dy = 20,
+     .nachStatus = FIGUR_LINKS,
+     .leben = kLange},
     // 71 stalactite: one of three, chosen once
-    {"bilder/welt3/Monster_Tropfstein_40x20.png", 40, 20, 0xFFFFFFFF, false, 3,
-     {{4, 0, 1, 150, 0}, {14, 0, 1, 300, 0}, {15, 0, 1, 300, 0}},
-     0, 0, 0, 0, 4, kLange, 0, 0x00},
+    {.bild = "bilder/welt3/Monster_Tropfstein_40x20.png",
+     .breite = 40, .hoehe = 20,
+     .farbe = 0xFFFFFFFF,
+     .bildZufall = 3,
+     .zustand = {{FIGUR_LINKS, 0, 1, 150}, {FIGUR_ERSCHEINT, 0, 1, 300}, {FIGUR_STIRBT, 0, 1, 300}},
+     .nachStatus = FIGUR_LINKS,
+     .leben = kLange},
     // 72 world-3 ghost: rises until it meets stone, breaking it, and comes back
-    {"bilder/welt3/Monster_Geist_61x50.png", 61, 50, 0x90FFFFFF, false, 0,
-     {{5, 0, 3, 50, 0}, {6, 7, 9, 190, 0}, {14, 0, 7, 500, 0}, {15, 10, 14, 50, 0}},
-     0, 10, 50, 100, 6, 8000, 5000, 0x9A},
+    {.bild = "bilder/welt3/Monster_Geist_61x50.png",
+     .breite = 61, .hoehe = 50,
+     .farbe = 0x90FFFFFF,
+     .zustand = {{FIGUR_RUNTER, 0, 3, 50}, {FIGUR_HOCH, 7, 9, 190},
+                 {FIGUR_ERSCHEINT, 0, 7, 500}, {FIGUR_STIRBT, 10, 14, 50}},
+     .dy = 10,
+     .speed = 50,
+     .speedZufall = 100,
+     .nachStatus = FIGUR_HOCH,
+     .leben = 8000,
+     .lebenZufall = 5000,
+     .verhalten = BEW_SENKRECHT | BEW_BRECHER | BEW_WANDTOD | BEW_WIEDERKEHR},
 };
 static_assert(std::size(kArten) == MONSTER_LETZTER - MONSTER_ERSTER + 1);
 

@@ -12,21 +12,21 @@ struct Befehlsstatus {
 // The status for each whole command word; words not listed keep the status (a stroke of the
 // wand while walking, the up key held in the air).
 constexpr Befehlsstatus kBefehle[] = {
-    {0, 1, 2},
-    {CMD_LEFT, 4, 4},
-    {CMD_RIGHT, 3, 3},
-    {CMD_UP, 7, 8},
-    {CMD_UP + CMD_LEFT, 8, 8},
-    {CMD_UP + CMD_RIGHT, 7, 7},
-    {CMD_DOWN, 9, 10},
-    {CMD_LUFT, 5, 5},
-    {CMD_LUFT + CMD_LEFT, 12, 12},
-    {CMD_LUFT + CMD_RIGHT, 11, 11},
+    {0, TROMSEL_STEHT_RECHTS, TROMSEL_STEHT_LINKS},
+    {CMD_LEFT, TROMSEL_LAEUFT_LINKS, TROMSEL_LAEUFT_LINKS},
+    {CMD_RIGHT, TROMSEL_LAEUFT_RECHTS, TROMSEL_LAEUFT_RECHTS},
+    {CMD_UP, TROMSEL_SPRINGT_RECHTS, TROMSEL_SPRINGT_LINKS},
+    {CMD_UP + CMD_LEFT, TROMSEL_SPRINGT_LINKS, TROMSEL_SPRINGT_LINKS},
+    {CMD_UP + CMD_RIGHT, TROMSEL_SPRINGT_RECHTS, TROMSEL_SPRINGT_RECHTS},
+    {CMD_DOWN, TROMSEL_DUCKT_RECHTS, TROMSEL_DUCKT_LINKS},
+    {CMD_LUFT, TROMSEL_FAELLT, TROMSEL_FAELLT},
+    {CMD_LUFT + CMD_LEFT, TROMSEL_FLIEGT_LINKS, TROMSEL_FLIEGT_LINKS},
+    {CMD_LUFT + CMD_RIGHT, TROMSEL_FLIEGT_RECHTS, TROMSEL_FLIEGT_RECHTS},
 };
 
 }  // namespace
 
-CTromsel::CTromsel() { SetStatus(3); }
+CTromsel::CTromsel() { SetStatus(TROMSEL_LAEUFT_RECHTS); }
 
 void CTromsel::SetStatusBereich(int status, int erstes, int letztes, LONGLONG intervall)
 {
@@ -56,10 +56,9 @@ void CTromsel::SetStatusByCommand(int word)
     }
 }
 
-bool CTromsel::Draw()
+void CTromsel::Animieren()
 {
     if (m_Status[i_Status].b_Animiert) Animate();
-    return Sprite::Draw();
 }
 
 void CTromsel::MoveBy(float dx, float dy) { SetPosition(f_PosX + dx, f_PosY + dy); }

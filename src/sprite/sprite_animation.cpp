@@ -1,13 +1,14 @@
 #include "sprite/sprite.h"
 
 #include "gfx/errors.h"
+#include "sprite/spieluhr.h"
 
 #include <algorithm>
 
 namespace {
 
-// The millisecond counter, widened with a zero high half.
-LONGLONG Jetzt() { return LONGLONG(timeGetTime()); }
+// The play clock, widened with a zero high half.
+LONGLONG Jetzt() { return LONGLONG(Spielzeit()); }
 
 // Strictly later: exactly one interval after the last step is not yet due.
 bool Faellig(LONGLONG last, LONGLONG interval, LONGLONG now) { return last + interval < now; }

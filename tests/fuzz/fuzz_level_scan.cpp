@@ -55,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < kFrames; ++i) {
         platform_clock_advance_ms(1000.0 / 60.0);
         welt.Update();
+        welt.Animieren();
         welt.Render();
     }
     return 0;

@@ -1,0 +1,35 @@
+// The volume keys: - and + change the volume of everything together, M mutes; the setting
+// outlives the run.
+#include "platform/settings.h"
+#include "platform/volume.h"
+#include "platform/window_jobs.h"
+
+#include <algorithm>
+#include <cstdio>
+
+void window_apply_volume() { fsound_set_master_volume(settings().muted ? 0 : settings().volume); }
+
+// By the key's symbol, so that '+' works on every layout; scripted keys of a headless run have
+// no layout and name the US key.
+void window_volume_key(const SDL_Keysym& keysym, bool repeat) {
+    const SDL_Keycode key = keysym.sym != SDLK_UNKNOWN ? keysym.sym : SDL_SCANCODE_TO_KEYCODE(keysym.scancode);
+    Settings& s = settings();
+    if (key == SDLK_MINUS || key == SDLK_KP_MINUS || key == SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_MINUS)) {
+        s.volume = std::max(0, s.volume - kVolumeStep);
+        s.muted = false;
+    } else if (key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_KP_PLUS ||
+               key == SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_EQUALS)) {
+        s.volume = std::min(100, s.volume + kVolumeStep);
+        s.muted = false;
+    } else if ((key == SDLK_m || key == SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_M)) && !repeat) {
+        s.muted = !s.muted;
+    } else {
+        return;
+    }
+    window_apply_volume();
+    if (s.muted)
+        std::fprintf(stderr, "tromsel: sound muted (M again to hear it)\n");
+    else
+        std::fprintf(stderr, "tromsel: volume %d%%\n", s.volume);
+    settings_save();
+}
