@@ -375,13 +375,17 @@ TEST_F(Device, GeometryFarOutsideTheViewIsClippedNotLost)
 }
 
 // Sprites of every kind the game draws: 1:1, stretched, mirrored, translucent, at fractional
-// positions and partly off the screen, with soft-edged and keyed textures; unlit, and under the
-// level light, where the corners of a quad differ in colour.
+// positions and partly off the screen, with soft-edged and keyed textures and with opaque ones
+// (a background, a stone); unlit, and under the level light, where the corners of a quad differ
+// in colour.
 TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
 {
-    TexturePtr tex(MakeTexture(128, 64, [](int x, int y) {
+    TexturePtr keyed(MakeTexture(128, 64, [](int x, int y) {
         const std::uint32_t a = (x < 8 || y < 4) ? 0 : (x > 100 ? std::uint32_t(x * 2) : 255u);
         return a == 0 ? 0u : a << 24 | std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8 | 0x55u;
+    }));
+    TexturePtr opaque(MakeTexture(128, 64, [](int x, int y) {
+        return 0xFF000000u | std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8 | std::uint32_t(x * y) % 256;
     }));
     std::vector<Quad> quads;
     std::uint32_t seed = 12345;
@@ -396,21 +400,24 @@ TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
                          v0 + h / 64});
     }
     Quads q(quads);
-    g_pd3dDevice->SetTexture(0, tex.get());
-    for (bool lit : {false, true}) {
-        std::optional<LevelLighting> lighting;
-        if (lit) lighting.emplace(m_Screen);
-        for (bool exact : {true, false}) {
-            if (exact) ExactCamera();
-            else m_Screen.SetKamera(kW, kH);
-            Frame(0xFF102030, [&] { q.Draw(); });
-            const auto quadWay = BackBuffer();
-            Frame(0xFF102030, [&] { q.DrawTriangleByTriangle(); });
-            const auto triangleWay = BackBuffer();
-            int differ = 0;
-            for (std::size_t i = 0; i < quadWay.size(); ++i) differ += quadWay[i] != triangleWay[i];
-            EXPECT_EQ(differ, 0) << "exact camera " << exact << ", lit " << lit;
-            EXPECT_GT(Drawn(quadWay, 0xFF102030u).size(), 100000u);
+    for (IDirect3DTexture9* tex : {keyed.get(), opaque.get()}) {
+        g_pd3dDevice->SetTexture(0, tex);
+        for (bool lit : {false, true}) {
+            std::optional<LevelLighting> lighting;
+            if (lit) lighting.emplace(m_Screen);
+            for (bool exact : {true, false}) {
+                if (exact) ExactCamera();
+                else m_Screen.SetKamera(kW, kH);
+                Frame(0xFF102030, [&] { q.Draw(); });
+                const auto quadWay = BackBuffer();
+                Frame(0xFF102030, [&] { q.DrawTriangleByTriangle(); });
+                const auto triangleWay = BackBuffer();
+                int differ = 0;
+                for (std::size_t i = 0; i < quadWay.size(); ++i) differ += quadWay[i] != triangleWay[i];
+                EXPECT_EQ(differ, 0) << "opaque texture " << (tex == opaque.get()) << ", exact camera " << exact
+                                     << ", lit " << lit;
+                EXPECT_GT(Drawn(quadWay, 0xFF102030u).size(), 100000u);
+            }
         }
     }
 }

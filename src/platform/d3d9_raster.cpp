@@ -509,6 +509,8 @@ public:
         return true;
     }
 
+    // Whether the table keeps jumping (then it is walked texel by texel).
+    bool scattered() const { return scattered_; }
     // The first texel, when the whole table is one run of neighbouring texels (else -1).
     std::int64_t one_run() const { return !scattered_ && runCount_ == 1 ? cols_[0] : -1; }
 
@@ -625,6 +627,63 @@ bool colours_fit_lanes(const Shade (&color)[4], std::int64_t n)
     return true;
 }
 #endif
+
+#ifdef TROMSEL_SSE2
+// mul8 of 16-bit lanes as one multiply-high: (y + (y >> 8)) >> 8 is (257 y) >> 16 for y < 65536.
+inline __m128i mul8_high(__m128i a, __m128i b)
+{
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+
+// Four opaque texels tinted by the colours of four pixels, each pixel's 16.16 channels in its own
+// register (blue, green, red, alpha at 255).
+inline __m128i tint_four(__m128i texels, const __m128i (&acc)[4])
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i s01 = _mm_packs_epi32(_mm_srli_epi32(acc[0], 16), _mm_srli_epi32(acc[1], 16));
+    const __m128i s23 = _mm_packs_epi32(_mm_srli_epi32(acc[2], 16), _mm_srli_epi32(acc[3], 16));
+    return _mm_packus_epi16(mul8_high(_mm_unpacklo_epi8(texels, zero), s01),
+                            mul8_high(_mm_unpackhi_epi8(texels, zero), s23));
+}
+#endif
+
+// n opaque neighbouring texels from src under an opaque Gouraud colour into dst (the usual lit
+// background and stone): nothing to ask per pixel but its colour.
+void gouraud_solid(Shade (&color)[4], std::uint32_t* dst, const std::uint32_t* src, std::int64_t n)
+{
+    std::int64_t i = 0;
+#ifdef TROMSEL_SSE2
+    if (colours_fit_lanes(color, n)) {
+        __m128i acc[4];
+        for (int k = 0; k < 4; ++k)
+            acc[k] = _mm_setr_epi32(int(color[3].ahead(k)), int(color[2].ahead(k)), int(color[1].ahead(k)), 255 << 16);
+        const __m128i step4 = _mm_setr_epi32(int(color[3].ahead(4) - color[3].ahead(0)),
+                                             int(color[2].ahead(4) - color[2].ahead(0)),
+                                             int(color[1].ahead(4) - color[1].ahead(0)), 0);
+        for (; i + 4 <= n; i += 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                             tint_four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), acc));
+            for (__m128i& a : acc) a = _mm_add_epi32(a, step4);
+        }
+        if (const std::int64_t rest = n - i; rest > 0) {
+            // The last one to three pixels in registers: nothing past the row is read or written.
+            const auto texel = [&](std::int64_t k) { return k < rest ? int(src[i + k]) : 0; };
+            __m128i out = tint_four(_mm_setr_epi32(texel(0), texel(1), texel(2), 0), acc);
+            for (std::int64_t k = 0; k < rest; ++k, out = _mm_srli_si128(out, 4))
+                dst[i + k] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(out));
+        }
+        for (int c = 1; c < 4; ++c) color[c].skip(n);
+        return;
+    }
+#endif
+    for (; i < n; ++i) {
+        const std::uint32_t t = src[i];
+        dst[i] = 0xFF000000u | (mul8(byte_at(t, 16), std::uint32_t(color[1].value())) << 16) |
+                 (mul8(byte_at(t, 8), std::uint32_t(color[2].value())) << 8) |
+                 mul8(byte_at(t, 0), std::uint32_t(color[3].value()));
+        for (int c = 1; c < 4; ++c) color[c].step();
+    }
+}
 
 // Gouraud colour over texels tabled along the axes, columns xl .. xr; the colours start at xl
 // and end one past xr.
@@ -1011,6 +1070,7 @@ public:
             }
         }
         setsAll = setsAll || plain_;
+        solid_ = plain_ && halves_ && ops_.tints_by_diffuse() && !texels_->scattered();
         if (const std::int64_t first = plain_ && !halves_ ? texels_->one_run() : -1; first >= 0) {
             const std::uint32_t scale = ops_.texel_scale(color_);
             copy = Copy{pipe_.texture->pixels.data(), rows_, pipe_.texture->width, first - xl_, scale,
@@ -1035,7 +1095,8 @@ public:
         if (tex && tex->pixels.size() > kSmallTexture && y + kRowsAhead <= y1)
             prefetch_texels(*tex, rows_[y + kRowsAhead - y0], cols_ - xl_, parts, count);
         if (halves_) {
-            for (int k = 0; k < 2; ++k) halves_[k].draw_row(ops_, line, texRow, cols_ - xl_, y, parts, count);
+            const TexelRow* solid = solid_ ? &*texels_ : nullptr;
+            for (int k = 0; k < 2; ++k) halves_[k].draw_row(ops_, line, texRow, cols_ - xl_, y, parts, count, solid, xl_);
             return;
         }
         if (plain_) {
@@ -1082,9 +1143,10 @@ private:
         }
 
         // The parts' columns of row y that are this triangle's, as the triangle drawn alone would
-        // shade them; cols is indexed by pixel column.
+        // shade them; cols is indexed by pixel column. solid: the quad's texels when all are
+        // opaque and come in runs of neighbours, its table columns counted from column origin.
         void draw_row(const PixelOps& ops, std::uint32_t* line, const std::uint32_t* texRow, const std::int32_t* cols,
-                      std::int64_t y, const Span* parts, std::size_t count)
+                      std::int64_t y, const Span* parts, std::size_t count, const TexelRow* solid, std::int64_t origin)
         {
             std::int64_t xl, xr;
             if (!cover.span(y, xl, xr)) return;
@@ -1097,7 +1159,12 @@ private:
                 const std::int64_t b = std::max(parts[i].begin, xl), last = std::min(parts[i].end - 1, xr);
                 if (b > last) continue;
                 for (Shade& c : color) c.skip(b - at);
-                gouraud(ops, color, line, texRow, cols, b, last);
+                if (solid)
+                    solid->neighbours(b - origin, last + 1 - origin, [&](std::int64_t from, std::int64_t texel, std::int64_t n) {
+                        gouraud_solid(color, line + origin + from, texRow + texel, n);
+                    });
+                else
+                    gouraud(ops, color, line, texRow, cols, b, last);
                 at = last + 1;
             }
         }
@@ -1117,6 +1184,7 @@ private:
     std::optional<TexelRow> texels_;
     bool depthPerPixel_ = false;
     bool plain_ = false;  // every texel opaque, under an opaque colour
+    bool solid_ = false;  // a lit quad's texels all opaque and in runs of neighbours
     Half* halves_ = nullptr;  // a lit quad's two triangles, in the queue's arena
 };
 
