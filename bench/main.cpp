@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,24 +16,35 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                times_[run.benchmark_name()].push_back(run.cpu_accumulated_time * 1e3 / double(run.iterations));
+        // With --benchmark_report_aggregates_only the repetitions never reach a reporter, only
+        // their median does: then that median is the one time of the benchmark.
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations <= 0) continue;
+            const double ms = run.cpu_accumulated_time * 1e3 / double(run.iterations);
+            if (run.run_type == Run::RT_Iteration)
+                times_[run.benchmark_name()].push_back(ms);
+            else if (run.aggregate_name == "median")
+                medians_[run.run_name.str()] = ms;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     // The median over the repetitions, or a negative number when the benchmark did not run.
     double Median(const std::string& name) const
     {
-        const auto it = times_.find(name);
-        return it == times_.end() ? -1 : MedianOf(it->second);
+        if (const auto it = times_.find(name); it != times_.end()) return MedianOf(it->second);
+        const auto it = medians_.find(name);
+        return it == medians_.end() ? -1 : it->second;
     }
 
     void PrintSummary() const
     {
         std::vector<std::pair<double, std::string>> levels;
-        for (const auto& [name, t] : times_)
-            if (name.rfind("BM_Level/", 0) == 0) levels.emplace_back(MedianOf(t), name.substr(9, name.find('/', 9) - 9));
+        std::set<std::string> names;
+        for (const auto& [name, t] : times_) names.insert(name);
+        for (const auto& [name, t] : medians_) names.insert(name);
+        for (const std::string& name : names)
+            if (name.rfind("BM_Level/", 0) == 0) levels.emplace_back(Median(name), name.substr(9, name.find('/', 9) - 9));
         const double play = Median("BM_PlayFrame"), floor = Median("BM_MemoryFloor");
         std::printf("\nSummary (CPU ms per frame, median of the repetitions)\n");
         if (!levels.empty()) {
@@ -58,6 +70,7 @@ private:
     }
 
     std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> medians_;  // by run name, when only the aggregates are reported
 };
 
 }  // namespace
