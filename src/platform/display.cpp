@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
+#include "platform/web.h"
 #include "platform/window_internal.h"
 
 #include <SDL_image.h>
@@ -65,6 +66,10 @@ void show(const std::uint32_t* pixels, int width, int height, int pitch) {
 
 // Sixty frames a second on any monitor, so per-frame animations keep their speed.
 void pace() {
+#ifdef __EMSCRIPTEN__
+    platform_web_next_frame();  // the browser's turn: it paces the frames
+    return;
+#endif
     using namespace std::chrono;
     constexpr auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60.0));
     const auto now = steady_clock::now();

@@ -1,5 +1,7 @@
 #include "platform/settings.h"
 
+#include "platform/web.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +104,7 @@ bool settings_save() {
         fs::rename(tmp, file, ec);
         ok = !ec;
     }
+    if (ok) platform_web_files_written();
     if (!ok) {
         fs::remove(tmp, ec);
         std::fprintf(stderr, "tromsel: cannot write the settings file '%s'\n", file.c_str());

@@ -1,0 +1,60 @@
+#ifdef __EMSCRIPTEN__
+#include "platform/web.h"
+
+#include <emscripten.h>
+
+// The page mounts the browser's storage over the player's folders before the game starts
+// (tools/web/page.js). One copy at a time: a write during a copy is copied once that one is done.
+EM_JS(void, web_persist, (), {
+    if (Module.tromselSync) {
+        Module.tromselSync.again = true;
+        return;
+    }
+    Module.tromselSync = {again: false};
+    const copy = () => FS.syncfs(false, (err) => {
+        if (err) console.warn("tromsel: the saved files could not be kept in the browser", err);
+        if (Module.tromselSync.again) {
+            Module.tromselSync.again = false;
+            copy();
+        } else {
+            Module.tromselSync = null;
+        }
+    });
+    copy();
+});
+
+EM_ASYNC_JS(void, web_animation_frame, (), { await new Promise((resolve) => requestAnimationFrame(resolve)); });
+
+// The game's own time of a frame, between the browser's turns: the mean of the last sixty frames
+// in Module.tromselFrameMs, for measuring (tools/web/check).
+EM_JS(void, web_publish_frame_ms, (double ms), { Module.tromselFrameMs = ms; });
+
+namespace {
+double g_nextFrame = 0;
+double g_frameStart = 0, g_workSum = 0;
+int g_workFrames = 0;
+}  // namespace
+
+void platform_web_next_frame() {
+    if (g_frameStart > 0) {
+        g_workSum += emscripten_get_now() - g_frameStart;
+        if (++g_workFrames == 60) {
+            web_publish_frame_ms(g_workSum / g_workFrames);
+            g_workSum = 0;
+            g_workFrames = 0;
+        }
+    }
+    // Sixty frames a second on any display, so per-frame animations keep their speed: a faster
+    // display's frames are skipped until the next sixtieth is (nearly) due.
+    constexpr double period = 1000.0 / 60.0, slack = 4.0;
+    if (g_nextFrame == 0 || emscripten_get_now() > g_nextFrame + 100) g_nextFrame = emscripten_get_now();
+    do web_animation_frame();
+    while (emscripten_get_now() < g_nextFrame - slack);
+    g_nextFrame += period;
+    g_frameStart = emscripten_get_now();
+}
+
+void platform_web_sleep(unsigned milliseconds) { emscripten_sleep(milliseconds); }
+
+void platform_web_files_written() { web_persist(); }
+#endif
