@@ -9,8 +9,8 @@ TROMSEL_PACKAGES="build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream help2man"
 # The reliability runs of .ci/run besides: clang with libFuzzer's runtime, valgrind, the soak's Python;
-# lintian for the Debian package's check; chromium for the browser build's check.
-TROMSEL_CI_PACKAGES="clang libclang-rt-dev valgrind python3 lintian chromium"
+# lintian for the Debian package's check; Chromium, its WebDriver and PIL for the browser build's check.
+TROMSEL_CI_PACKAGES="clang libclang-rt-dev valgrind python3 lintian chromium chromium-driver python3-pil"
 # The browser build (tools/web/build): the WebAssembly compiler; the libraries come as Debian's
 # source packages (apt-get source, which dpkg-dev unpacks).
 TROMSEL_WEB_PACKAGES="emscripten dpkg-dev"
