@@ -81,6 +81,7 @@ void pace() {
 }  // namespace
 
 void platform_present_frame(const std::uint32_t* pixels, int width, int height, int pitch) {
+    platform_web_frame_drawn();
     if (pixels) {
         copy_picture(pixels, width, height, pitch, g_lastFrame.data());
     }

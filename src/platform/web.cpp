@@ -25,23 +25,27 @@ EM_JS(void, web_persist, (), {
 
 EM_ASYNC_JS(void, web_animation_frame, (), { await new Promise((resolve) => requestAnimationFrame(resolve)); });
 
-// The game's own time of a frame, between the browser's turns: the mean of the last sixty frames
-// in Module.tromselFrameMs, for measuring (tools/web/check).
-EM_JS(void, web_publish_frame_ms, (double ms), { Module.tromselFrameMs = ms; });
+// Where a frame's time goes, for measuring (tools/web/check): the game's own work (its logic and
+// the device's drawing) and the presentation (upload and the browser's drawing of the canvas),
+// means of the last sixty frames in milliseconds, in Module.tromselFrameMs.
+EM_JS(void, web_publish_frame_ms, (double game, double present), { Module.tromselFrameMs = {game, present}; });
 
 namespace {
 double g_nextFrame = 0;
-double g_frameStart = 0, g_workSum = 0;
-int g_workFrames = 0;
+double g_frameStart = 0, g_drawn = 0, g_gameSum = 0, g_presentSum = 0;
+int g_measuredFrames = 0;
 }  // namespace
 
+void platform_web_frame_drawn() { g_drawn = emscripten_get_now(); }
+
 void platform_web_next_frame() {
-    if (g_frameStart > 0) {
-        g_workSum += emscripten_get_now() - g_frameStart;
-        if (++g_workFrames == 60) {
-            web_publish_frame_ms(g_workSum / g_workFrames);
-            g_workSum = 0;
-            g_workFrames = 0;
+    if (g_frameStart > 0 && g_drawn >= g_frameStart) {
+        g_gameSum += g_drawn - g_frameStart;
+        g_presentSum += emscripten_get_now() - g_drawn;
+        if (++g_measuredFrames == 60) {
+            web_publish_frame_ms(g_gameSum / g_measuredFrames, g_presentSum / g_measuredFrames);
+            g_gameSum = g_presentSum = 0;
+            g_measuredFrames = 0;
         }
     }
     // Sixty frames a second on any display, so per-frame animations keep their speed: a faster

@@ -9,6 +9,9 @@ void platform_web_next_frame();
 void platform_web_sleep(unsigned milliseconds);
 // Copies the player's folders into the browser's storage.
 void platform_web_files_written();
+// The game has drawn its frame; its presentation follows (for the frame-time figures).
+void platform_web_frame_drawn();
 #else
 inline void platform_web_files_written() {}
+inline void platform_web_frame_drawn() {}
 #endif
