@@ -98,13 +98,21 @@ void platform_display_show(const std::uint32_t* pixels, int width, int height, i
 }
 
 void platform_display_set_fullscreen(bool fullscreen) {
+#ifdef __EMSCRIPTEN__
+    platform_web_set_fullscreen(fullscreen);
+#else
     if (SDL_Window* window = platform_sdl_window())
         SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#endif
 }
 
 void platform_display_toggle_fullscreen() {
+#ifdef __EMSCRIPTEN__
+    platform_web_set_fullscreen(!platform_web_fullscreen());
+#else
     if (SDL_Window* window = platform_sdl_window())
         platform_display_set_fullscreen((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0);
+#endif
 }
 
 bool platform_display_write_screenshot(const std::string& path) {

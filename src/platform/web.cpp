@@ -58,6 +58,14 @@ void platform_web_next_frame() {
     g_frameStart = emscripten_get_now();
 }
 
+// The page's own way (tools/web/page.js): SDL's would restyle the canvas out of its frame.
+EM_JS(void, web_set_fullscreen, (int fullscreen), { Module.setFullscreen(fullscreen); });
+EM_JS(int, web_fullscreen, (), { return document.fullscreenElement ? 1 : 0; });
+
+void platform_web_set_fullscreen(bool fullscreen) { web_set_fullscreen(fullscreen); }
+
+bool platform_web_fullscreen() { return web_fullscreen() != 0; }
+
 void platform_web_sleep(unsigned milliseconds) { emscripten_sleep(milliseconds); }
 
 void platform_web_files_written() { web_persist(); }

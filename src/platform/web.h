@@ -9,6 +9,10 @@ void platform_web_next_frame();
 void platform_web_sleep(unsigned milliseconds);
 // Copies the player's folders into the browser's storage.
 void platform_web_files_written();
+// Full screen is the page's picture frame on the whole screen, through the browser, which
+// allows it only shortly after a click or key (not Esc): otherwise the request is refused.
+void platform_web_set_fullscreen(bool fullscreen);
+bool platform_web_fullscreen();
 // The game has drawn its frame; its presentation follows (for the frame-time figures).
 void platform_web_frame_drawn();
 #else

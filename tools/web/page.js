@@ -17,8 +17,11 @@ Module.preRun = (Module.preRun || []).concat(() => {
   });
 });
 
-// The page's full-screen button shows the picture's frame on the whole screen, still 4:3.
-Module.toggleFullscreen = () => {
-  if (document.fullscreenElement) document.exitFullscreen();
-  else document.getElementById("screen").requestFullscreen();
+// Full screen (the page's button, the start dialog's choice, Alt+Enter) shows the picture's
+// frame on the whole screen, still 4:3. Browsers refuse it but shortly after a click or key.
+Module.setFullscreen = (fullscreen) => {
+  const refused = (err) => console.warn("tromsel: no full screen:", err.message);
+  if (fullscreen && !document.fullscreenElement) document.getElementById("screen").requestFullscreen().catch(refused);
+  if (!fullscreen && document.fullscreenElement) document.exitFullscreen().catch(refused);
 };
+Module.toggleFullscreen = () => Module.setFullscreen(!document.fullscreenElement);
