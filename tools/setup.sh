@@ -9,8 +9,11 @@ TROMSEL_PACKAGES="build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream help2man gettext"
 # The reliability runs of .ci/run besides: clang with libFuzzer's runtime, valgrind, the soak's Python;
-# lintian for the Debian package's check.
-TROMSEL_CI_PACKAGES="clang libclang-rt-dev valgrind python3 lintian"
+# lintian for the Debian package's check; Chromium, its WebDriver and PIL for the browser build's check.
+TROMSEL_CI_PACKAGES="clang libclang-rt-dev valgrind python3 lintian chromium chromium-driver python3-pil"
+# The browser build (tools/web/build): the WebAssembly compiler; the libraries come as Debian's
+# source packages (apt-get source, which dpkg-dev unpacks).
+TROMSEL_WEB_PACKAGES="emscripten dpkg-dev"
 
 # Where the stages write what the tools print: tromsel_build keeps it in its build folder.
 TROMSEL_LOG=/dev/stderr

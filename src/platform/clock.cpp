@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include "platform/web.h"
 #include "platform/win32.h"
 
 #include <chrono>
@@ -63,5 +64,9 @@ void Sleep(DWORD milliseconds) {
         platform_clock_advance_ms(milliseconds);
         return;
     }
+#ifdef __EMSCRIPTEN__
+    platform_web_sleep(milliseconds);  // a busy wait would stop the page
+#else
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+#endif
 }

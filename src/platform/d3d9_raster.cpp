@@ -808,7 +808,7 @@ void* Arena::take(std::size_t bytes)
     while (block_ < blocks_.size() && used_ + bytes > blocks_[block_].size) ++block_, used_ = 0;
     if (block_ == blocks_.size()) {
         const std::size_t size = std::max<std::size_t>(bytes, std::size_t(1) << 18);
-        blocks_.push_back({std::make_unique_for_overwrite<std::byte[]>(size), size});
+        blocks_.push_back({std::unique_ptr<std::byte[]>(new std::byte[size]), size});  // uncleared, as it is written first
     }
     void* out = blocks_[block_].bytes.get() + used_;
     used_ += bytes;

@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/picture_fit.h"
+#include "platform/web.h"
 #include "platform/window_internal.h"
 
 #include <SDL_image.h>
@@ -142,6 +143,10 @@ void show(const std::uint32_t* pixels, int width, int height, int pitch) {
 
 // Sixty frames a second on any monitor, so per-frame animations keep their speed.
 void pace() {
+#ifdef __EMSCRIPTEN__
+    platform_web_next_frame();  // the browser's turn: it paces the frames
+    return;
+#endif
     using namespace std::chrono;
     constexpr auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60.0));
     const auto now = steady_clock::now();
@@ -189,6 +194,7 @@ void platform_display_startup() {
 }
 
 void platform_present_frame(const std::uint32_t* pixels, int width, int height, int pitch) {
+    platform_web_frame_drawn();
     if (pixels) {
         copy_picture(pixels, width, height, pitch, g_lastFrame.data(), kPictureWidth);
     }
@@ -205,6 +211,9 @@ void platform_display_show(const std::uint32_t* pixels, int width, int height, i
 }
 
 void platform_display_set_fullscreen(bool fullscreen) {
+#ifdef __EMSCRIPTEN__
+    platform_web_set_fullscreen(fullscreen);
+#else
     SDL_Window* window = platform_sdl_window();
     if (!window) return;
     choose_way_once(window);
@@ -215,11 +224,16 @@ void platform_display_set_fullscreen(bool fullscreen) {
         set_fullscreen_by_hand(window, fullscreen);
     else
         SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#endif
 }
 
 void platform_display_toggle_fullscreen() {
+#ifdef __EMSCRIPTEN__
+    platform_web_set_fullscreen(!platform_web_fullscreen());
+#else
     if (SDL_Window* window = platform_sdl_window())
         platform_display_set_fullscreen(!g_fullscreenByHand && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0);
+#endif
 }
 
 bool platform_display_write_screenshot(const std::string& path) {

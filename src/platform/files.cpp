@@ -2,6 +2,7 @@
 
 #include "platform/language.h"
 #include "platform/runtime.h"
+#include "platform/web.h"
 
 #include <filesystem>
 #include <strings.h>
@@ -120,6 +121,7 @@ WriteResult write_atomically(const fs::path& target, const void* data, std::size
         ::fsync(dir);
         ::close(dir);
     }
+    platform_web_files_written();
     return WriteResult::Written;
 }
 
@@ -142,13 +144,28 @@ bool read_whole(const fs::path& path, std::vector<std::uint8_t>& data, std::size
     return !path.empty() && platform_read_file(path.string(), maxSize, data, why);
 }
 
+// rename() that never replaces another file.
+int rename_no_replace(const fs::path& from, const fs::path& to) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system has no such call, and the game is alone in it: nothing comes
+    // between the look and the rename.
+    if (::access(to.c_str(), F_OK) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(from.c_str(), to.c_str());
+#else
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#endif
+}
+
 // Renames a damaged copy to the first free "NAME.damaged-N", never over another file, and says
 // so: a later save must not overwrite what may still be someone's progress. A copy that stays
 // (a read-only folder) is reported once.
 void set_aside(const fs::path& copy, const char* gamePath) {
     for (int n = 1; n <= 1000; ++n) {
         const std::string aside = copy.string() + ".damaged-" + std::to_string(n);
-        if (::renameat2(AT_FDCWD, copy.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+        if (rename_no_replace(copy, aside) == 0) {
             std::fprintf(stderr, "tromsel: \"%s\" is damaged and was put aside: %s\n", gamePath, aside.c_str());
             return;
         }

@@ -130,9 +130,13 @@ bool parse_number(const std::string& text, long long min, long long max, long lo
 }
 
 std::string executable_dir() {
+#ifdef __EMSCRIPTEN__
+    return "/usr/bin";  // the page's game is an installed one: its data is preloaded into /usr/share/tromsel
+#else
     std::error_code ec;
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : self.parent_path().string();
+#endif
 }
 
 struct DataDir {

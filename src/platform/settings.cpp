@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include "platform/files.h"
+#include "platform/web.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -114,6 +115,7 @@ bool settings_save() {
         fs::rename(tmp, file, ec);
         ok = !ec;
     }
+    if (ok) platform_web_files_written();
     if (!ok) {
         fs::remove(tmp, ec);
         std::fprintf(stderr, "tromsel: cannot write the settings file '%s'\n", file.c_str());

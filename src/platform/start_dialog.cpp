@@ -18,6 +18,13 @@ namespace {
 // The dialog is laid out in dialog units (215 x 186 in all), at 3/2 x 13/8 pixels per unit.
 constexpr int kWidth = 323, kHeight = 302;
 
+#ifdef __EMSCRIPTEN__
+// In the page the dialog fills the game's 4:3 canvas, drawn at its own shape.
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
+#else
+constexpr Uint32 kWindowFlags = 0;
+#endif
+
 SDL_Rect dlu(int x, int y, int w, int h) { return {x * 3 / 2, y * 13 / 8, w * 3 / 2, h * 13 / 8}; }
 
 const SDL_Rect kWindowButton = dlu(158, 168, 50, 12);
@@ -58,13 +65,14 @@ int run_start_dialog() {
     // The game's name as title. Not resizable: the window manager is given one fixed size and
     // offers no maximising.
     SDL_Window* win = SDL_CreateWindow("Tromsel mit der Schimmerkeule", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       kWidth, kHeight, 0);
+                                       kWidth, kHeight, kWindowFlags);
     if (!win) return IDCANCEL;
     SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!ren) {
         SDL_DestroyWindow(win);
         return IDCANCEL;
     }
+    SDL_RenderSetLogicalSize(ren, kWidth, kHeight);
     SDL_Texture* picture = nullptr;
     if (SDL_Surface* s = platform_load_picture("program/startbild.png")) {
         picture = SDL_CreateTextureFromSurface(ren, s);

@@ -1,0 +1,72 @@
+#ifdef __EMSCRIPTEN__
+#include "platform/web.h"
+
+#include <emscripten.h>
+
+// The page mounts the browser's storage over the player's folders before the game starts
+// (tools/web/page.js). One copy at a time: a write during a copy is copied once that one is done.
+EM_JS(void, web_persist, (), {
+    if (Module.tromselSync) {
+        Module.tromselSync.again = true;
+        return;
+    }
+    Module.tromselSync = {again: false};
+    const copy = () => FS.syncfs(false, (err) => {
+        if (err) console.warn("tromsel: the saved files could not be kept in the browser", err);
+        if (Module.tromselSync.again) {
+            Module.tromselSync.again = false;
+            copy();
+        } else {
+            Module.tromselSync = null;
+        }
+    });
+    copy();
+});
+
+EM_ASYNC_JS(void, web_animation_frame, (), { await new Promise((resolve) => requestAnimationFrame(resolve)); });
+
+// Where a frame's time goes, for measuring (tools/web/check): the game's own work (its logic and
+// the device's drawing) and the presentation (upload and the browser's drawing of the canvas),
+// means of the last sixty frames in milliseconds, in Module.tromselFrameMs.
+EM_JS(void, web_publish_frame_ms, (double game, double present), { Module.tromselFrameMs = {game, present}; });
+
+namespace {
+double g_nextFrame = 0;
+double g_frameStart = 0, g_drawn = 0, g_gameSum = 0, g_presentSum = 0;
+int g_measuredFrames = 0;
+}  // namespace
+
+void platform_web_frame_drawn() { g_drawn = emscripten_get_now(); }
+
+void platform_web_next_frame() {
+    if (g_frameStart > 0 && g_drawn >= g_frameStart) {
+        g_gameSum += g_drawn - g_frameStart;
+        g_presentSum += emscripten_get_now() - g_drawn;
+        if (++g_measuredFrames == 60) {
+            web_publish_frame_ms(g_gameSum / g_measuredFrames, g_presentSum / g_measuredFrames);
+            g_gameSum = g_presentSum = 0;
+            g_measuredFrames = 0;
+        }
+    }
+    // Sixty frames a second on any display, so per-frame animations keep their speed: a faster
+    // display's frames are skipped until the next sixtieth is (nearly) due.
+    constexpr double period = 1000.0 / 60.0, slack = 4.0;
+    if (g_nextFrame == 0 || emscripten_get_now() > g_nextFrame + 100) g_nextFrame = emscripten_get_now();
+    do web_animation_frame();
+    while (emscripten_get_now() < g_nextFrame - slack);
+    g_nextFrame += period;
+    g_frameStart = emscripten_get_now();
+}
+
+// The page's own way (tools/web/page.js): SDL's would restyle the canvas out of its frame.
+EM_JS(void, web_set_fullscreen, (int fullscreen), { Module.setFullscreen(fullscreen); });
+EM_JS(int, web_fullscreen, (), { return document.fullscreenElement ? 1 : 0; });
+
+void platform_web_set_fullscreen(bool fullscreen) { web_set_fullscreen(fullscreen); }
+
+bool platform_web_fullscreen() { return web_fullscreen() != 0; }
+
+void platform_web_sleep(unsigned milliseconds) { emscripten_sleep(milliseconds); }
+
+void platform_web_files_written() { web_persist(); }
+#endif
