@@ -44,22 +44,24 @@ constexpr LevelLayout kLevel40 = MakeLevel({
 
 // Level 2: the bat galleries. Three storeys above the cellar floor, each entered through a hole
 // two cells wide in its floor: Tromsel builds himself the last step under every hole. Six bats
-// patrol the galleries; coins wait at the far ends, the key on the middle storey, the door on top.
+// patrol the galleries, and stone posts keep them off the holes and the key's corner: he bridges
+// over the ones on the key's floor. Coins wait at the far ends, the key on the middle storey,
+// the door on top.
 constexpr LevelLayout kLevel2 = MakeLevel({
-    "................",
-    "C.D.........b..C",
+    ".....b...3......",
+    "C.D............C",
     "3333333333..3333",
     "................",
     "................",
-    "K.....b...b.....",
+    "K...3.b...b.....",
     "33..333333333333",
+    ".....3b...b.....",
     "................",
-    "..........b.....",
-    "C...b...........",
+    "C...............",
     "33333333333..333",
-    "................",
+    "...b.....3......",
     "...........3....",
-    "...b......3....C",
+    "..........3....C",
 });
 
 // Level 3: the well. Tromsel stands on the well's cap: he digs down floor by floor, opens the
