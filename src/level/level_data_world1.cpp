@@ -187,22 +187,23 @@ constexpr LevelLayout kLevel8 = MakeLevel({
 
 // Level 9: the spider's larder. The key lies at the bottom of the shaft in the middle, where
 // the spider goes up and down all the time; the see-through potion by the shaft's mouth lets
-// Tromsel slip past it. Ghosts haunt the side halls, mosquitoes the corridors below them.
+// Tromsel slip past it. He climbs the quiet west side; ghosts haunt the east halls, mosquitoes
+// the corridor between them, and a post on the floor keeps the second spider off the start.
 constexpr LevelLayout kLevel9 = MakeLevel({
     "D........T......",
     "2222..1..1..2222",
     "......1p.1......",
-    "J.g...1..1...g.J",
+    "J.....1..1...g.J",
     "2.....1..1.....2",
     "22..221..1221.22",
+    "......1..1...m..",
     "......1..1......",
-    "..m...1..1...m..",
-    "......1..1......",
+    "......1..1...m..",
     "2222..1..1..2222",
     ".....E1K.1......",
-    "J....21111......",
+    "J....21111...g..",
     "2.........2.....",
-    "...........s...J",
+    "........2..s...J",
 });
 
 // Level 10: the vault. Under its breakable cap the vault is walled in fixed stone; the coins
