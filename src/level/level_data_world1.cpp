@@ -127,19 +127,20 @@ constexpr LevelLayout kLevel5 = MakeLevel({
 
 // Level 6: the ghost hall. Four ghosts bounce in the great hall under Tromsel's feet. Down the
 // left shaft to the key, then into the hall through a breakable stone in its wall and across
-// to the door on the hall floor; the save point rests on a shelf of the right shaft.
+// to the door on the hall floor; the save point waits on the hall floor, on the way from the
+// broken wall to the door.
 constexpr LevelLayout kLevel6 = MakeLevel({
     "C..............C",
     "................",
     "..222222222222..",
     "..2..........2..",
-    "..2..g....g..2.S",
+    "..2..g....g..2..",
     "2.2..........2.2",
     "..2....g.....2..",
     ".22.......g..2.2",
     "K.#..........#..",
     "2.2..........2..",
-    "..2....D.....2..",
+    "..2.S..D.....2..",
     "2.222222222222..",
     "................",
     "....C.s...C.....",
