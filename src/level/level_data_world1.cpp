@@ -167,8 +167,9 @@ constexpr LevelLayout kLevel7 = MakeLevel({
 });
 
 // Level 8: the bubble organ. Six pipes, each with its bubble, stand under breakable caps; a
-// diamond waits in four of them and the key at the foot of the last. Dig a cap, drop down the
-// pipe, climb the wind shaft on the right to the top again, and take the next pipe.
+// diamond waits in four of them and the key halfway down the last, out of reach from the floor.
+// Dig a cap, drop down the pipe, climb the wind shaft on the right to the top again, and take
+// the next pipe; the door waits at the shaft's foot.
 constexpr LevelLayout kLevel8 = MakeLevel({
     "................",
     "J..............J",
@@ -176,14 +177,14 @@ constexpr LevelLayout kLevel8 = MakeLevel({
     "2#2#2#2#2#2#22..",
     "2o2o2o2o2o2o22..",
     "2.2.2.2.2.2.22.o",
-    "2.2.2.2.2.2.222.",
-    "2.2.2.2.2.2.22o.",
     "2.2.2.2.2.2.22..",
-    "2.2.2.2.2.2.22.2",
+    "2.2.2.2.2.2.22o.",
+    "2.2.2.2.2.2K22..",
+    "2.2.2.2.2.2.22..",
     "2J2.2J2.2J2.22..",
-    "2.2J2.2.2.2K22..",
+    "2.2J2.2.2.2.22..",
     "................",
-    "D...............",
+    "..............D.",
 });
 
 // Level 9: the spider's larder. The key lies at the bottom of the shaft in the middle, where
