@@ -64,24 +64,24 @@ constexpr LevelLayout kLevel2 = MakeLevel({
     "..........3....C",
 });
 
-// Level 3: the well. Tromsel stands on the well's cap: he digs down floor by floor, opens the
-// side chambers through their breakable doors, takes the key from the lowest one and leaves by
-// the door at the bottom. Mosquitoes buzz in the chambers, two bats over the roof.
+// Level 3: the vault. Under its breakable cap the vault is walled in fixed stone; the coins
+// lie in side rooms behind breakable doors, the key in a cage in the middle that opens only
+// from below, and the door in the lowest room on the right. One ghost drifts in the west room.
 constexpr LevelLayout kLevel3 = MakeLevel({
-    "...b.........b..",
+    "C..............C",
+    "................",
     "................",
     "1111111##1111111",
-    "......1..1......",
-    "J.m...#..#....mJ",
-    "1111111##1111111",
-    "......1..1......",
-    "C...m.#..#.....C",
-    "1111111##1111111",
-    "......1..1......",
-    "J.....#..#..K..J",
-    "1111111##1111..1",
-    "................",
-    "..D.............",
+    "....1......1....",
+    ".C..#......#.C..",
+    "1111111..11111..",
+    "......1K.1......",
+    "..g...1##1......",
+    "......#..#......",
+    "11#1111..1111#..",
+    "...........1....",
+    "....C......#..D.",
+    "C..........1....",
 });
 
 // Level 4: the frog pond. The monsters keep to the upper row of every storey, so Tromsel walks
@@ -105,51 +105,10 @@ constexpr LevelLayout kLevel4 = MakeLevel({
     "......q......2.K",
 });
 
-// Level 5: the mosquito storeys. Zig-zag down five storeys, past mosquitoes and two spiders,
-// to the key in the far corner; climb back to the fourth storey, where the door waits behind
-// a stone at its far end.
-constexpr LevelLayout kLevel5 = MakeLevel({
-    "................",
-    "......m........C",
-    "11111111111111..",
-    "................",
-    "C....s.....m....",
-    "..11111111111111",
-    "................",
-    "....m.......E...",
-    "11111111111111..",
-    "................",
-    "D#...s.....m...C",
-    "1111111111111...",
-    "................",
-    "C......m.......K",
-});
-
-// Level 6: the ghost hall. Four ghosts bounce in the great hall under Tromsel's feet. Down the
-// left shaft to the key, then into the hall through a breakable stone in its wall and across
-// to the door on the hall floor; the save point waits on the hall floor, on the way from the
-// broken wall to the door.
-constexpr LevelLayout kLevel6 = MakeLevel({
-    "C..............C",
-    "................",
-    "..222222222222..",
-    "..2..........2..",
-    "..2..g....g..2..",
-    "2.2..........2.2",
-    "..2....g.....2..",
-    ".22.......g..2.2",
-    "K.#..........#..",
-    "2.2..........2..",
-    "..2.S..D.....2..",
-    "2.222222222222..",
-    "................",
-    "....C.s...C.....",
-});
-
-// Level 7: the bubble pipes. Bubbles rise and sink through the holes of the two upper floors,
+// Level 5: the bubble pipes. Bubbles rise and sink through the holes of the two upper floors,
 // so every hole must be jumped at the right moment; below, a breakable floor leads down to the
 // eye's chamber with the key, and the door waits at the bottom.
-constexpr LevelLayout kLevel7 = MakeLevel({
+constexpr LevelLayout kLevel5 = MakeLevel({
     "................",
     "................",
     "2222.2222.2222.2",
@@ -166,25 +125,65 @@ constexpr LevelLayout kLevel7 = MakeLevel({
     "D...........J...",
 });
 
-// Level 8: the bubble organ. Six pipes, each with its bubble, stand under breakable caps; a
-// diamond waits in four of them and the key halfway down the last, out of reach from the floor.
-// Dig a cap, drop down the pipe, climb the wind shaft on the right to the top again, and take
-// the next pipe; the door waits at the shaft's foot.
+// Level 6: the mosquito storeys. Zig-zag down five storeys, past mosquitoes and two spiders,
+// to the key in the far corner; climb back to the fourth storey, where the door waits behind
+// a stone at its far end.
+constexpr LevelLayout kLevel6 = MakeLevel({
+    "................",
+    "......m........C",
+    "11111111111111..",
+    "................",
+    "C....s.....m....",
+    "..11111111111111",
+    "................",
+    "....m.......E...",
+    "11111111111111..",
+    "................",
+    "D#...s.....m...C",
+    "1111111111111...",
+    "................",
+    "C......m.......K",
+});
+
+// Level 7: the bats' mill. A fixed wall with breakable doors splits the tower, and breakable
+// stones close its side rooms; the two bats gnaw the rooms of their rows open bit by bit, so
+// the way changes while Tromsel climbs to the key at the top and comes down again to the door.
+// The surprise item sits in the top corner.
+constexpr LevelLayout kLevel7 = MakeLevel({
+    "U.......1......K",
+    "........1.......",
+    "2222....1...2222",
+    "C..2....#...2..C",
+    "...#..b.1...#...",
+    "22222...1..22222",
+    "........1.......",
+    "..2222..1..2222.",
+    "C.2.....#.....2C",
+    "..#..b..1.....#.",
+    "22222...1...2222",
+    "........1...2...",
+    "...2....#...#...",
+    "..2..C..1.C.2..D",
+});
+
+// Level 8: the well. Tromsel stands on the well's cap: he digs down floor by floor, opens the
+// side chambers through their breakable doors, takes the key from the lowest one and leaves by
+// the door at the bottom. Mosquitoes buzz in the chambers, two bats over the roof.
 constexpr LevelLayout kLevel8 = MakeLevel({
+    "...b.........b..",
     "................",
-    "J..............J",
+    "1111111##1111111",
+    "......1..1......",
+    "J.m...#..#....mJ",
+    "1111111##1111111",
+    "......1..1......",
+    "C...m.#..#.....C",
+    "1111111##1111111",
+    "......1..1......",
+    "J.....#..#..K..J",
+    "1111111##1111..1",
     "................",
-    "2#2#2#2#2#2#22..",
-    "2o2o2o2o2o2o22..",
-    "2.2.2.2.2.2.22.o",
-    "2.2.2.2.2.2.22..",
-    "2.2.2.2.2.2.22o.",
-    "2.2.2.2.2.2K22..",
-    "2.2.2.2.2.2.22..",
-    "2J2.2J2.2J2.22..",
-    "2.2J2.2.2.2.22..",
-    "................",
-    "..............D.",
+    "..D.............",
 });
 
 // Level 9: the spider's larder. The key lies at the bottom of the shaft in the middle, where
@@ -208,45 +207,46 @@ constexpr LevelLayout kLevel9 = MakeLevel({
     "........2..s...J",
 });
 
-// Level 10: the vault. Under its breakable cap the vault is walled in fixed stone; the coins
-// lie in side rooms behind breakable doors, the key in a cage in the middle that opens only
-// from below, and the door in the lowest room on the right. One ghost drifts in the west room.
+// Level 10: the ghost hall. Four ghosts bounce in the great hall under Tromsel's feet. Down the
+// left shaft to the key, then into the hall through a breakable stone in its wall and across
+// to the door on the hall floor; the save point waits on the hall floor, on the way from the
+// broken wall to the door.
 constexpr LevelLayout kLevel10 = MakeLevel({
     "C..............C",
     "................",
+    "..222222222222..",
+    "..2..........2..",
+    "..2..g....g..2..",
+    "2.2..........2.2",
+    "..2....g.....2..",
+    ".22.......g..2.2",
+    "K.#..........#..",
+    "2.2..........2..",
+    "..2.S..D.....2..",
+    "2.222222222222..",
     "................",
-    "1111111##1111111",
-    "....1......1....",
-    ".C..#......#.C..",
-    "1111111..11111..",
-    "......1K.1......",
-    "..g...1##1......",
-    "......#..#......",
-    "11#1111..1111#..",
-    "...........1....",
-    "....C......#..D.",
-    "C..........1....",
+    "....C.s...C.....",
 });
 
-// Level 11: the bats' mill. A fixed wall with breakable doors splits the tower, and breakable
-// stones close its side rooms; the two bats gnaw the rooms of their rows open bit by bit, so
-// the way changes while Tromsel climbs to the key at the top and comes down again to the door.
-// The surprise item sits in the top corner.
+// Level 11: the bubble organ. Six pipes, each with its bubble, stand under breakable caps; a
+// diamond waits in four of them and the key halfway down the last, out of reach from the floor.
+// Dig a cap, drop down the pipe, climb the wind shaft on the right to the top again, and take
+// the next pipe; the door waits at the shaft's foot.
 constexpr LevelLayout kLevel11 = MakeLevel({
-    "U.......1......K",
-    "........1.......",
-    "2222....1...2222",
-    "C..2....#...2..C",
-    "...#..b.1...#...",
-    "22222...1..22222",
-    "........1.......",
-    "..2222..1..2222.",
-    "C.2.....#.....2C",
-    "..#..b..1.....#.",
-    "22222...1...2222",
-    "........1...2...",
-    "...2....#...#...",
-    "..2..C..1.C.2..D",
+    "................",
+    "J..............J",
+    "................",
+    "2#2#2#2#2#2#22..",
+    "2o2o2o2o2o2o22..",
+    "2.2.2.2.2.2.22.o",
+    "2.2.2.2.2.2.22..",
+    "2.2.2.2.2.2.22o.",
+    "2.2.2.2.2.2K22..",
+    "2.2.2.2.2.2.22..",
+    "2J2.2J2.2J2.22..",
+    "2.2J2.2.2.2.22..",
+    "................",
+    "..............D.",
 });
 
 // Level 12: the big spider's lair. The spider crouches on the floor of its lair and spits
