@@ -230,8 +230,8 @@ constexpr LevelLayout kLevel10 = MakeLevel({
 
 // Level 11: the bubble organ. Six pipes, each with its bubble, stand under breakable caps; a
 // diamond waits in four of them and the key halfway down the last, out of reach from the floor.
-// Dig a cap, drop down the pipe, climb the wind shaft on the right to the top again, and take
-// the next pipe; the door waits at the shaft's foot.
+// Dig a cap and drop down its pipe past the bubble; the door waits at the foot of the wind
+// shaft on the right, which climbs back to the top for another pipe's diamond.
 constexpr LevelLayout kLevel11 = MakeLevel({
     "................",
     "J..............J",
