@@ -106,15 +106,16 @@ constexpr LevelLayout kLevel4 = MakeLevel({
 });
 
 // Level 5: the bubble pipes. Bubbles rise and sink through the holes of the two upper floors,
-// so every hole must be jumped at the right moment; below, a breakable floor leads down to the
-// eye's chamber with the key, and the door waits at the bottom.
+// so every hole must be jumped at the right moment on the way to the open right edge, the one
+// way down without a bubble; below, a breakable floor leads down to the eye's chamber with the
+// key, and the door waits at the bottom.
 constexpr LevelLayout kLevel5 = MakeLevel({
     "................",
     "................",
-    "2222.2222.2222.2",
+    "2222.2222.2222..",
     "....o....o....o.",
     "J.......J.......",
-    "2.2222.2222.2222",
+    "2.2222.2222.222.",
     ".o....o....o....",
     "................",
     "222222222222##22",
