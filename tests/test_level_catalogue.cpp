@@ -323,6 +323,38 @@ TEST(LevelCheck, TheWandOpensBreakableStonesButNotFixedOnes) {
     EXPECT_FALSE(HeroReach(BuildTileGrid(fixed.cells), {{2, 13}}, true).Touch({9, 13}));
 }
 
+// A key in a cage of fixed stone whose floor is breakable: the way in is from below.
+constexpr LevelLayout kCage = MakeLevel({
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "......1111......",
+    "......1K.1......",
+    "......1##1......",
+    "................",
+    "................",
+    "..............D.",
+});
+
+TEST(LevelCheck, HisHeadBreaksAStoneFromBelow) {
+    // On wand stones under the cage he bumps its floor until it breaks, then climbs in.
+    const LevelFacts facts = Facts(1, 13, true, {{30, 1}, {31, 1}});
+    const LevelCheckResult open = CheckLevel(99, kCage.cells, facts);
+    EXPECT_TRUE(open.Ok()) << open.Text();
+    LevelLayout fixed = kCage;
+    fixed.cells[12][10] = 1;  // tile (9, 10), under the key
+    fixed.cells[12][11] = 1;
+    EXPECT_TRUE(Mentions(CheckLevel(99, fixed.cells, facts), "the key at (360, 360) cannot be reached"));
+    // Without the wand there is nothing to stand on under the cage.
+    EXPECT_TRUE(Mentions(CheckLevel(99, kCage.cells, Facts(1, 13, false, {{30, 1}, {31, 1}})),
+                         "the key at (360, 360) cannot be reached"));
+}
+
 constexpr LevelLayout kHole = MakeLevel({
     "................",
     "................",
