@@ -126,24 +126,24 @@ constexpr LevelLayout kLevel5 = MakeLevel({
     "D...........J...",
 });
 
-// Level 6: the mosquito storeys. Zig-zag down five storeys, past mosquitoes and two spiders,
-// to the key in the far corner; climb back to the fourth storey, where the door waits behind
-// a stone at its far end.
+// Level 6: the mosquito storeys. Zig-zag down five storeys, under the mosquitoes that keep to
+// the storeys' ceilings and past two spiders, to the key in the far corner; climb back to the
+// fourth storey, where the door waits behind a stone at its far end.
 constexpr LevelLayout kLevel6 = MakeLevel({
-    "................",
-    "......m........C",
+    "......m.........",
+    "...............C",
     "11111111111111..",
-    "................",
-    "C....s.....m....",
+    "...........m....",
+    "C....s..........",
     "..11111111111111",
-    "................",
-    "....m.......E...",
+    "....m...........",
+    "............E...",
     "11111111111111..",
-    "................",
-    "D#...s.....m...C",
+    "...........m....",
+    "D#...s.........C",
     "1111111111111...",
-    "................",
-    "C......m.......K",
+    ".......m........",
+    "C..............K",
 });
 
 // Level 7: the bats' mill. A fixed wall with breakable doors splits the tower, and breakable
