@@ -64,24 +64,24 @@ constexpr LevelLayout kLevel2 = MakeLevel({
     "..........3....C",
 });
 
-// Level 3: the vault. Under its breakable cap the vault is walled in fixed stone; the coins
-// lie in side rooms behind breakable doors, the key in a cage in the middle that opens only
-// from below, and the door in the lowest room on the right. One ghost drifts in the west room.
+// Level 3: the well. Tromsel stands on the well's cap: he digs down floor by floor, opens the
+// side chambers through their breakable doors, takes the key from the lowest one and leaves by
+// the door at the bottom. Mosquitoes buzz in the chambers, two bats over the roof.
 constexpr LevelLayout kLevel3 = MakeLevel({
-    "C..............C",
-    "................",
+    "...b.........b..",
     "................",
     "1111111##1111111",
-    "....1......1....",
-    ".C..#......#.C..",
-    "11111111111111..",
-    "......1.K1......",
-    "..g...1##1......",
-    "......#..#......",
-    "11#1111..1111#..",
-    "...........1....",
-    "....C......#..D.",
-    "C..........1....",
+    "......1..1......",
+    "J.m...#..#....mJ",
+    "1111111##1111111",
+    "......1..1......",
+    "C...m.#..#.....C",
+    "1111111##1111111",
+    "......1..1......",
+    "J.....#..#..K..J",
+    "1111111##1111..1",
+    "................",
+    "..D.............",
 });
 
 // Level 4: the frog pond. The monsters keep to the upper row of every storey, so Tromsel walks
@@ -105,31 +105,10 @@ constexpr LevelLayout kLevel4 = MakeLevel({
     "......q......2.K",
 });
 
-// Level 5: the bubble pipes. Bubbles rise and sink through the holes of the two upper floors,
-// so every hole must be jumped at the right moment on the way to the open right edge, the one
-// way down without a bubble; below, a breakable floor leads down to the eye's chamber with the
-// key, and the door waits at the bottom.
-constexpr LevelLayout kLevel5 = MakeLevel({
-    "................",
-    "................",
-    "2222.2222.2222..",
-    "....o....o....o.",
-    "J.......J.......",
-    "2.2222.2222.222.",
-    ".o....o....o....",
-    "................",
-    "222222222222##22",
-    "................",
-    "..2....e..K..2..",
-    "..2..........2..",
-    "..22222..22222..",
-    "D...........J...",
-});
-
-// Level 6: the mosquito storeys. Zig-zag down five storeys, under the mosquitoes that keep to
+// Level 5: the mosquito storeys. Zig-zag down five storeys, under the mosquitoes that keep to
 // the storeys' ceilings and past two spiders, to the key in the far corner; climb back to the
 // fourth storey, where the door waits behind a stone at its far end.
-constexpr LevelLayout kLevel6 = MakeLevel({
+constexpr LevelLayout kLevel5 = MakeLevel({
     "......m.........",
     "...............C",
     "11111111111111..",
@@ -144,6 +123,26 @@ constexpr LevelLayout kLevel6 = MakeLevel({
     "1111111111111...",
     ".......m........",
     "C..............K",
+});
+
+// Level 6: the vault. Under its breakable cap the vault is walled in fixed stone; the coins
+// lie in side rooms behind breakable doors, the key in a cage in the middle that opens only
+// from below, and the door in the lowest room on the right. One ghost drifts in the west room.
+constexpr LevelLayout kLevel6 = MakeLevel({
+    "C..............C",
+    "................",
+    "................",
+    "1111111##1111111",
+    "....1......1....",
+    ".C..#......#.C..",
+    "11111111111111..",
+    "......1.K1......",
+    "..g...1##1......",
+    "......#..#......",
+    "11#1111..1111#..",
+    "...........1....",
+    "....C......#..D.",
+    "C..........1....",
 });
 
 // Level 7: the bats' mill. A fixed wall with breakable doors splits the tower, and breakable
@@ -167,24 +166,25 @@ constexpr LevelLayout kLevel7 = MakeLevel({
     "..2..C..1.C.2..D",
 });
 
-// Level 8: the well. Tromsel stands on the well's cap: he digs down floor by floor, opens the
-// side chambers through their breakable doors, takes the key from the lowest one and leaves by
-// the door at the bottom. Mosquitoes buzz in the chambers, two bats over the roof.
+// Level 8: the bubble pipes. Bubbles rise and sink through the holes of the two upper floors,
+// so every hole must be jumped at the right moment on the way to the open right edge, the one
+// way down without a bubble; below, a breakable floor leads down to the eye's chamber with the
+// key, and the door waits at the bottom.
 constexpr LevelLayout kLevel8 = MakeLevel({
-    "...b.........b..",
     "................",
-    "1111111##1111111",
-    "......1..1......",
-    "J.m...#..#....mJ",
-    "1111111##1111111",
-    "......1..1......",
-    "C...m.#..#.....C",
-    "1111111##1111111",
-    "......1..1......",
-    "J.....#..#..K..J",
-    "1111111##1111..1",
     "................",
-    "..D.............",
+    "2222.2222.2222..",
+    "....o....o....o.",
+    "J.......J.......",
+    "2.2222.2222.222.",
+    ".o....o....o....",
+    "................",
+    "222222222222##22",
+    "................",
+    "..2....e..K..2..",
+    "..2..........2..",
+    "..22222..22222..",
+    "D...........J...",
 });
 
 // Level 9: the spider's larder. The key lies at the bottom of the shaft in the middle, where
