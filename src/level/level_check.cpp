@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -40,13 +41,13 @@ std::vector<LevelFacts> MakeCatalogue() {
     add(3, 380, 40, Codes({{30, 31}, N(4, 32), N(2, 34)}), Codes({N(2, 51), N(3, 52)}));
     add(4, 380, 40, Codes({{30, 31, 39}, N(3, 34)}), Codes({{50}, N(3, 51), N(4, 52)}));
     add(5, 80, 40, Codes({{30, 31, 35}, N(4, 34)}), Codes({N(5, 52), N(2, 53)}));
-    add(6, 380, 40, Codes({{30, 31, 37}, N(4, 34)}), Codes({{53}, N(4, 54)}));
-    add(7, 150, 0, Codes({{30, 31}, N(3, 32)}), Codes({N(6, 55), {56}}));
-    add(8, 80, 80, Codes({{30, 31}, N(6, 32)}), Codes({N(8, 55)}));
+    add(6, 400, 80, Codes({{30, 31}, N(6, 34)}), Codes({{54}}));
+    add(7, 100, 540, Codes({{30, 31, 46}, N(6, 34)}), Codes({N(2, 51)}));
+    add(8, 150, 0, Codes({{30, 31}, N(3, 32)}), Codes({N(6, 55), {56}}));
     add(9, 200, 500, Codes({{30, 31, 35, 36}, N(4, 32)}),
         Codes({N(2, 52), {53}, N(2, 54), {59}}));
-    add(10, 400, 80, Codes({{30, 31}, N(6, 34)}), Codes({{54}}));
-    add(11, 100, 540, Codes({{30, 31, 46}, N(6, 34)}), Codes({N(2, 51)}));
+    add(10, 380, 40, Codes({{30, 31, 37}, N(4, 34)}), Codes({{53}, N(4, 54)}));
+    add(11, 80, 80, Codes({{30, 31}, N(6, 32)}), Codes({N(8, 55)}));
     add(12, 600, 2, Codes({{30, 31, 47}, N(2, 35)}), Codes({N(3, 54), {55}}), {}, {6, 7, 8, 9});
     add(13, 560, 520, Codes({{30, 31}, N(5, 44)}), Codes({N(2, 62), N(2, 68)}));
     add(14, 150, 300, Codes({{30, 31}, N(4, 32), N(2, 35)}),
@@ -153,13 +154,13 @@ bool Reach::Touch(Cell c) const {
 // moves are what the hero surely manages at any frame rate: walking one cell (and falling
 // straight down where the floor ends), jumping onto a step one cell up, jumping over a
 // one-cell gap, jumping up into the cell overhead (taking what is there), and bumping a
-// breakable stone overhead until it breaks. His jump rises at least 40 pixels even at the
-// slowest frame time, and walking puts his middle row against the cell in front, so a
-// tunnel one cell high is enough for him. With the wand he targets the cell in front at his
-// middle row or, holding down, the cell in front below his feet: he can build a stone there
-// (a step to jump on, a bridge over a gap) or remove a breakable one (to walk or fall in).
-// The grid is not changed by a move: wand stones are taken back or made again as needed,
-// which the wand allows from the same standing cells.
+// breakable stone overhead until it breaks, after which that stone is gone (see World). His
+// jump rises at least 40 pixels even at the slowest frame time, and walking puts his middle
+// row against the cell in front, so a tunnel one cell high is enough for him. With the wand he
+// targets the cell in front at his middle row or, holding down, the cell in front below his
+// feet: he can build a stone there (a step to jump on, a bridge over a gap) or remove a
+// breakable one (to walk or fall in). Wand moves do not change the grid: wand stones are
+// taken back or made again as needed, which the wand allows from the same standing cells.
 
 namespace {
 
@@ -250,23 +251,61 @@ private:
 struct HeroState {
     Cell cell;
     bool wand;
+    int layer = 0;  // the World's grid he is on
 };
 
-// Breadth-first search over standing cells and wand possession. Wand items on the way give
-// the wand (41, 45) or take it (42).
-struct Search {
-    Search(MoveTable& table, std::vector<Cell> give, std::vector<Cell> take, std::vector<Cell> aims)
-        : moves(table), givers(std::move(give)), takers(std::move(take)), targets(std::move(aims)) {}
+// The grids the hero plays on: the layout as built (layer 0) and, for each breakable stone his
+// head breaks from below, that grid with the stone gone. One broken stone per way keeps the
+// search small and stays on the safe side: a way that needs two is not counted.
+class World {
+public:
+    explicit World(const TileGrid& g) { layers_.push_back(std::make_unique<Layer>(g)); }
 
-    MoveTable& moves;
+    const TileGrid& Grid(int layer) const { return layers_[layer]->grid; }
+    MoveTable& Table(int layer) { return layers_[layer]->table; }
+    std::size_t Layers() const { return layers_.size(); }
+
+    // The layer in which the stone is broken, made the first time it is asked for.
+    int Broken(Cell stone) {
+        const int key = (stone.y + 2) * 22 + stone.x + 1;
+        auto [it, added] = broken_.try_emplace(key, static_cast<int>(layers_.size()));
+        if (added) {
+            TileGrid g = Grid(0);
+            g.code[stone.y + 2][stone.x + 1] = 0;
+            layers_.push_back(std::make_unique<Layer>(g));
+        }
+        return it->second;
+    }
+
+private:
+    struct Layer {
+        explicit Layer(const TileGrid& g) : grid(g), table(grid) {}
+        TileGrid grid;
+        MoveTable table;
+    };
+    std::vector<std::unique_ptr<Layer>> layers_;
+    std::map<int, int> broken_;  // grid index of the stone -> its layer
+};
+
+// Breadth-first search over standing cells, wand possession and broken stones. Wand items on
+// the way give the wand (41, 45) or take it (42).
+struct Search {
+    Search(World& w, std::vector<Cell> give, std::vector<Cell> take, std::vector<Cell> aims)
+        : world(w), givers(std::move(give)), takers(std::move(take)), targets(std::move(aims)) {}
+
+    World& world;
     std::vector<Cell> givers, takers, targets;
+    std::vector<Cell> avoided;  // cells the hero's body must not pass through
     Reach reach{};
     std::vector<HeroState> afterTarget;
 
     void Run(const std::vector<HeroState>& starts) {
-        bool seen[22][22][2] = {};
+        std::vector<bool> seen;
         std::vector<HeroState> queue;
         auto visit = [&](HeroState s, const std::vector<Cell>& touched) {
+            if (Contains(avoided, s.cell) ||
+                std::any_of(touched.begin(), touched.end(), [&](Cell c) { return Contains(avoided, c); }))
+                return;
             for (Cell c : touched) {
                 if (c.x < -1 || c.x > 20 || c.y < -2 || c.y > 19) continue;
                 reach.touched[c.y + 2][c.x + 1] = true;
@@ -278,16 +317,21 @@ struct Search {
                 afterTarget.push_back(s);  // the next leg goes on from here
                 return;
             }
-            bool& mark = seen[s.cell.y + 2][s.cell.x + 1][s.wand ? 1 : 0];
-            if (mark) return;
-            mark = true;
+            const std::size_t mark = ((s.layer * 22 + s.cell.y + 2) * 22 + s.cell.x + 1) * 2 + s.wand;
+            if (seen.size() <= mark) seen.resize(world.Layers() * 22 * 22 * 2);
+            if (seen[mark]) return;
+            seen[mark] = true;
             reach.standing[s.cell.y + 2][s.cell.x + 1] = true;
             queue.push_back(s);
         };
         for (const HeroState& s : starts) visit(s, {s.cell});
         for (std::size_t i = 0; i < queue.size(); ++i) {
             const HeroState s = queue[i];
-            for (const Move& m : moves.From(s.cell, s.wand)) visit({m.to, s.wand}, m.touched);
+            for (const Move& m : world.Table(s.layer).From(s.cell, s.wand))
+                visit({m.to, s.wand, s.layer}, m.touched);
+            const Cell over{s.cell.x, s.cell.y - 1};
+            if (s.layer == 0 && Bumpable(world.Grid(0), over.x, over.y))  // his head breaks it
+                visit({s.cell, s.wand, world.Broken(over)}, {});
         }
         visited = std::move(queue);
     }
@@ -304,8 +348,8 @@ std::vector<HeroState> WithWand(const std::vector<Cell>& cells, bool wand) {
 }  // namespace
 
 Reach HeroReach(const TileGrid& grid, const std::vector<Cell>& starts, bool wand) {
-    MoveTable table(grid);
-    Search search(table, {}, {}, {});
+    World world(grid);
+    Search search(world, {}, {}, {});
     search.Run(WithWand(starts, wand));
     return search.reach;
 }
@@ -417,6 +461,22 @@ public:
         }
         if (level_ == 45) CheckFinale();
         return result_;
+    }
+
+    bool WinsAvoiding(int code) {
+        CheckCodes();
+        for (const Placed& p : items_)
+            if (p.code == code) avoided_.push_back(p.cell);
+        TileGrid eaten = grid_;
+        for (const Placed& m : monsters_) EatStones(eaten, m);
+        for (const TileGrid* g : {&grid_, &eaten}) {
+            const std::vector<Cell> starts = HeroStartCells(*g, facts_.heroX, facts_.heroY);
+            World world(*g);
+            const std::vector<Leg> legs = Legs();
+            if (!starts.empty() && RunLegs(world, WithWand(starts, facts_.wand), legs, 0, nullptr) == legs.size())
+                return true;
+        }
+        return false;
     }
 
 private:
@@ -585,8 +645,8 @@ private:
     void CheckWays(const TileGrid& g, const std::string& when) {
         const std::vector<Cell> starts = HeroStartCells(g, facts_.heroX, facts_.heroY);
         if (starts.empty()) return;
-        MoveTable table(g);
-        Search all(table, givers_, takers_, {});
+        World world(g);
+        Search all(world, givers_, takers_, {});
         all.Run(WithWand(starts, facts_.wand));
         for (const Placed& p : items_) {
             if (level_ == 45 && p.code == 34) continue;  // the finale's coins rain down from above
@@ -598,7 +658,7 @@ private:
                 Problem(std::string("the ") + d.name + " at (" + std::to_string(d.x) + ", " +
                         std::to_string(d.y) + ") cannot be reached" + when);
         }
-        CheckLegs(table, starts, Legs(), when);
+        CheckLegs(world, starts, Legs(), when);
     }
 
     struct Leg {
@@ -625,10 +685,11 @@ private:
     // Runs the legs from the given states; returns the index of the first leg that fails, or
     // the number of legs when the level is won. `seen`, when given, collects the states met
     // before each leg's target (leg index, state).
-    std::size_t RunLegs(MoveTable& table, std::vector<HeroState> states, const std::vector<Leg>& legs,
+    std::size_t RunLegs(World& world, std::vector<HeroState> states, const std::vector<Leg>& legs,
                         std::size_t first, std::vector<std::pair<std::size_t, HeroState>>* seen) const {
         for (std::size_t i = first; i < legs.size(); ++i) {
-            Search leg(table, givers_, takers_, legs[i].targets);
+            Search leg(world, givers_, takers_, legs[i].targets);
+            leg.avoided = avoided_;
             leg.Run(states);
             if (seen)
                 for (const HeroState& s : leg.visited) seen->push_back({i, s});
@@ -640,17 +701,19 @@ private:
 
     // The level must be winnable from the start, and from every place the hero can get to on
     // the way: no pit he cannot climb out of before the job is done.
-    void CheckLegs(MoveTable& table, const std::vector<Cell>& starts, const std::vector<Leg>& legs,
+    void CheckLegs(World& world, const std::vector<Cell>& starts, const std::vector<Leg>& legs,
                    const std::string& when) {
         std::vector<std::pair<std::size_t, HeroState>> seen;
-        const std::size_t failed = RunLegs(table, WithWand(starts, facts_.wand), legs, 0, &seen);
+        const std::size_t failed = RunLegs(world, WithWand(starts, facts_.wand), legs, 0, &seen);
         if (failed < legs.size()) {
             Problem(legs[failed].failure + when);
             return;
         }
         std::vector<Cell> stuck;
+        // Only the places on the grid as built: after each broken stone the check would cost as
+        // much again.
         for (const auto& [leg, state] : seen)
-            if (!Contains(stuck, state.cell) && RunLegs(table, {state}, legs, leg, nullptr) < legs.size())
+            if (state.layer == 0 && !Contains(stuck, state.cell) && RunLegs(world, {state}, legs, leg, nullptr) < legs.size())
                 stuck.push_back(state.cell);
         if (!stuck.empty()) {
             std::string where;
@@ -697,6 +760,7 @@ private:
     std::vector<Placed> items_, monsters_;
     std::vector<Cell> givers_, takers_;
     std::vector<Cell> starts_;
+    std::vector<Cell> avoided_;
     LevelCheckResult result_;
 };
 
@@ -704,4 +768,8 @@ private:
 
 LevelCheckResult CheckLevel(int level, const LevelCells& cells, const LevelFacts& facts) {
     return Checker(level, cells, facts).Run();
+}
+
+bool WinnableAvoiding(int level, const LevelCells& cells, const LevelFacts& facts, int code) {
+    return Checker(level, cells, facts).WinsAvoiding(code);
 }
