@@ -217,17 +217,17 @@ constexpr LevelLayout kLevel22 = WithMachinePocket(MakeLevel({
     "......8.Kzk.k1..",
 }));
 
-// Level 23: the acid laboratory. Bridge the vat in the upper corridor, drop through the hole to
-// the key between the floor vats, climb to the door platform and bridge its vat to reach the door.
-// The big lock lies in the vault beyond the corridor: jumping down into it costs the wand, which
-// lies at the vault's far end.
+// Level 23: the acid laboratory. Bridge the vat in the upper corridor; the only way on leads down
+// into the vault at its end, which costs the wand: it lies at the vault's far end, past the big
+// lock. With it open the vault's floor, drop to the door platform and down to the key between the
+// floor vats, climb back with wand stones and bridge the platform's vat to the door.
 constexpr LevelLayout kLevel23 = MakeLevel({
     "................",
     "................",
     "...z............",
-    "11111111.1......",
-    ".........1N..O.W",
-    "..........111111",
+    "11111111111111..",
+    ".........1.W.ON.",
+    "..........#11111",
     "................",
     "...........zk.kD",
     "..........111111",
@@ -235,7 +235,7 @@ constexpr LevelLayout kLevel23 = MakeLevel({
     "................",
     "................",
     "................",
-    ".z.k..K..zk.k...",
+    ".z.k..K...zk.k..",
 });
 
 // Level 24: the pump works. A bubble pumps up and down in each corridor: pass under it while it is
