@@ -11,13 +11,13 @@ consteval LevelLayout WithMachinePocket(LevelLayout layout) {
 }
 
 // Level 13: the boiler shafts. Every floor has a gap that two wand stones climb through; steam
-// vents stand in the way (make a stone before one and hop over it), tornadoes roll along the
-// bottom and the middle floor and may knock the stones away. Key on the upper right ledge, door
-// top left.
+// vents stand in the way (make a stone before one and hop over it), a tornado rolls along the
+// middle floor and on down the shafts and may knock the stones away; the other guards the sack
+// behind the kerb on the top right. Key on the upper right ledge, door top left.
 constexpr LevelLayout kLevel13 = MakeLevel({
     "................",
     "................",
-    ".D...........M..",
+    ".D........3.t.M.",
     "333333....333333",
     "................",
     ".M....t.......K.",
@@ -28,7 +28,7 @@ constexpr LevelLayout kLevel13 = MakeLevel({
     "................",
     "M...........v...",
     "33333333..333333",
-    ".......t.M....M.",
+    ".........M....M.",
 });
 
 // Level 14: the acid hall under the swinging lamp. Bridge the vats stone by stone to the key on
