@@ -53,6 +53,30 @@ TEST(LevelCatalogue, OurWorldAndTheBonusLevelsAreAllStored) {
     for (int level = 40; level <= 45; ++level) EXPECT_NE(GetLevelData(level), nullptr) << level;
 }
 
+// The finale's door opens only with the big key and the big lock, each found in one level that
+// a player enters once: those levels cannot be won past them.
+struct TreasureCase {
+    int level;
+    int code;
+    const char* name;
+};
+
+void PrintTo(const TreasureCase& c, std::ostream* os) { *os << "level " << c.level << ", " << c.name; }
+
+class TreasureOnTheWay : public testing::TestWithParam<TreasureCase> {};
+
+TEST_P(TreasureOnTheWay, LiesOnEveryWayToTheDoor) {
+    const TreasureCase& c = GetParam();
+    EXPECT_FALSE(WinnableAvoiding(c.level, *GetLevelData(c.level), *FindLevelFacts(c.level), c.code))
+        << "level " << c.level << " can be won without passing the " << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FinaleTreasures, TreasureOnTheWay,
+                         testing::Values(TreasureCase{12, 47, "big key"}, TreasureCase{23, 48, "big lock"}),
+                         [](const testing::TestParamInfo<TreasureCase>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
+
 // --- The two layouts given cell by cell -----------------------------------------------------
 
 // Level 1 as stored, rows 0..17.
@@ -399,6 +423,35 @@ TEST(LevelCheck, ABatEatsTheBreakableStonesOfItsRow) {
     for (const std::string& problem : result.problems)
         EXPECT_NE(problem.find("once the stone-breaking monsters have eaten their way"), std::string::npos)
             << problem;
+}
+
+constexpr LevelLayout kBigKeyInTheCorridor = MakeLevel({
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "1111111111111111",
+    "......111111111.",
+    "..K......B....D.",
+    "1111111111111111",
+});
+
+TEST(LevelCheck, AnItemInTheOnlyCorridorLiesOnEveryWay) {
+    // Key and door at the two ends of a corridor one cell high: the big key in it cannot be
+    // passed by; moved up into a niche in the ceiling, it is walked under.
+    const LevelFacts facts = Facts(0, 12, false, {{30, 1}, {31, 1}, {47, 1}});
+    EXPECT_FALSE(WinnableAvoiding(99, kBigKeyInTheCorridor.cells, facts, 47));
+    EXPECT_TRUE(WinnableAvoiding(99, kBigKeyInTheCorridor.cells, facts, 34));  // no coin to pass
+    LevelLayout niche = kBigKeyInTheCorridor;
+    niche.cells[14][12] = 0;
+    niche.cells[13][12] = 47;
+    EXPECT_TRUE(WinnableAvoiding(99, niche.cells, facts, 47));
 }
 
 constexpr LevelLayout kManyItems = MakeLevel({

@@ -260,6 +260,7 @@ struct Search {
 
     MoveTable& moves;
     std::vector<Cell> givers, takers, targets;
+    std::vector<Cell> avoided;  // cells the hero's body must not pass through
     Reach reach{};
     std::vector<HeroState> afterTarget;
 
@@ -267,6 +268,9 @@ struct Search {
         bool seen[22][22][2] = {};
         std::vector<HeroState> queue;
         auto visit = [&](HeroState s, const std::vector<Cell>& touched) {
+            if (Contains(avoided, s.cell) ||
+                std::any_of(touched.begin(), touched.end(), [&](Cell c) { return Contains(avoided, c); }))
+                return;
             for (Cell c : touched) {
                 if (c.x < -1 || c.x > 20 || c.y < -2 || c.y > 19) continue;
                 reach.touched[c.y + 2][c.x + 1] = true;
@@ -417,6 +421,22 @@ public:
         }
         if (level_ == 45) CheckFinale();
         return result_;
+    }
+
+    bool WinsAvoiding(int code) {
+        CheckCodes();
+        for (const Placed& p : items_)
+            if (p.code == code) avoided_.push_back(p.cell);
+        TileGrid eaten = grid_;
+        for (const Placed& m : monsters_) EatStones(eaten, m);
+        for (const TileGrid* g : {&grid_, &eaten}) {
+            const std::vector<Cell> starts = HeroStartCells(*g, facts_.heroX, facts_.heroY);
+            MoveTable table(*g);
+            const std::vector<Leg> legs = Legs();
+            if (!starts.empty() && RunLegs(table, WithWand(starts, facts_.wand), legs, 0, nullptr) == legs.size())
+                return true;
+        }
+        return false;
     }
 
 private:
@@ -629,6 +649,7 @@ private:
                         std::size_t first, std::vector<std::pair<std::size_t, HeroState>>* seen) const {
         for (std::size_t i = first; i < legs.size(); ++i) {
             Search leg(table, givers_, takers_, legs[i].targets);
+            leg.avoided = avoided_;
             leg.Run(states);
             if (seen)
                 for (const HeroState& s : leg.visited) seen->push_back({i, s});
@@ -697,6 +718,7 @@ private:
     std::vector<Placed> items_, monsters_;
     std::vector<Cell> givers_, takers_;
     std::vector<Cell> starts_;
+    std::vector<Cell> avoided_;
     LevelCheckResult result_;
 };
 
@@ -704,4 +726,8 @@ private:
 
 LevelCheckResult CheckLevel(int level, const LevelCells& cells, const LevelFacts& facts) {
     return Checker(level, cells, facts).Run();
+}
+
+bool WinnableAvoiding(int level, const LevelCells& cells, const LevelFacts& facts, int code) {
+    return Checker(level, cells, facts).WinsAvoiding(code);
 }

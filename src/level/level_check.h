@@ -49,6 +49,11 @@ struct LevelCheckResult {
 
 LevelCheckResult CheckLevel(int level, const LevelCells& cells, const LevelFacts& facts);
 
+// Whether the hero model wins the level (its key, then a door) without his body ever passing
+// through a cell holding an item of the given code, on the layout as built or once the
+// stone-breaking monsters have eaten their way: false means that item lies on every way.
+bool WinnableAvoiding(int level, const LevelCells& cells, const LevelFacts& facts, int code);
+
 // --- The hero model on its own, for fixtures and for looking at a design. ---
 
 // A tile-map cell: column -1..20, row -2..19 (playfield columns 2..17, rows 0..13).

@@ -1,6 +1,22 @@
 // The stored level layouts: 18 rows x 22 columns of cell codes, row by row.
 // Row r, column c is the cell at pixel (-40 + 40c, -80 + 40r). Codes: 0..29 tiles,
 // 30..49 items, 50..72 monsters.
+//
+// The order a player meets them, from the world map: a node is entered once, only from a
+// played neighbour, so the played nodes grow as one piece from the start (places counted from
+// 1, earliest-latest within the node's world; tools/levels/seed-table prints them):
+//   40, 11, 10, 1          always the first four.
+//   world 1                a ring through 1 and 12: 3 - 8 - 5 - 6 - 7 on the left, 2 - 9 - 4 on
+//                          the right, either side first or both by turns; 12 comes 8th to 13th
+//                          and opens world 2, which 13 begins (9th at the earliest).
+//   world 2                from 13: 14 - 17 - 16 - 15, 18 - 19, 20 - 24 - 22, 20 - 21 - 25 and
+//                          21 - 23; 15, 23 and 25 are dead ends (a new game may swap 15 and 23).
+//                          19 and 22 open world 3 (26 and 27).
+//   world 3                26 - 34 - 33 - 45, 26 - 32, 26 - 27 - 28, 27 - 31 - 29 - 30; the finale
+//                          45 may trade places with 30 or with 32, so it comes 13th at the
+//                          earliest, right after 26.
+// The bonus levels have no node: their entrances hide in levels 1 (to 42), 15 (41), 33 (43)
+// and 28 (44).
 #pragma once
 
 #include <cstdint>

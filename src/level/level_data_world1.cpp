@@ -246,21 +246,22 @@ constexpr LevelLayout kLevel11 = MakeLevel({
 
 // Level 12: the big spider's lair. The spider crouches on the floor of its lair and spits
 // fireballs: one right along the floor, one up to the right, one straight up the open middle
-// of the cellar, where Tromsel climbs. The big key lies behind its back. Ghosts float in the
-// halls, a bubble rises and sinks in the east, and the door is up on the left.
+// of the cellar, where Tromsel climbs. The big key lies in the low passage to the key, so no
+// one leaves the lair without it. Ghosts float in the walled-up west hall, a bubble rises and
+// sinks in the east, and the door is up on the left.
 constexpr LevelLayout kLevel12 = MakeLevel({
     "D...............",
     "1111......111111",
-    "...1..........E.",
-    "...1.g..........",
-    "...11111111111..",
-    "..........1.....",
-    "K.........1..o..",
+    "1111..........E.",
+    "1111............",
+    "11111111111111..",
+    "11111.....1.....",
+    "K.B.......1..o..",
     "111111....1.....",
-    ".....1....1111..",
+    "....g1....1111..",
     "..g..1..........",
-    ".....1......g.1.",
-    "B...............",
+    "..g..1........1.",
+    "11111...........",
     "11..............",
     "...E............",
 });
