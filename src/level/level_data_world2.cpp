@@ -258,22 +258,23 @@ constexpr LevelLayout kLevel24 = MakeLevel({
     "C...............",
 });
 
-// Level 25: the great hall, two doors. The key sits sealed in the middle tower: down the left
-// ledges and dig in from the side. The near door is dug into from above at the bottom right (its
-// side wall lets Tromsel out again), the far one waits high on the right ledge; three ghosts float
-// through the hall.
+// Level 25: the great hall, two doors. Tromsel starts under the roof in the upper left corner, out
+// of the ghosts' way. The key sits sealed in the middle tower: down the left ledges and dig in from
+// the side; the save point waits beside the tower, on the way down from it. The near door is dug
+// into from above at the bottom right (its side wall lets Tromsel out again), the far one waits
+// high on the right ledge; three ghosts float through the hall.
 constexpr LevelLayout kLevel25 = MakeLevel({
-    "................",
-    "...........J...D",
+    "333333..........",
+    "......3....J...D",
     ".33333.....13333",
     "................",
-    "JS......g.......",
+    "J.......g.......",
     "333.........33..",
     "......1111......",
-    "....J.1111...g..",
+    "....J.1111S..g..",
     "...3331111......",
     "......1..1.333..",
-    "..g...#KJ1......",
+    "......#KJ1..g...",
     "..33331111......",
     "......1111..1#11",
     "J.....1111E.#.DJ",
