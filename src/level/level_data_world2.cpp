@@ -135,13 +135,13 @@ constexpr LevelLayout kLevel18 = MakeLevel({
     "D...............",
 });
 
-// Level 19: the generator hall. Both generators are sealed in their bays, their arcs crackle over
-// the roofs, so the roofs are no path. Drop into the pit between the bays for the key, climb back
-// out with wand stones and bridge over to the door ledge while the lightning balls break what you
-// build.
+// Level 19: the generator hall. Tromsel starts under a shelter that keeps the lightning balls off.
+// Both generators are sealed in their bays, their arcs crackle over the roofs, so the roofs are no
+// path. Drop into the pit between the bays for the key, climb back out with wand stones and bridge
+// over to the door ledge while the lightning balls break what you build.
 constexpr LevelLayout kLevel19 = MakeLevel({
-    "................",
-    "C..............C",
+    ".......3333.....",
+    "C......3..3....C",
     "..............33",
     "........33..l...",
     "D..l............",
