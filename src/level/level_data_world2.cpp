@@ -178,7 +178,8 @@ constexpr LevelLayout kLevel20 = MakeLevel({
 
 // Level 21: the mosquito galleries. Three corridors, two mosquitoes each: wait in the niches of
 // the floor while one passes overhead. Each turn of the way up needs a wand stone or three; the
-// key lies in a niche of the lowest corridor, the door at the top.
+// key lies in a niche of the lowest corridor, the door at the top. The spiders of the bottom floor
+// are walled off from the start.
 constexpr LevelLayout kLevel21 = MakeLevel({
     "................",
     "................",
@@ -193,7 +194,7 @@ constexpr LevelLayout kLevel21 = MakeLevel({
     "3.....m....m....",
     "333C333K333C33..",
     "11111111111111..",
-    "..s...s........3",
+    "..s...s..3.....3",
 });
 
 // Level 22: the machine room. The start drops straight onto the light switch by the wall; the
