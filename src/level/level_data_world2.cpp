@@ -11,13 +11,13 @@ consteval LevelLayout WithMachinePocket(LevelLayout layout) {
 }
 
 // Level 13: the boiler shafts. Every floor has a gap that two wand stones climb through; steam
-// vents stand in the way (make a stone before one and hop over it), tornadoes roll along the
-// bottom and the middle floor and may knock the stones away. Key on the upper right ledge, door
-// top left.
+// vents stand in the way (make a stone before one and hop over it), a tornado rolls along the
+// middle floor and on down the shafts and may knock the stones away; the other guards the sack
+// behind the kerb on the top right. Key on the upper right ledge, door top left.
 constexpr LevelLayout kLevel13 = MakeLevel({
     "................",
     "................",
-    ".D...........M..",
+    ".D........3.t.M.",
     "333333....333333",
     "................",
     ".M....t.......K.",
@@ -28,7 +28,7 @@ constexpr LevelLayout kLevel13 = MakeLevel({
     "................",
     "M...........v...",
     "33333333..333333",
-    ".......t.M....M.",
+    ".........M....M.",
 });
 
 // Level 14: the acid hall under the swinging lamp. Bridge the vats stone by stone to the key on
@@ -95,18 +95,19 @@ constexpr LevelLayout kLevel16 = MakeLevel({
 });
 
 // Level 17: the tesla hall. The start is beside the humming coil under its arc; bridge the
-// bubbling vats to the key in the corner, climb the left shaft with the lightning balls about,
-// cross the upper walkway past the spider and jump to the door above the arc.
+// bubbling vats to the key in the corner, climb the left shaft with the lightning balls about, jump
+// the kerb onto the upper walkway and cross it past the spider (the kerb and the closed walkway keep
+// it up there) to the door above the arc.
 constexpr LevelLayout kLevel17 = MakeLevel({
     "................",
-    "C...............",
+    "C.........l.....",
     "33..............",
+    "...l............",
+    "...3...s.......D",
+    "...3333333333333",
     "................",
-    ".......s.......D",
-    "...333333333.333",
     "................",
-    "..........l.....",
-    "..l....C........",
+    ".......C........",
     "......3333......",
     "..111111111.....",
     "E...............",
@@ -135,13 +136,13 @@ constexpr LevelLayout kLevel18 = MakeLevel({
     "D...............",
 });
 
-// Level 19: the generator hall. Both generators are sealed in their bays, their arcs crackle over
-// the roofs, so the roofs are no path. Drop into the pit between the bays for the key, climb back
-// out with wand stones and bridge over to the door ledge while the lightning balls break what you
-// build.
+// Level 19: the generator hall. Tromsel starts under a shelter that keeps the lightning balls off.
+// Both generators are sealed in their bays, their arcs crackle over the roofs, so the roofs are no
+// path. Drop into the pit between the bays for the key, climb back out with wand stones and bridge
+// over to the door ledge while the lightning balls break what you build.
 constexpr LevelLayout kLevel19 = MakeLevel({
-    "................",
-    "C..............C",
+    ".......3333.....",
+    "C......3..3....C",
     "..............33",
     "........33..l...",
     "D..l............",
@@ -178,7 +179,8 @@ constexpr LevelLayout kLevel20 = MakeLevel({
 
 // Level 21: the mosquito galleries. Three corridors, two mosquitoes each: wait in the niches of
 // the floor while one passes overhead. Each turn of the way up needs a wand stone or three; the
-// key lies in a niche of the lowest corridor, the door at the top.
+// key lies in a niche of the lowest corridor, the door at the top. The spiders of the bottom floor
+// are walled off from the start.
 constexpr LevelLayout kLevel21 = MakeLevel({
     "................",
     "................",
@@ -193,22 +195,23 @@ constexpr LevelLayout kLevel21 = MakeLevel({
     "3.....m....m....",
     "333C333K333C33..",
     "11111111111111..",
-    "..s...s........3",
+    "..s...s..3.....3",
 });
 
 // Level 22: the machine room. The start drops straight onto the light switch by the wall; the
-// green glow shows the acid vat beside it. Bridge the vat to the key between the vat and the
-// machine, then climb through the lamp's light to the upper ledge and bridge over the arc to the
-// door; whoever falls lands on the machine, below the arc, and climbs out at its chimney.
+// green glow shows the acid vat beside it, and the lightning ball starts far from it, high on the
+// left. Bridge the vat to the key between the vat and the machine, then climb through the lamp's
+// light to the upper ledge and bridge over the arc to the door; whoever falls lands on the
+// machine, below the arc, and climbs out at its chimney.
 constexpr LevelLayout kLevel22 = WithMachinePocket(MakeLevel({
     "................",
     "................",
     "D.......E.......",
     "333...3333......",
-    "............E...",
+    "..l.........E...",
     "........33333...",
     "................",
-    "..........l.....",
+    "................",
     "................",
     "8888888.........",
     "......8.........",
@@ -217,17 +220,17 @@ constexpr LevelLayout kLevel22 = WithMachinePocket(MakeLevel({
     "......8.Kzk.k1..",
 }));
 
-// Level 23: the acid laboratory. Bridge the vat in the upper corridor, drop through the hole to
-// the key between the floor vats, climb to the door platform and bridge its vat to reach the door.
-// The big lock lies in the vault beyond the corridor: jumping down into it costs the wand, which
-// lies at the vault's far end.
+// Level 23: the acid laboratory. Bridge the vat in the upper corridor; the only way on leads down
+// into the vault at its end, which costs the wand: it lies at the vault's far end, past the big
+// lock. With it open the vault's floor, drop to the door platform and down to the key between the
+// floor vats, climb back with wand stones and bridge the platform's vat to the door.
 constexpr LevelLayout kLevel23 = MakeLevel({
     "................",
     "................",
     "...z............",
-    "11111111.1......",
-    ".........1N..O.W",
-    "..........111111",
+    "11111111111111..",
+    ".........1.W.ON.",
+    "..........#11111",
     "................",
     "...........zk.kD",
     "..........111111",
@@ -235,7 +238,7 @@ constexpr LevelLayout kLevel23 = MakeLevel({
     "................",
     "................",
     "................",
-    ".z.k..K..zk.k...",
+    ".z.k..K...zk.k..",
 });
 
 // Level 24: the pump works. A bubble pumps up and down in each corridor: pass under it while it is
@@ -258,22 +261,23 @@ constexpr LevelLayout kLevel24 = MakeLevel({
     "C...............",
 });
 
-// Level 25: the great hall, two doors. The key sits sealed in the middle tower: down the left
-// ledges and dig in from the side. The near door is dug into from above at the bottom right (its
-// side wall lets Tromsel out again), the far one waits high on the right ledge; three ghosts float
-// through the hall.
+// Level 25: the great hall, two doors. Tromsel starts under the roof in the upper left corner, out
+// of the ghosts' way. The key sits sealed in the middle tower: down the left ledges and dig in from
+// the side; the save point waits beside the tower, on the way down from it. The near door is dug
+// into from above at the bottom right (its side wall lets Tromsel out again), the far one waits
+// high on the right ledge; three ghosts float through the hall.
 constexpr LevelLayout kLevel25 = MakeLevel({
-    "................",
-    "...........J...D",
+    "333333..........",
+    "......3....J...D",
     ".33333.....13333",
     "................",
-    "JS......g.......",
+    "J.......g.......",
     "333.........33..",
     "......1111......",
-    "....J.1111...g..",
+    "....J.1111S..g..",
     "...3331111......",
     "......1..1.333..",
-    "..g...#KJ1......",
+    "......#KJ1..g...",
     "..33331111......",
     "......1111..1#11",
     "J.....1111E.#.DJ",

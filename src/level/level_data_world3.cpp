@@ -24,9 +24,10 @@ constexpr LevelLayout kLevel26 = MakeLevel({
     "K#..C........C..",
 });
 
-// Level 27: the bat cave. The glowing wand lies beside the start for whoever came without it; bats
-// sweep four lanes and eat the stones they meet, two eyes wander the lower cave. The key lies on
-// the torch ledge high on the left, the door top right; the surprise hides under the start ledge.
+// Level 27: the bat cave. The glowing wand lies beside the start for whoever came without it, and a
+// breakable stone under the pillar shelters the start; bats sweep four lanes and eat the stones they
+// meet, two eyes wander the lower cave. The key lies on the torch ledge high on the left, the door
+// top right; the surprise hides under the start ledge.
 constexpr LevelLayout kLevel27 = MakeLevel({
     "................",
     "...........M..D.",
@@ -36,11 +37,11 @@ constexpr LevelLayout kLevel27 = MakeLevel({
     "K...............",
     "33333333...1....",
     "...........1b...",
-    "M...b......1....",
-    "3333...e...#....",
-    "..............L.",
+    "M..........1....",
+    "3333.......#....",
+    "...........#..L.",
     "....11111..11111",
-    "..e..........U..",
+    "..e..e......bU..",
     "M.....b........M",
 });
 
