@@ -1,12 +1,42 @@
 #include "harness_run.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <system_error>
+#include <vector>
 #include <unistd.h>
+
+namespace {
+
+std::vector<std::string>& FoldersToRemove() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+// Every test process copies data folders into the temporary folder; left there, a few hundred
+// runs of the suite fill the disk.
+class FolderCleanup : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (!::testing::UnitTest::GetInstance()->Passed()) return;
+        for (const std::string& folder : FoldersToRemove()) {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        }
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_folderCleanup = ::testing::AddGlobalTestEnvironment(new FolderCleanup);
+
+}  // namespace
+
+void RemoveWhenPassed(const std::string& folder) { FoldersToRemove().push_back(folder); }
 
 GameRun RunGame(const std::string& args, const std::string& env, int seconds) {
     const std::string cmd = env + (env.empty() ? "" : " ") + "timeout -k 5 " + std::to_string(seconds) +
@@ -28,6 +58,7 @@ std::string TestDir(const std::string& name) {
     const fs::path dir = fs::temp_directory_path() / ("tromsel_test_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    RemoveWhenPassed(dir.string());
     return dir.string();
 }
 

@@ -16,6 +16,10 @@ GameRun RunGame(const std::string& args, const std::string& env = "", int second
 // A fresh, empty directory for a test's files, of this test process alone.
 std::string TestDir(const std::string& name);
 
+// Removes the folder when the test process ends with every test passed; a failed test's
+// folders stay for a look.
+void RemoveWhenPassed(const std::string& folder);
+
 // A data folder of its own for a run that writes (the saved game): every picture, sound and
 // music of the built data folder linked in (a saved game left there by a run by hand is not),
 // the folders themselves new.

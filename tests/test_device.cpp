@@ -1,5 +1,7 @@
 // The software Direct3D 9 device: where pixels land, texturing, blending, lighting, culling,
 // depth, clipping, the quad fast path against the triangle path, texture loading, GDI text.
+#include "harness_run.h"
+
 #include "gfx/directx_interface.h"
 #include "gfx/light.h"
 #include "gfx/material.h"
@@ -209,6 +211,7 @@ fs::path TestDir()
         const fs::path d = fs::temp_directory_path() / ("tromsel_device_test_" + std::to_string(::getpid()));
         fs::remove_all(d);
         fs::create_directories(d / "bilder");
+        RemoveWhenPassed(d.string());
         return d;
     }();
     return dir;

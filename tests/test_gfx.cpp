@@ -1,6 +1,8 @@
 // The graphics classes over the device: the live-instance count and the device's life, the
 // start sequences and their failures, materials and texture slots, vertex and index buffers
 // with their checks, the matrix functions, lights, and the screen text.
+#include "harness_run.h"
+
 #include "gfx/directx_interface.h"
 #include "gfx/errors.h"
 #include "gfx/feld_grid.h"
@@ -223,6 +225,7 @@ protected:
         // Test processes run side by side: each writes its picture into its own folder.
         s_Dir = fs::temp_directory_path() / ("tromsel_gfx_test_" + std::to_string(::getpid()));
         fs::create_directories(s_Dir / "bilder");
+        RemoveWhenPassed(s_Dir.string());
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(s, nullptr, 0xFF336699u);
         IMG_SavePNG(s, (s_Dir / "bilder" / "bild_200x100.png").string().c_str());
