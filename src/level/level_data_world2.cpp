@@ -34,17 +34,18 @@ constexpr LevelLayout kLevel13 = MakeLevel({
 // Level 14: the acid hall under the swinging lamp. Bridge the vats stone by stone to the key on
 // the middle pillar (a bubble rising from the vat can stop a stone from growing), then climb the
 // dark right wall with wand stones to the door, taking the diamond on the way. The vat in the
-// attic guards a diamond, the vat under the start ledge the diamond in the far corner.
+// attic guards a diamond, the vat under the start ledge the diamond in the far corner. The ghosts
+// rise from the far right wall, so they reach the start ledge only after the first look around.
 constexpr LevelLayout kLevel14 = MakeLevel({
     "J.............D.",
     "33......Jz....3.",
     ".....333333333..",
     "..............J.",
-    "..g.............",
+    "...............g",
     "................",
-    "..........g.....",
     "................",
-    "...........g....",
+    "...............g",
+    "..............g.",
     "3333....E.......",
     ".......3333.....",
     "J..E.....K.....3",
