@@ -18,15 +18,6 @@ constexpr int kSafeFrames = 5 * kFps;
 constexpr int kAliveFrames = 20 * kFps;
 constexpr int kSeeds = 10;
 
-// A start known not to be safe yet, skipped with its reason so that every run shows it.
-struct UnsafeStart {
-    int level;
-    const char* why;
-};
-constexpr UnsafeStart kUnsafeYet[] = {
-    {14, "the ghosts of the open hall reach the start ledge on most draws"},
-};
-
 struct IdleCase {
     int level;
     int seed;
@@ -57,8 +48,6 @@ class IdleStart : public testing::TestWithParam<IdleCase> {};
 
 TEST_P(IdleStart, IsNotHurtEarlyNorKilled) {
     const IdleCase& c = GetParam();
-    for (const UnsafeStart& u : kUnsafeYet)
-        if (u.level == c.level) GTEST_SKIP() << "level " << u.level << ": " << u.why;
     const std::string dir = TestDir("idle" + std::to_string(c.level) + "_" + std::to_string(c.seed));
     const std::string trace = dir + "/sound.txt";
     // A save point under the start would write the saved game: into this run's own data folder.
