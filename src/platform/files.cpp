@@ -4,8 +4,18 @@
 #include "platform/runtime.h"
 #include "platform/web.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <set>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -46,17 +56,6 @@ std::string platform_resolve_picture(const char* gamePath) {
         if (std::string own = platform_resolve_path((folder + "/" + gamePath).c_str()); !own.empty()) return own;
     return platform_resolve_path(gamePath);
 }
-
-#include <SDL.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <set>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
