@@ -52,7 +52,7 @@ TEST_F(DirectxInputTest, CommandWordFromHeldKeys) {
         {{SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL}, CMD_CTRL},
         {{SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_RCTRL},
          CMD_LEFT | CMD_UP | CMD_CTRL},
-        {{SDL_SCANCODE_SPACE, SDL_SCANCODE_A, SDL_SCANCODE_KP_ENTER}, 0},
+        {{SDL_SCANCODE_SPACE, SDL_SCANCODE_A, SDL_SCANCODE_KP_0}, 0},
     };
     DirectxInput keyboard;
     ASSERT_TRUE(keyboard.b_Anlegen(nullptr, nullptr, 0));
@@ -82,6 +82,19 @@ TEST_F(DirectxInputTest, EnterRepeatsAtMostEvery200MsStartingAfterCreation) {
         platform_clock_advance_ms(s.advanceMs);
         elapsed += s.advanceMs;
         EXPECT_EQ(keyboard.ReadKeyboard(), s.word) << "at " << elapsed << " ms";
+    }
+}
+
+TEST_F(DirectxInputTest, EitherEnterKeyIsTheGamesEnter) {
+    for (SDL_Scancode enter : {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}) {
+        DirectxInput keyboard;
+        ASSERT_TRUE(keyboard.b_Anlegen(nullptr, nullptr, 0));
+        platform_clock_advance_ms(201);
+        Hold({enter});
+        EXPECT_EQ(keyboard.ReadKeyboard(), CMD_ENTER) << "SDL key " << enter;
+        Release({enter});
+        platform_clock_advance_ms(201);
+        EXPECT_EQ(keyboard.ReadKeyboard(), 0) << "SDL key " << enter << " released";
     }
 }
 

@@ -47,7 +47,7 @@ TEST_F(DeviceTest, KeyBytesAreIndexedByScanCode) {
         {SDL_SCANCODE_DOWN, DIK_DOWN},     {SDL_SCANCODE_RETURN, DIK_RETURN},     {SDL_SCANCODE_LCTRL, DIK_LCONTROL},
         {SDL_SCANCODE_RCTRL, DIK_RCONTROL}, {SDL_SCANCODE_ESCAPE, 0x01},          {SDL_SCANCODE_Q, 0x10},
         {SDL_SCANCODE_A, 0x1E},            {SDL_SCANCODE_M, 0x32},                {SDL_SCANCODE_0, 0x0B},
-        {SDL_SCANCODE_SPACE, 0x39},        {SDL_SCANCODE_F12, 0x58},              {SDL_SCANCODE_KP_ENTER, 0x9C},
+        {SDL_SCANCODE_SPACE, 0x39},        {SDL_SCANCODE_F12, 0x58},              {SDL_SCANCODE_KP_ENTER, DIK_RETURN},
     };
     IDirectInputDevice8A* keyboard = Open(GUID_SysKeyboard);
     for (const Case& c : cases) {

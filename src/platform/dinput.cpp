@@ -49,12 +49,15 @@ constexpr ScanTable make_scan_table() {
         {SDL_SCANCODE_KP_6, 0x4D},        {SDL_SCANCODE_KP_PLUS, 0x4E},      {SDL_SCANCODE_KP_1, 0x4F},
         {SDL_SCANCODE_KP_2, 0x50},        {SDL_SCANCODE_KP_3, 0x51},         {SDL_SCANCODE_KP_0, 0x52},
         {SDL_SCANCODE_KP_PERIOD, 0x53},   {SDL_SCANCODE_F11, 0x57},          {SDL_SCANCODE_F12, 0x58},
-        {SDL_SCANCODE_KP_ENTER, 0x9C},    {SDL_SCANCODE_RCTRL, DIK_RCONTROL}, {SDL_SCANCODE_KP_DIVIDE, 0xB5},
+        {SDL_SCANCODE_RCTRL, DIK_RCONTROL}, {SDL_SCANCODE_KP_DIVIDE, 0xB5},
         {SDL_SCANCODE_RALT, 0xB8},        {SDL_SCANCODE_HOME, 0xC7},         {SDL_SCANCODE_UP, DIK_UP},
         {SDL_SCANCODE_PAGEUP, 0xC9},      {SDL_SCANCODE_LEFT, DIK_LEFT},     {SDL_SCANCODE_RIGHT, DIK_RIGHT},
         {SDL_SCANCODE_END, 0xCF},         {SDL_SCANCODE_DOWN, DIK_DOWN},     {SDL_SCANCODE_PAGEDOWN, 0xD1},
         {SDL_SCANCODE_INSERT, 0xD2},      {SDL_SCANCODE_DELETE, 0xD3},       {SDL_SCANCODE_LGUI, 0xDB},
         {SDL_SCANCODE_RGUI, 0xDC},        {SDL_SCANCODE_APPLICATION, 0xDD},
+        // The keypad's Enter is the main one to the game, which reads only that: a player takes
+        // either to choose a level or to throw a fireball.
+        {SDL_SCANCODE_KP_ENTER, DIK_RETURN},
     };
     for (const auto& [sdl, dik] : rest) t[sdl] = dik;
     return t;
