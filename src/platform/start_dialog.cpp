@@ -21,8 +21,10 @@ constexpr int kWidth = 323, kHeight = 302;
 #ifdef __EMSCRIPTEN__
 // In the page the dialog fills the game's 4:3 canvas, drawn at its own shape.
 constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
+const char* edition_title() { return _("Tromsel mit der Schimmerkeule – Browser-Fassung"); }
 #else
 constexpr Uint32 kWindowFlags = 0;
+const char* edition_title() { return _("Tromsel mit der Schimmerkeule – Linux-Fassung"); }
 #endif
 
 SDL_Rect dlu(int x, int y, int w, int h) { return {x * 3 / 2, y * 13 / 8, w * 3 / 2, h * 13 / 8}; }
@@ -111,7 +113,7 @@ int run_start_dialog() {
         SDL_SetRenderDrawColor(ren, 0xF0, 0xF0, 0xF0, 255);
         SDL_RenderClear(ren);
         if (picture) SDL_RenderCopy(ren, picture, nullptr, &kPicture);
-        draw_text(ren, font, _("Tromsel mit der Schimmerkeule – Linux-Fassung"), kTitle, false);
+        draw_text(ren, font, edition_title(), kTitle, false);
         draw_button(ren, font, kWindowButton, _("Fenstermode"), true, inside(kWindowButton, mx, my));
         draw_button(ren, font, kFullButton, _("Vollbild"), false, inside(kFullButton, mx, my));
         SDL_RenderPresent(ren);
