@@ -4,7 +4,8 @@
 // Two ways to the screen, chosen once by what the machine offers: SDL's accelerated renderer
 // scales the picture on the graphics card; where that renderer draws in software (no graphics
 // card, a virtual machine), its scaling costs more than drawing the frame, so the picture is
-// copied into the window's own surface instead, 1:1 or enlarged by a whole factor.
+// copied into the window's own surface instead, 1:1 or enlarged by a whole factor. In the
+// browser the picture goes to the page's canvas as it is, and the page scales it.
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -23,25 +24,38 @@
 
 namespace {
 
+PictureRect g_rect;            // where the last picture went, in the window's pixels
+int g_outW = 0, g_outH = 0;    // the window's size in pixels then
+std::vector<std::uint32_t> g_lastFrame(kPictureWidth * kPictureHeight, 0xFF000000u);
+
+void copy_picture(const std::uint32_t* pixels, int width, int height, int pitch, std::uint32_t* out, int outPitch) {
+    const int w = std::min(width, kPictureWidth), h = std::min(height, kPictureHeight);
+    for (int y = 0; y < h; ++y) std::copy(pixels + y * pitch, pixels + y * pitch + w, out + y * outPitch);
+}
+
+#ifdef __EMSCRIPTEN__
+// The page's canvas fills the window and keeps 4:3 (tools/web/index.html): the picture covers it.
+void show(const std::uint32_t* pixels, int width, int height, int pitch) {
+    SDL_Window* window = platform_sdl_window();
+    if (!window) return;
+    platform_web_show_picture(pixels, std::min(width, kPictureWidth), std::min(height, kPictureHeight), pitch);
+    SDL_GetWindowSize(window, &g_outW, &g_outH);
+    g_rect = {0, 0, g_outW, g_outH};
+}
+
+void pace() { platform_web_next_frame(); }  // the browser's turn: it paces the frames
+#else
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;
 bool g_chosen = false;         // the way to the screen, chosen at the first picture or full screen
 bool g_windowSurface = false;  // through the window's surface rather than the renderer
 bool g_repaintAll = true;      // the black bars too: the window's size or mode changed, or it was uncovered
-PictureRect g_rect;            // where the last picture went, in the window's pixels
-int g_outW = 0, g_outH = 0;    // the window's size in pixels then
-std::vector<std::uint32_t> g_lastFrame(kPictureWidth * kPictureHeight, 0xFF000000u);
 std::chrono::steady_clock::time_point g_nextFrame{};
 
 // Full screen without a window manager: the window itself moved over the whole display, and
 // where it was before.
 bool g_fullscreenByHand = false;
 SDL_Rect g_windowedPlace{};
-
-void copy_picture(const std::uint32_t* pixels, int width, int height, int pitch, std::uint32_t* out, int outPitch) {
-    const int w = std::min(width, kPictureWidth), h = std::min(height, kPictureHeight);
-    for (int y = 0; y < h; ++y) std::copy(pixels + y * pitch, pixels + y * pitch + w, out + y * outPitch);
-}
 
 void destroy_renderer() {
     if (g_texture) SDL_DestroyTexture(g_texture);
@@ -143,10 +157,6 @@ void show(const std::uint32_t* pixels, int width, int height, int pitch) {
 
 // Sixty frames a second on any monitor, so per-frame animations keep their speed.
 void pace() {
-#ifdef __EMSCRIPTEN__
-    platform_web_next_frame();  // the browser's turn: it paces the frames
-    return;
-#endif
     using namespace std::chrono;
     constexpr auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60.0));
     const auto now = steady_clock::now();
@@ -170,6 +180,7 @@ void set_fullscreen_by_hand(SDL_Window* window, bool fullscreen) {
     }
     g_fullscreenByHand = fullscreen;
 }
+#endif
 
 // Window points to the window's pixels, which differ on high-density screens.
 double points_to_pixels(SDL_Window* window, bool horizontal) {
@@ -182,6 +193,7 @@ double points_to_pixels(SDL_Window* window, bool horizontal) {
 }  // namespace
 
 void platform_display_startup() {
+#ifndef __EMSCRIPTEN__
     // The window's surface is X11's own shared-memory image, never one more renderer: SDL would
     // otherwise make it a texture of the same software OpenGL the surface is there to avoid.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -191,6 +203,7 @@ void platform_display_startup() {
             (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
             g_repaintAll = true;
     });
+#endif
 }
 
 void platform_present_frame(const std::uint32_t* pixels, int width, int height, int pitch) {
@@ -248,8 +261,10 @@ bool platform_display_write_screenshot(const std::string& path) {
 }
 
 void platform_display_shutdown() {
+#ifndef __EMSCRIPTEN__
     destroy_renderer();
     g_chosen = g_windowSurface = g_fullscreenByHand = false;
+#endif
 }
 
 void platform_display_window_to_picture(int wx, int wy, int& px, int& py) {

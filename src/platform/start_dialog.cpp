@@ -1,6 +1,7 @@
 #include "platform/start_dialog.h"
 
 #include "platform/data_files.h"
+#include "platform/events.h"
 #include "platform/gamepad.h"
 #include "platform/language.h"
 #include "platform/runtime.h"
@@ -19,11 +20,20 @@ namespace {
 constexpr int kWidth = 323, kHeight = 302;
 
 #ifdef __EMSCRIPTEN__
-// In the page the dialog fills the game's 4:3 canvas, drawn at its own shape.
-constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
+// The page has one canvas, the game window's, and the dialog is drawn there, at its own shape in
+// the 4:3 frame: a window of its own would, when closed, take the canvas's mouse and keys from
+// the game's window.
+SDL_Window* open_window() { return platform_sdl_window(); }
+void close_window(SDL_Window*) {}
 const char* edition_title() { return _("Tromsel mit der Schimmerkeule – Browser-Fassung"); }
 #else
-constexpr Uint32 kWindowFlags = 0;
+// The game's name as title. Not resizable: the window manager is given one fixed size and
+// offers no maximising.
+SDL_Window* open_window() {
+    return SDL_CreateWindow("Tromsel mit der Schimmerkeule", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                            kHeight, 0);
+}
+void close_window(SDL_Window* win) { SDL_DestroyWindow(win); }
 const char* edition_title() { return _("Tromsel mit der Schimmerkeule – Linux-Fassung"); }
 #endif
 
@@ -64,14 +74,11 @@ void draw_button(SDL_Renderer* ren, TTF_Font* font, const SDL_Rect& r, const cha
 }  // namespace
 
 int run_start_dialog() {
-    // The game's name as title. Not resizable: the window manager is given one fixed size and
-    // offers no maximising.
-    SDL_Window* win = SDL_CreateWindow("Tromsel mit der Schimmerkeule", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       kWidth, kHeight, kWindowFlags);
+    SDL_Window* win = open_window();
     if (!win) return IDCANCEL;
     SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!ren) {
-        SDL_DestroyWindow(win);
+        close_window(win);
         return IDCANCEL;
     }
     SDL_RenderSetLogicalSize(ren, kWidth, kHeight);
@@ -122,6 +129,6 @@ int run_start_dialog() {
     if (font) TTF_CloseFont(font);
     if (picture) SDL_DestroyTexture(picture);
     SDL_DestroyRenderer(ren);
-    SDL_DestroyWindow(win);
+    close_window(win);
     return result;
 }
