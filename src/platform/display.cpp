@@ -261,7 +261,9 @@ bool platform_display_write_screenshot(const std::string& path) {
 }
 
 void platform_display_shutdown() {
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    platform_web_game_ended();  // the page's word in place of a still picture
+#else
     destroy_renderer();
     g_chosen = g_windowSurface = g_fullscreenByHand = false;
 #endif

@@ -46,6 +46,8 @@ EM_JS(void, web_put_picture, (const void* rgba, int width, int height), {
     shown.context.putImageData(shown.image, 0, 0);
 });
 
+EM_JS(void, web_game_ended, (), { Module.tromselEnded(); });
+
 EM_ASYNC_JS(void, web_animation_frame, (), { await new Promise((resolve) => requestAnimationFrame(resolve)); });
 
 // Where a frame's time goes, for measuring (tools/web/check): the game's own work (its logic and
@@ -72,6 +74,8 @@ void platform_web_show_picture(const std::uint32_t* pixels, int width, int heigh
     }
     web_put_picture(g_rgba.data(), width, height);
 }
+
+void platform_web_game_ended() { web_game_ended(); }
 
 void platform_web_frame_drawn() { g_drawn = emscripten_get_now(); }
 

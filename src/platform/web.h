@@ -8,6 +8,8 @@
 // Shows a picture of 0xAARRGGBB pixels (pitch in pixels) on the page's canvas, at its own size:
 // the page scales the canvas (tools/web/index.html).
 void platform_web_show_picture(const std::uint32_t* pixels, int width, int height, int pitch);
+// The game has ended: the page says so and offers to start it again.
+void platform_web_game_ended();
 // Waits for the browser's next animation frame, at most sixty frames a second.
 void platform_web_next_frame();
 // Hands the browser its turn for the given time.

@@ -1,5 +1,5 @@
 // The page's side of the game, run before it starts: the player's folders kept in the browser's
-// storage, full screen through the browser.
+// storage, full screen through the browser, the page's word when the game has ended.
 
 // The saved game (SDL's folder of the player's files here) and the settings ($HOME/.config
 // default) survive a reload: the browser's storage is mounted over them and read in before the
@@ -25,3 +25,12 @@ Module.setFullscreen = (fullscreen) => {
   if (!fullscreen && document.fullscreenElement) document.exitFullscreen().catch(refused);
 };
 Module.toggleFullscreen = () => Module.setFullscreen(!document.fullscreenElement);
+
+// The game has ended (Esc, or it could not go on): in place of a still picture the page says so
+// and offers a new start, a reload, which finds the saved game in the browser's storage.
+Module.tromselEnded = () => {
+  Module.setFullscreen(false);
+  const ended = document.getElementById("ended");
+  ended.hidden = false;
+  ended.querySelector("button").focus();
+};
