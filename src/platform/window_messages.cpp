@@ -5,7 +5,9 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/gamepad.h"
+#include "platform/keymap.h"
 #include "platform/runtime.h"
+#include "platform/settings.h"
 #include "platform/window_internal.h"
 #include "platform/window_jobs.h"
 
@@ -81,6 +83,8 @@ void pump_input() {
     }
 }
 
+void deliver(const SDL_Event& ev, bool padChoose);
+
 }  // namespace
 
 void window_post(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -130,11 +134,22 @@ void window_dispatch(const SDL_Event& ev, bool real, bool fromPad, bool padChoos
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!fromPad && desktop_key(ev.key)) return;
-            if (!fromPad && ev.type == SDL_KEYDOWN) window_volume_key(ev.key.keysym, ev.key.repeat);
-            if (int vk = virtual_key(ev.key.keysym.scancode))
-                window_post(ev.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk),
-                            1 | (ev.key.repeat ? KEY_WAS_DOWN : 0) | (padChoose ? KEY_PAD_CHOOSE : 0));
-            break;
+            if (!fromPad) {
+                if (real) window_record(ev);
+                const SDL_Scancode sc = ev.key.keysym.scancode;
+                if (ev.type == SDL_KEYDOWN && !ev.key.repeat &&
+                    keymap_capture_press(InputDevice::Keyboard, sc, sc == SDL_SCANCODE_ESCAPE))
+                    return;
+                const int gameKey = keymap_suspended() ? sc : keymap_game_key(settings().keys, sc);
+                if (gameKey == 0) return;  // its action has another key now
+                if (ev.type == SDL_KEYDOWN) window_volume_key(ev.key.keysym, ev.key.repeat);
+                SDL_Event seen = ev;
+                seen.key.keysym.scancode = static_cast<SDL_Scancode>(gameKey);
+                deliver(seen, padChoose);
+                return;
+            }
+            deliver(ev, padChoose);
+            return;
         case SDL_MOUSEMOTION:
             if (real) {
                 int px = 0, py = 0;
@@ -147,6 +162,18 @@ void window_dispatch(const SDL_Event& ev, bool real, bool fromPad, bool padChoos
     if (real && !fromPad) window_record(ev);
     for (const auto& listener : g_listeners) listener(ev);
 }
+
+namespace {
+
+// A key as the game is to see it: the window's message, then the input devices.
+void deliver(const SDL_Event& ev, bool padChoose) {
+    if (int vk = virtual_key(ev.key.keysym.scancode))
+        window_post(ev.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk),
+                    1 | (ev.key.repeat ? KEY_WAS_DOWN : 0) | (padChoose ? KEY_PAD_CHOOSE : 0));
+    for (const auto& listener : g_listeners) listener(ev);
+}
+
+}  // namespace
 
 // ---- platform-internal -------------------------------------------------------------------
 
