@@ -50,12 +50,11 @@ constexpr Label kKeyLabels[] = {
 };
 
 constexpr Label kButtonLabels[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, N_("Steuerkreuz links")}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, N_("Steuerkreuz rechts")},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, N_("Steuerkreuz hoch")},    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, N_("Steuerkreuz runter")},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, N_("Schultertaste links")},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, N_("Schultertaste rechts")},
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, N_("linker Stick gedrückt")},
-    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, N_("rechter Stick gedrückt")},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, N_("Kreuz links")},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, N_("Kreuz rechts")},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, N_("Kreuz hoch")},      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, N_("Kreuz runter")},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, N_("Schulter links")}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, N_("Schulter rechts")},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, N_("Stick L drücken")}, {SDL_CONTROLLER_BUTTON_RIGHTSTICK, N_("Stick R drücken")},
+    {SDL_CONTROLLER_BUTTON_BACK, N_("Zurück-Knopf")},
 };
 
 struct Capture {
