@@ -210,7 +210,7 @@ void fsound_set_volumes(int master, int music, int effects) {
 
 int fsound_channel_volume(int channel) {
     if (!g_open || channel < 0 || channel >= static_cast<int>(g_channelIsMusic.size())) return -1;
-    return Mix_Volume(channel, -1) * 100 / MIX_MAX_VOLUME;
+    return (Mix_Volume(channel, -1) * 100 + MIX_MAX_VOLUME / 2) / MIX_MAX_VOLUME;  // the mixer keeps 0 ... 128
 }
 
 int fsound_channels_playing() { return g_open ? Mix_Playing(-1) : 0; }

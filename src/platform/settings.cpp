@@ -49,7 +49,12 @@ fs::path settings_file() {
 constexpr const char* kActionNames[kActionCount] = {"left", "right", "jump", "duck", "wand", "shoot", "pause"};
 constexpr const char* kHeader = "# tromsel settings";
 
-bool parse_volume(const std::string& value, int& out) { return parse_int(value, 0, 100, out) && out % kVolumeStep == 0; }
+bool parse_volume(const std::string& value, int& out) {
+    int v = 0;
+    if (!parse_int(value, 0, 100, v) || v % kVolumeStep != 0) return false;
+    out = v;
+    return true;
+}
 
 // "ctrl,rctrl" -> the codes; false on an unknown name, a repeat or none at all.
 bool parse_codes(InputDevice device, const std::string& value, std::vector<int>& out) {

@@ -66,6 +66,7 @@ void Optionen::Oeffne(GameState von) {
     m_Meldung.clear();
     b_Wartet = false;
     m_Maus.Leeren();  // the click that opened the screen
+    GetCursorPos(&m_Zuletzt);  // only a move from here on chooses a row
     keymap_set_suspended(true);
 }
 
@@ -155,9 +156,8 @@ GameState Optionen::Update() {
     const int maus = m_Maus.ReadMouse(m_Cursor, &gedrueckt);
     POINT p{};
     GetCursorPos(&p);
-    const bool bewegt = p.x != static_cast<LONG>(m_Cursor[0]) || p.y != static_cast<LONG>(m_Cursor[1]);
-    m_Cursor[0] = static_cast<float>(p.x);
-    m_Cursor[1] = static_cast<float>(p.y);
+    const bool bewegt = p.x != m_Zuletzt.x || p.y != m_Zuletzt.y;
+    m_Zuletzt = p;
     const int zeile = ZeileBei(p.y);
     if (!b_Wartet && zeile >= 0 && (bewegt || (maus == MOUSE_BUTTON0 && gedrueckt))) {
         i_Zeile = zeile;

@@ -28,7 +28,8 @@ public:
     Sprite m_Leuchte;
     Sprite m_Schrift;    // one letter a frame
     DirectxInput m_Maus;
-    float m_Cursor[2] = {0.0f, 0.0f};
+    float m_Cursor[2] = {0.0f, 0.0f};  // moved by the mouse read; the system cursor counts
+    POINT m_Zuletzt{0, 0};             // the system cursor at the last update
     FSOUND_SAMPLE* s_Probe = nullptr;  // heard when the effects' volume changes
     GameState i_Von = StateMenu;
     GameState i_Weiter = StateNone;  // set by "back": the next update returns it
