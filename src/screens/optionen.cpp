@@ -231,12 +231,18 @@ void Optionen::Draw() {
     m_Bild.SetPosition(0, 0);
     m_Bild.SetColor(kWeiss);
     m_Bild.Draw();
-    // The chosen row's light; on an action row its chosen column shows in gold.
+    // The chosen row's light; on an action row the chosen field's rim besides.
     const float lichtY = static_cast<float>(ZeilenMitte(i_Zeile) - kZeilenAbstand / 2);
+    m_Leuchte.SetColor(kWeiss);
     m_Leuchte.SetFrame(0);
     m_Leuchte.SetPosition(static_cast<float>(kZeileLinks), lichtY);
-    m_Leuchte.SetColor(kWeiss);
     m_Leuchte.Draw();
+    if (IstAktion(i_Zeile)) {
+        const int spalteX = m_Spalte == InputDevice::Keyboard ? kTastaturX : kControllerX;
+        m_Leuchte.SetFrame(1);
+        m_Leuchte.SetPosition(static_cast<float>(spalteX - kSpaltenBreite / 2 - 2), lichtY);
+        m_Leuchte.Draw();
+    }
     for (int z = 0; z < kZeilen; ++z) {
         const int y = ZeilenMitte(z);
         if (IstAktion(z)) {

@@ -24,8 +24,8 @@ public:
 
     ScreenBase m_ScreenBase;
     bool b_Geladen = false;
-    Sprite m_Bild;       // the page with the rows' names; frame 1 is the chosen row's light
-    Sprite m_Leuchte;
+    Sprite m_Bild;     // the page with the rows' names and their fields
+    Sprite m_Leuchte;  // the chosen row's light, and the chosen field's rim
     Sprite m_Schrift;    // one letter a frame
     DirectxInput m_Maus;
     float m_Cursor[2] = {0.0f, 0.0f};  // moved by the mouse read; the system cursor counts

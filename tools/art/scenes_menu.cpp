@@ -275,13 +275,18 @@ void optionsPage(cairo_t* cr) {
     text(cr, _("↑ ↓ Zeile   ← → ändern   Eingabe: neue Taste   Esc: zurück"), 400, 568, hilfe);
 }
 
-// The chosen row's light: a soft gold band, brightest in the middle.
-void optionsLight(cairo_t* cr) {
+// Frame 0, the chosen row's light: a soft gold band, brightest in the middle. Frame 1, at its
+// left, the chosen field of an action row: a bright rim.
+void optionsLight(cairo_t* cr, int n) {
     using namespace optionen;
     const double w = kZeileRechts - kZeileLinks, h = kZeilenAbstand;
-    roundRect(cr, 1, 2, w - 2, h - 4, 8,
-              Paint::linear(0, 0, w, 0, {{0, pal::titleGold, 0.08}, {0.5, pal::titleGold, 0.32}, {1, pal::titleGold, 0.08}}), 1.2,
-              pal::goldLight);
+    if (n == 0) {
+        roundRect(cr, 1, 2, w - 2, h - 4, 8,
+                  Paint::linear(0, 0, w, 0, {{0, pal::titleGold, 0.08}, {0.5, pal::titleGold, 0.32}, {1, pal::titleGold, 0.08}}),
+                  1.2, pal::goldLight);
+    } else {
+        roundRect(cr, 1.5, 1.5, kSpaltenBreite + 1, h - 3, 7, Paint(pal::titleGold, 0.25), 2.5, pal::goldLight);
+    }
 }
 
 // The options screen's font: each letter white with the house's outline, on its baseline in
@@ -318,8 +323,8 @@ PictureList menu_pictures() {
         sheet("bilder/menu/Intro_Hintergrund_800x600.png", 800, 600, 1, 2,
               [](cairo_t* cr, int n) { n == 0 ? infoPage(cr) : gameOverPage(cr); }),
         single("bilder/menu/optionen.png", 800, 600, optionsPage),
-        single("bilder/menu/optionen_leuchte.png", optionen::kZeileRechts - optionen::kZeileLinks, optionen::kZeilenAbstand,
-               optionsLight),
+        sheet("bilder/menu/optionen_leuchte.png", optionen::kZeileRechts - optionen::kZeileLinks, optionen::kZeilenAbstand, 1, 2,
+              optionsLight),
         sheet("bilder/menu/schrift_24x30.png", optionen::kZeichenBreite, optionen::kZeichenHoehe, optionen::kZeichenSpalten,
               (letters(optionen::kZeichen) + optionen::kZeichenSpalten - 1) / optionen::kZeichenSpalten, fontSheet,
               letters(optionen::kZeichen)),
