@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -18,11 +17,12 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
 }
 
-bool Says(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+bool Says(const std::string& text, const std::string& what) { return CountInOutput(text, what) > 0; }
 
 // Each key pressed and let go, one every ten frames from `frame` on: "down down enter".
 std::string Keys(long long& frame, const std::string& keys) {
