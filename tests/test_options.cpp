@@ -24,12 +24,14 @@ std::string Read(const fs::path& path) {
 
 bool Says(const std::string& text, const std::string& what) { return CountInOutput(text, what) > 0; }
 
-// Each key pressed and let go, one every ten frames from `frame` on: "down down enter".
-std::string Keys(long long& frame, const std::string& keys) {
+// Each key pressed and let go, one every ten frames from `frame` on: "down down enter"; with
+// the verb "pad ", the script controller's buttons.
+std::string Keys(long long& frame, const std::string& keys, const std::string& verb = "") {
     std::istringstream in(keys);
     std::string script;
     for (std::string key; in >> key; frame += 10)
-        script += std::to_string(frame) + " down " + key + "\n" + std::to_string(frame + 1) + " up " + key + "\n";
+        script += std::to_string(frame) + " " + verb + "down " + key + "\n" + std::to_string(frame + 1) + " " + verb + "up " +
+                  key + "\n";
     return script;
 }
 
@@ -321,4 +323,17 @@ TEST(Options, ThePauseAndTheMenusCornerOpenThemAndEscGoesBack) {
     const GameRun key = r.Run(ToOptions(g), 240, "--screenshot " + r.dir + "/key.png");
     ASSERT_EQ(key.status, 0) << key.output;
     EXPECT_EQ(Read(r.dir + "/corner.png"), Read(r.dir + "/key.png"));
+}
+
+// A controller walks the rows with its d-pad and chooses with A (which is also its jump, an
+// up): down to "Ton", A mutes; up to "Musik", left lowers it.
+TEST(Options, AControllerMovesThroughTheRowsAndChooses) {
+    Runs r("pad");
+    long long f = 0;
+    std::string script = ToOptions(f);
+    script += Keys(f, "dpdown dpdown a dpup dpup dpleft", "pad ");
+    const GameRun run = r.Run(script, f + 10);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string saved = Read(r.Settings());
+    EXPECT_TRUE(Says(saved, "\nmuted=1\n") && Says(saved, "\nmusic=90\n")) << saved;
 }

@@ -73,15 +73,17 @@ void Optionen::Oeffne(GameState von) {
 void Optionen::Taste(WPARAM key, bool waehlen) {
     if (b_Wartet) return;  // the platform takes the new key itself
     m_Meldung.clear();
+    if (waehlen) {  // a controller's A is also its up: choosing comes first
+        Aendern(0);
+        return;
+    }
     switch (key) {
         case VK_UP: i_Zeile = (i_Zeile + kZeilen - 1) % kZeilen; break;
         case VK_DOWN: i_Zeile = (i_Zeile + 1) % kZeilen; break;
         case VK_LEFT: Aendern(-1); break;
         case VK_RIGHT: Aendern(+1); break;
         case VK_ESCAPE: i_Weiter = i_Von; break;
-        default:
-            if (waehlen) Aendern(0);
-            break;
+        default: break;
     }
 }
 
@@ -97,11 +99,12 @@ void Optionen::Aendern(int schritt) {
         case ZeileTon: s.muted = !s.muted; break;
         case ZeileAnzeige: platform_display_toggle_fullscreen(); return;
         case ZeileSkalierung: s.smooth = !s.smooth; break;
-        case ZeileSprache:
-            s.language = platform_language() == Language::German ? "en" : "de";
-            if (s.language == language_code(platform_language())) s.language.clear();
-            m_Meldung = _("Die Sprache wechselt beim nächsten Start.");
+        case ZeileSprache: {
+            const std::string jetzt = language_code(platform_language());
+            s.language = (s.language.empty() ? jetzt : s.language) == "de" ? "en" : "de";
+            if (s.language != jetzt) m_Meldung = _("Die Sprache wechselt beim nächsten Start.");
             break;
+        }
         case ZeileStandard:
             s.keys = Keymap::defaults();
             m_Meldung = _("Alle Tasten sind wieder wie am Anfang.");
@@ -192,7 +195,7 @@ std::string Optionen::Wert(int zeile, InputDevice spalte) const {
         case ZeileTon: return s.muted ? _("aus") : _("an");
         case ZeileAnzeige: return platform_display_fullscreen() ? _("Vollbild") : _("Fenster");
         case ZeileSkalierung: return s.smooth ? _("weich, füllend") : _("scharf, ganzzahlig");
-        case ZeileSprache: {
+        case ZeileSprache: {  // the language of the next start
             const std::string code = s.language.empty() ? language_code(platform_language()) : s.language;
             return code == "en" ? "English" : "Deutsch";
         }
