@@ -17,6 +17,13 @@ bool has(const std::vector<int>& codes, int code) { return std::find(codes.begin
 // the options screen, the volume keys and the desktop's.
 bool reserved_key(int scancode) {
     if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) return true;
+    // The volume keys go by the symbol on the key ('+' lies elsewhere on a German keyboard).
+    switch (SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode))) {
+        case SDLK_MINUS:
+        case SDLK_PLUS:
+        case SDLK_m: return true;
+        default: break;
+    }
     switch (scancode) {
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_S:
