@@ -252,6 +252,26 @@ TEST(Options, AJumpKeyBoundOnTheScreenJumpsInALevelAndTheOldOneNoLonger) {
     }
 }
 
+// A bound key held while the keys change goes up as what it went down as: W held into the
+// options screen (which reads the keys as printed) and let go there leaves no jump held behind.
+TEST(Options, AKeyLetGoAfterTheKeysChangedLetsGoOfWhatItPressed) {
+    Runs r("held");
+    std::ofstream(r.Settings()) << "key.jump=w\n";
+    const GameRun run = r.Run("60 down w\n70 down p\n71 up p\n80 down o\n81 up o\n90 up w\n100 down esc\n101 up esc\n"
+                              "110 down p\n111 up p\n",
+                              300, "--level 1");
+    EXPECT_EQ(run.status, 4) << run.output;
+    std::istringstream trace(r.Trace());
+    int jumpsAfter = 0, jumps = 0;
+    for (std::string line; std::getline(trace, line);) {
+        if (!Says(line, kJumpSound)) continue;
+        ++jumps;
+        jumpsAfter += std::stoll(line) > 115;
+    }
+    EXPECT_GT(jumps, 0) << "W jumped\n" << r.Trace();
+    EXPECT_EQ(jumpsAfter, 0) << "nothing holds the jump after the pause\n" << r.Trace();
+}
+
 // A key another action has is refused, with a message on the screen; Esc keeps the old key
 // without one. Whatever is saved afterwards keeps both actions' keys.
 TEST(Options, AKeyOfAnotherActionIsRefusedWithAMessage) {

@@ -12,6 +12,7 @@
 #include "platform/window_jobs.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -23,6 +24,7 @@ bool g_focus = true;
 int g_cursorCount = 0;
 POINT g_cursor{0, 0};
 long long g_quitPostedAtFrame = -1;
+std::array<int, SDL_NUM_SCANCODES> g_downAs{};  // each key held: the key the game got for it
 int g_requestedExit = -1;
 
 int virtual_key(SDL_Scancode sc) {
@@ -140,7 +142,12 @@ void window_dispatch(const SDL_Event& ev, bool real, bool fromPad, bool padChoos
                 if (ev.type == SDL_KEYDOWN && !ev.key.repeat &&
                     keymap_capture_press(InputDevice::Keyboard, sc, sc == SDL_SCANCODE_ESCAPE))
                     return;
-                const int gameKey = keymap_suspended() ? sc : keymap_game_key(settings().keys, sc);
+                // A key goes up as the key it went down as, whatever was bound in between.
+                int& downAs = g_downAs[sc];
+                const int gameKey = ev.type == SDL_KEYUP && downAs ? downAs
+                                    : keymap_suspended()           ? sc
+                                                                   : keymap_game_key(settings().keys, sc);
+                downAs = ev.type == SDL_KEYDOWN ? gameKey : 0;
                 if (gameKey == 0) return;  // its action has another key now
                 if (ev.type == SDL_KEYDOWN) window_volume_key(ev.key.keysym, ev.key.repeat);
                 SDL_Event seen = ev;
