@@ -289,7 +289,8 @@ TEST(Linux, SettingsFileParsing) {
         {"volume=-10\n", false, 100, false},
         {"volume=\n", false, 100, false},
         {"muted=yes\n", false, 100, false},
-        {"volume=50\nloudness=3\n", false, 100, false},  // one bad line spoils the file
+        {"volume=50\nloudness=3\n", true, 50, false},  // a newer game's line is no damage
+        {"volume=50\nmuted=2\n", false, 50, false},     // a bad line spoils only itself
         {"\x01\xff\xfe", false, 100, false},
     };
     for (const Case& c : cases) {
@@ -326,11 +327,11 @@ TEST(Linux, VolumeKeysAreKeptBetweenRuns) {
     run = d.Run(Keys(10, "plus plus plus plus"), 60);
     EXPECT_TRUE(Says(run.output, "volume 100%")) << "never above full\n" << run.output;
 
-    // A damaged file is ignored with a message, and the next change replaces it.
+    // A damaged line is named, and has its default until the next change.
     std::ofstream(d.Settings()) << "volume=loud\n";
     run = d.Run(Keys(10, "minus"), 30);
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(Says(run.output, "ignoring the damaged settings file")) << run.output;
+    EXPECT_TRUE(Says(run.output, "has damaged lines")) << run.output;
     EXPECT_TRUE(Says(run.output, "volume 90%")) << run.output;
     EXPECT_EQ(Read(d.Settings()), format_settings(Settings{90, false}));
 }

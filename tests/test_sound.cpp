@@ -3,6 +3,7 @@
 #include "platform/fmod.h"
 #include "platform/fmod_hooks.h"
 #include "platform/runtime.h"
+#include "platform/volume.h"
 #include "platform/window_internal.h"
 #include "sound/sound.h"
 
@@ -273,6 +274,31 @@ TEST_F(SoundTest, FreeingASampleEndsOnlyItsPlayback) {
     SpieleSample(intro);  // a freed handle is null: playing it again does nothing
     EXPECT_EQ(fsound_channels_playing(), 1);
     FSOUND_Sample_Free(other);
+}
+
+// What plays from Musik/ has the music's volume, everything else the effects'; a change
+// reaches what sounds already. The master lies over both.
+TEST_F(SoundTest, MusicAndEffectsEachPlayAtTheirOwnVolume) {
+    fs::copy_file(fs::path(s_dir) / "Sound/lang.wav", fs::path(s_dir) / "Musik/lang.wav", fs::copy_options::skip_existing);
+    fsound_set_volumes(100, 40, 70);
+    FSOUND_SAMPLE* music = LadeSample("musik/lang.wav", FSOUND_LOOP_NORMAL);
+    FSOUND_SAMPLE* effect = LadeSample("Sound/lang.wav");
+    const int musicChannel = FSOUND_PlaySound(FSOUND_FREE, music);
+    const int effectChannel = FSOUND_PlaySound(FSOUND_FREE, effect);
+    ASSERT_GE(musicChannel, 0);
+    ASSERT_GE(effectChannel, 0);
+    EXPECT_EQ(fsound_channel_volume(musicChannel), 40);
+    EXPECT_EQ(fsound_channel_volume(effectChannel), 70);
+    fsound_set_volumes(50, 0, 100);
+    EXPECT_EQ(fsound_channel_volume(musicChannel), 0);
+    EXPECT_EQ(fsound_channel_volume(effectChannel), 100);
+    // A channel that played music plays an effect at the effects' volume next.
+    StoppeAlleSounds();
+    const int again = FSOUND_PlaySound(FSOUND_FREE, effect);
+    EXPECT_EQ(fsound_channel_volume(again), 100);
+    fsound_set_volumes(100, 100, 100);
+    FSOUND_Sample_Free(music);
+    FSOUND_Sample_Free(effect);
 }
 
 TEST_F(SoundTest, TraceNamesEveryPlayAndStopAllWithItsFrame) {

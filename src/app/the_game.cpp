@@ -87,6 +87,10 @@ void TheGame::SetState(GameState state) {
             if (!m_Extro.b_Geladen) ShowLoadingBanner(kBannerExtro);
             m_Extro.Enter(hInstance);
             break;
+        case StateOptionen:
+            m_Optionen.Load(hInstance);  // a few small pictures: no banner
+            if (i_State != StateOptionen) m_Optionen.Oeffne(i_State);
+            break;
         default: break;
     }
     i_State = state;
@@ -158,6 +162,7 @@ void TheGame::UpdateState() {
         case StateInfo: next = m_TitleMenu.UpdateInfo(); break;
         case StateQuit: DestroyWindow(hWnd); break;
         case StateGameOver: next = m_TitleMenu.UpdateGameOver(); break;
+        case StateOptionen: next = m_Optionen.Update(); break;
         default: break;
     }
     if (next == i_State) return;
@@ -212,7 +217,9 @@ void TheGame::DrawState() {
         case StatePause:
             m_GameWorld.Render();
             m_ScreenBase.m_Interface.PrintText(_("--- Pause ---"), 375, 300);
+            m_ScreenBase.m_Interface.PrintText(_("O: Optionen"), 373, 322);
             break;
+        case StateOptionen: m_Optionen.Draw(); break;
         case StateInfo: m_TitleMenu.DrawInfo(); break;
         case StateGameOver:
             // The level still shows under the rising picture.

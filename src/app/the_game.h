@@ -7,6 +7,7 @@
 #include "screens/extro.h"
 #include "screens/game_state.h"
 #include "screens/intro.h"
+#include "screens/optionen.h"
 #include "screens/title_menu.h"
 #include "sprite/sprite.h"
 
@@ -34,6 +35,7 @@ public:
     TitleMenu m_TitleMenu;
     Intro m_Intro;
     Extro m_Extro;
+    Optionen m_Optionen;
     ScreenBase m_ScreenBase;
     Sprite m_LoadingBanner;
     HWND hWnd = nullptr;

@@ -39,7 +39,14 @@ void ChangeLevel(int step) {
 void OnKeyDown(HWND hwnd, WPARAM key) {
     GameWorld& world = g_TheGame.m_GameWorld;
     switch (key) {
-        case VK_ESCAPE: DestroyWindow(hwnd); return;
+        case VK_ESCAPE:
+            if (g_TheGame.i_State != StateOptionen) DestroyWindow(hwnd);  // there it only goes back
+            return;
+        case 'O':
+            // From the shown menu (not while it fades out into a choice) and from the pause.
+            if ((g_TheGame.i_State == StateMenu && g_TheGame.m_TitleMenu.b_Einblenden) || g_TheGame.i_State == StatePause)
+                g_TheGame.SetState(StateOptionen);
+            return;
         case 'P':
             if (g_TheGame.i_State == StatePlay || g_TheGame.i_State == StatePause) {
                 if (g_TheGame.i_State == StatePlay) SpieluhrAnhalten();  // before the sleep below
@@ -85,6 +92,7 @@ void OnScreenKey(WPARAM key, LPARAM flags) {
         case StateGameOver:
             if (weiter) g_TheGame.m_TitleMenu.TastenKlick();
             break;
+        case StateOptionen: g_TheGame.m_Optionen.Taste(key, waehlen); break;
         case StateMenu:
             if (waehlen)
                 g_TheGame.m_TitleMenu.TastenKlick();

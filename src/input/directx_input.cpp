@@ -91,7 +91,7 @@ int DirectxInput::ReadKeyboard() {
     return word;
 }
 
-int DirectxInput::ReadMouse(float* cursor) {
+int DirectxInput::ReadMouse(float* cursor, bool* gedrueckt) {
     DIMOUSESTATE state{};
     if (m_pDevice && SUCCEEDED(m_pDevice->GetDeviceState(sizeof(DIMOUSESTATE), &state))) {
         cursor[0] += static_cast<float>(state.lX);
@@ -109,6 +109,7 @@ int DirectxInput::ReadMouse(float* cursor) {
     }
     // An empty buffer leaves the zeroed record: an X motion of 0.
     const bool negative = static_cast<LONG>(event.dwData) < 0;
+    if (gedrueckt) *gedrueckt = (event.dwData & 0x80) != 0;
     switch (event.dwOfs) {
         case DIMOFS_X: return negative ? MOUSE_X_MINUS : MOUSE_X_PLUS;
         case DIMOFS_Y: return negative ? MOUSE_Y_MINUS : MOUSE_Y_PLUS;

@@ -37,8 +37,9 @@ public:
     int ReadKeyboard();
 
     // cursor points to two floats (x, y) in screen pixels: moved by the mouse and kept on the
-    // 800 x 600 screen. Returns the code of one buffered event (MOUSE_*), 0 when unreadable.
-    int ReadMouse(float* cursor);
+    // 800 x 600 screen. Returns the code of one buffered event (MOUSE_*), 0 when unreadable;
+    // of a button's event, *gedrueckt says whether it went down (true) or up.
+    int ReadMouse(float* cursor, bool* gedrueckt = nullptr);
 
     // Throws away what the device gathered while nobody read it, so a screen one returns to
     // does not act on clicks made elsewhere.

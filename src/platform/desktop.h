@@ -13,3 +13,8 @@ constexpr WPARAM WA_ACTIVE = 1;
 // KEY_PAD_CHOOSE when a controller's A, B or Start pressed it (they choose in the menus).
 constexpr LPARAM KEY_PAD_CHOOSE = LPARAM{1} << 28;
 constexpr LPARAM KEY_WAS_DOWN = LPARAM{1} << 30;
+
+// Window and desktop full screen, back and forth (F11, Alt+Enter, the options screen), and
+// which of them shows now (a window when there is none, headless).
+void platform_display_toggle_fullscreen();
+bool platform_display_fullscreen();

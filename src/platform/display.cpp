@@ -7,9 +7,11 @@
 // copied into the window's own surface instead, 1:1 or enlarged by a whole factor. In the
 // browser the picture goes to the page's canvas as it is, and the page scales it.
 #include "platform/clock.h"
+#include "platform/desktop.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/picture_fit.h"
+#include "platform/settings.h"
 #include "platform/web.h"
 #include "platform/window_internal.h"
 
@@ -50,6 +52,7 @@ SDL_Texture* g_texture = nullptr;
 bool g_chosen = false;         // the way to the screen, chosen at the first picture or full screen
 bool g_windowSurface = false;  // through the window's surface rather than the renderer
 bool g_repaintAll = true;      // the black bars too: the window's size or mode changed, or it was uncovered
+bool g_smooth = true;          // the renderer's scaling: filtered, or nearest pixel
 std::chrono::steady_clock::time_point g_nextFrame{};
 
 // Full screen without a window manager: the window itself moved over the whole display, and
@@ -136,8 +139,15 @@ void show_with_renderer(const std::uint32_t* pixels, int width, int height, int 
         copy_picture(pixels, width, height, pitch, static_cast<std::uint32_t*>(dst), dstPitch / 4);
         SDL_UnlockTexture(g_texture);
     }
-    SDL_GetRendererOutputSize(g_renderer, &g_outW, &g_outH);
-    g_rect = letterbox(g_outW, g_outH, kPictureWidth, kPictureHeight, false);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(g_renderer, &w, &h);
+    // Sharp: whole factors, each pixel a clean square; smooth: filling the screen, filtered.
+    const bool smooth = settings().smooth;
+    if (w != g_outW || h != g_outH || smooth != g_smooth) SDL_SetTextureScaleMode(g_texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    g_outW = w;
+    g_outH = h;
+    g_smooth = smooth;
+    g_rect = letterbox(g_outW, g_outH, kPictureWidth, kPictureHeight, !smooth);
     const SDL_Rect place{g_rect.x, g_rect.y, g_rect.w, g_rect.h};
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_renderer);
@@ -237,6 +247,15 @@ void platform_display_set_fullscreen(bool fullscreen) {
         set_fullscreen_by_hand(window, fullscreen);
     else
         SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#endif
+}
+
+bool platform_display_fullscreen() {
+#ifdef __EMSCRIPTEN__
+    return platform_web_fullscreen();
+#else
+    SDL_Window* window = platform_sdl_window();
+    return window && (g_fullscreenByHand || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
 #endif
 }
 

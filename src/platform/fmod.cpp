@@ -21,6 +21,7 @@ struct FSOUND_SAMPLE {
     Mix_Chunk* chunk = nullptr;
     bool loop = false;
     std::string path;  // the game path, for the trace
+    bool music = false;
 };
 
 namespace {
@@ -29,7 +30,9 @@ constexpr int kChunkBytes = 1024;  // about 23 ms of latency at 44.1 kHz
 constexpr int kOutputChannels = 2;
 
 bool g_open = false;
-int g_volume = 100;  // percent
+int g_master = 100, g_music = 100, g_effects = 100;  // percent
+// What each mixing channel plays now: music or an effect, for its volume.
+std::vector<bool> g_channelIsMusic;
 // Samples still loaded: the game keeps most of them for the whole run, so closing frees them.
 std::unordered_set<FSOUND_SAMPLE*> g_samples;
 std::FILE* g_trace = nullptr;
@@ -45,6 +48,11 @@ constexpr std::size_t kSoundBytes = 8u << 20;
 // The mixer converts a whole sample to its own rate at once, and its converter breaks (a crash
 // inside it) on what a long WAV at a low rate grows to: nothing longer than a minute is taken.
 constexpr std::uint64_t kWavSeconds = 60;
+
+// The game writes both "Musik/" and "musik/".
+bool is_music(const std::string& path) { return path.size() > 6 && SDL_strncasecmp(path.c_str(), "musik/", 6) == 0; }
+
+int mix_volume(bool music) { return (music ? g_music : g_effects) * MIX_MAX_VOLUME / 100; }
 
 std::uint32_t le(const std::uint8_t* p, int bytes) {
     std::uint32_t v = 0;
@@ -116,8 +124,9 @@ signed char FSOUND_Init(int mixRate, int channels, unsigned) {
         return FALSE;
     }
     Mix_AllocateChannels(channels);
+    g_channelIsMusic.assign(static_cast<std::size_t>(channels), false);
     g_open = true;
-    fsound_set_master_volume(g_volume);
+    Mix_MasterVolume(g_master * MIX_MAX_VOLUME / 100);
     return TRUE;
 }
 
@@ -142,7 +151,7 @@ FSOUND_SAMPLE* FSOUND_Sample_Load(int, const char* path, unsigned mode, int memL
         platform_report_bad_file("sound", path, "damaged (" + platform_quote(Mix_GetError()) + ")");
         return nullptr;
     }
-    auto* sample = new FSOUND_SAMPLE{chunk, (mode & FSOUND_LOOP_NORMAL) != 0, path};
+    auto* sample = new FSOUND_SAMPLE{chunk, (mode & FSOUND_LOOP_NORMAL) != 0, path, is_music(path)};
     g_samples.insert(sample);
     return sample;
 }
@@ -156,7 +165,12 @@ signed char FSOUND_Sample_SetLoopMode(FSOUND_SAMPLE* sample, unsigned loopMode) 
 int FSOUND_PlaySound(int channel, FSOUND_SAMPLE* sample) {
     if (!g_open || !sample || channel != FSOUND_FREE) return -1;
     trace("play", sample->path);
-    return Mix_PlayChannel(-1, sample->chunk, sample->loop ? -1 : 0);
+    const int played = Mix_PlayChannel(-1, sample->chunk, sample->loop ? -1 : 0);
+    if (played >= 0 && static_cast<std::size_t>(played) < g_channelIsMusic.size()) {
+        g_channelIsMusic[static_cast<std::size_t>(played)] = sample->music;
+        Mix_Volume(played, mix_volume(sample->music));
+    }
+    return played;
 }
 
 signed char FSOUND_StopSound(int channel) {
@@ -177,12 +191,27 @@ void FSOUND_Sample_Free(FSOUND_SAMPLE* sample) {
     delete sample;
 }
 
-void fsound_set_master_volume(int percent) {
-    g_volume = percent < 0 ? 0 : percent > 100 ? 100 : percent;
-    if (g_open) Mix_MasterVolume(g_volume * MIX_MAX_VOLUME / 100);
+void fsound_set_volumes(int master, int music, int effects) {
+    const auto percent = [](int v) { return v < 0 ? 0 : v > 100 ? 100 : v; };
+    if (percent(master) == g_master && percent(music) == g_music && percent(effects) == g_effects) return;
+    g_master = percent(master);
+    g_music = percent(music);
+    g_effects = percent(effects);
+    if (g_trace) {
+        const std::string what = "volume master " + std::to_string(g_master) + " music " + std::to_string(g_music) +
+                                 " effects " + std::to_string(g_effects);
+        trace(what.c_str());
+    }
+    if (!g_open) return;
+    Mix_MasterVolume(g_master * MIX_MAX_VOLUME / 100);
+    // What sounds now changes at once: the music the player is listening to while choosing.
+    for (std::size_t c = 0; c < g_channelIsMusic.size(); ++c) Mix_Volume(static_cast<int>(c), mix_volume(g_channelIsMusic[c]));
 }
 
-int fsound_master_volume() { return g_volume; }
+int fsound_channel_volume(int channel) {
+    if (!g_open || channel < 0 || channel >= static_cast<int>(g_channelIsMusic.size())) return -1;
+    return (Mix_Volume(channel, -1) * 100 + MIX_MAX_VOLUME / 2) / MIX_MAX_VOLUME;  // the mixer keeps 0 ... 128
+}
 
 int fsound_channels_playing() { return g_open ? Mix_Playing(-1) : 0; }
 

@@ -1,6 +1,7 @@
 #include "platform/gamepad.h"
 
 #include "platform/files.h"
+#include "platform/keymap.h"
 #include "platform/settings.h"
 #include "platform/window_internal.h"
 
@@ -13,18 +14,6 @@
 
 namespace {
 
-// Where each button presses its key: A jumps, X is the wand, B is Enter, Start pauses.
-struct ButtonKey {
-    SDL_GameControllerButton button;
-    SDL_Scancode key;
-};
-constexpr ButtonKey kButtonKeys[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_SCANCODE_LEFT}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_SCANCODE_RIGHT},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_SCANCODE_UP},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_SCANCODE_DOWN},
-    {SDL_CONTROLLER_BUTTON_A, SDL_SCANCODE_UP},           {SDL_CONTROLLER_BUTTON_X, SDL_SCANCODE_LCTRL},
-    {SDL_CONTROLLER_BUTTON_B, SDL_SCANCODE_RETURN},       {SDL_CONTROLLER_BUTTON_START, SDL_SCANCODE_P},
-};
-
 // The stick presses an arrow beyond kPress and lets it go inside kRelease, so that a stick
 // resting near the threshold does not flicker.
 constexpr int kPress = 16000;
@@ -36,6 +25,7 @@ struct Pad {
     std::map<int, std::uint32_t> held;  // key -> the sources holding it (button bits, stick bits)
 };
 
+const Keymap kDefaults = Keymap::defaults();
 bool g_started = false;
 bool g_onlyVirtual = false;
 std::map<SDL_JoystickID, Pad> g_pads;
@@ -157,9 +147,15 @@ void gamepad_handle_event(const SDL_Event& ev) {
         case SDL_CONTROLLERBUTTONUP: {
             auto it = g_pads.find(ev.cbutton.which);
             if (it == g_pads.end()) return;
-            for (const ButtonKey& b : kButtonKeys)
-                if (b.button == ev.cbutton.button)
-                    set_source(it->second, b.key, b.button, ev.type == SDL_CONTROLLERBUTTONDOWN);
+            const bool down = ev.type == SDL_CONTROLLERBUTTONDOWN;
+            if (down && keymap_capture_press(InputDevice::Pad, ev.cbutton.button, false)) return;
+            // Each button presses the key of its action (the player's buttons, or in the options
+            // screen the usual ones); a button let go lets go of the key it holds.
+            const Keymap& map = keymap_suspended() ? kDefaults : settings().keys;
+            int key = keymap_button_key(map, ev.cbutton.button);
+            for (const auto& [held, mask] : it->second.held)
+                if (!down && (mask & (1u << ev.cbutton.button))) key = held;
+            if (key) set_source(it->second, key, ev.cbutton.button, down);
             return;
         }
         case SDL_CONTROLLERAXISMOTION: {

@@ -43,7 +43,12 @@ constexpr KeyName kKeyNames[] = {
     {"f2", SDL_SCANCODE_F2},       {"f3", SDL_SCANCODE_F3},       {"f4", SDL_SCANCODE_F4},
     {"f5", SDL_SCANCODE_F5},       {"f6", SDL_SCANCODE_F6},       {"f7", SDL_SCANCODE_F7},
     {"f8", SDL_SCANCODE_F8},       {"f9", SDL_SCANCODE_F9},       {"f10", SDL_SCANCODE_F10},
-    {"f11", SDL_SCANCODE_F11},     {"f12", SDL_SCANCODE_F12},
+    {"f11", SDL_SCANCODE_F11},     {"f12", SDL_SCANCODE_F12},     {"shift", SDL_SCANCODE_LSHIFT},
+    {"rshift", SDL_SCANCODE_RSHIFT}, {"alt", SDL_SCANCODE_LALT},  {"altgr", SDL_SCANCODE_RALT},
+    {"tab", SDL_SCANCODE_TAB},     {"backspace", SDL_SCANCODE_BACKSPACE}, {"insert", SDL_SCANCODE_INSERT},
+    {"delete", SDL_SCANCODE_DELETE}, {"home", SDL_SCANCODE_HOME}, {"end", SDL_SCANCODE_END},
+    {"pageup", SDL_SCANCODE_PAGEUP}, {"pagedown", SDL_SCANCODE_PAGEDOWN}, {"comma", SDL_SCANCODE_COMMA},
+    {"period", SDL_SCANCODE_PERIOD},
 };
 
 // Also the source of the manual page (help2man): "Heading:" lines with indented lines under
@@ -75,21 +80,24 @@ const char* const kUsage =
     "                       continue does\n"
     "  --language de|en     the game's language: German or English (over\n"
     "                       settings.ini and the environment)\n"
+    "  --settings FILE      read and write the settings in FILE instead of\n"
+    "                       settings.ini in the config folder\n"
     "  --help               this text\n"
     "  --version            the game's version\n"
     "\n"
-    "Keys:\n"
+    "Keys (the options screen binds others to the actions):\n"
     "  Left, Right          walk\n"
     "  Up, Down             jump, duck\n"
     "  Ctrl                 the wand: make or remove a stone in front of Tromsel\n"
     "  Enter                shoot a fireball; choose a level on the world map\n"
     "  P                    pause and resume\n"
-    "  Esc                  quit\n"
+    "  Esc                  quit; on the options screen, back\n"
+    "  O                    the options screen, from the title menu and the pause\n"
     "  mouse                the title menu; Left, Right and Enter there too\n"
     "  Enter, Space, click  go on from the intro, the pictures and the ending\n"
     "  F11, Alt+Enter       window or full screen\n"
     "  F12                  a screenshot into $XDG_DATA_HOME/tromsel/\n"
-    "  minus, plus          volume down, up\n"
+    "  minus, plus          volume of everything down, up\n"
     "  M                    mute and unmute\n"
     "\n"
     "Game controller:\n"
@@ -111,7 +119,7 @@ const char* const kUsage =
     "\n"
     "Files:\n"
     "  $XDG_CONFIG_HOME/tromsel/settings.ini\n"
-    "                       the volume and the language\n"
+    "                       the volumes, the keys, the scaling and the language\n"
     "                       (~/.config/tromsel/settings.ini)\n"
     "  $XDG_CONFIG_HOME/tromsel/gamecontrollerdb.txt\n"
     "                       more game controller mappings, when present\n"
@@ -320,12 +328,13 @@ int parse_command_line(int argc, char** argv, RunOptions& o) {
         } else if (arg == "--continue") {
             o.continueSave = true;
         } else if (arg == "--input" || arg == "--record" || arg == "--screenshot" || arg == "--data" || arg == "--sound-trace" ||
-                   arg == "--level-trace") {
+                   arg == "--level-trace" || arg == "--settings") {
             std::string& target = arg == "--input"        ? o.inputScript
                                   : arg == "--record"     ? o.recordFile
                                   : arg == "--screenshot" ? o.screenshotFile
                                   : arg == "--data"       ? o.dataDir
                                   : arg == "--sound-trace" ? o.soundTrace
+                                  : arg == "--settings"   ? o.settingsFile
                                                           : o.levelTrace;
             if (!value(target)) return bad(arg + " needs a file or folder name");
         } else {

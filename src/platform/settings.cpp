@@ -1,12 +1,16 @@
 #include "platform/settings.h"
 
 #include "platform/files.h"
+#include "platform/runtime.h"
+#include "platform/volume.h"
 #include "platform/web.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -36,41 +40,129 @@ std::string trim(const std::string& s) {
 }
 
 fs::path settings_file() {
+    if (const std::string& given = platform_options().settingsFile; !given.empty()) return given;
     const std::string dir = settings_config_dir();
     return dir.empty() ? fs::path() : fs::path(dir) / "settings.ini";
+}
+
+// The actions' names in the key lines: key.jump=up, pad.jump=a,dpup.
+constexpr const char* kActionNames[kActionCount] = {"left", "right", "jump", "duck", "wand", "shoot", "pause"};
+constexpr const char* kHeader = "# tromsel settings";
+
+bool parse_volume(const std::string& value, int& out) {
+    int v = 0;
+    if (!parse_int(value, 0, 100, v) || v % kVolumeStep != 0) return false;
+    out = v;
+    return true;
+}
+
+// "ctrl,rctrl" -> the codes; false on an unknown name, a repeat or none at all.
+bool parse_codes(InputDevice device, const std::string& value, std::vector<int>& out) {
+    std::vector<int> codes;
+    std::istringstream in(value);
+    for (std::string name; std::getline(in, name, ',');) {
+        const int code = keymap_code_from_name(device, trim(name));
+        if (code < 0 || std::find(codes.begin(), codes.end(), code) != codes.end()) return false;
+        codes.push_back(code);
+    }
+    if (codes.empty()) return false;
+    out = std::move(codes);
+    return true;
+}
+
+// One line of a known key into s; false when its value does not fit, or the key is not ours.
+bool parse_known(const std::string& key, const std::string& value, Settings& s, bool& known) {
+    known = true;
+    int v = 0;
+    if (key == "volume") return parse_volume(value, s.volume);
+    if (key == "music") return parse_volume(value, s.music);
+    if (key == "effects") return parse_volume(value, s.effects);
+    if (key == "muted") {
+        if (!parse_int(value, 0, 1, v)) return false;
+        s.muted = v == 1;
+        return true;
+    }
+    if (key == "scaling") {
+        if (value != "smooth" && value != "sharp") return false;
+        s.smooth = value == "smooth";
+        return true;
+    }
+    if (key == "language") {
+        if (value != "de" && value != "en") return false;
+        s.language = value;
+        return true;
+    }
+    for (const auto& [prefix, device] : {std::pair{"key.", InputDevice::Keyboard}, {"pad.", InputDevice::Pad}})
+        for (int a = 0; a < kActionCount; ++a)
+            if (key == std::string(prefix) + kActionNames[a]) {
+                std::vector<int> codes;
+                if (!parse_codes(device, value, codes)) return false;
+                // None the game keeps for itself; that two actions share one is seen at the end.
+                Keymap alone;
+                for (int code : codes)
+                    if (keymap_bind(alone, device, static_cast<Action>(a), code) != BindResult::Bound) return false;
+                s.keys.codes(device, static_cast<Action>(a)) = codes;
+                return true;
+            }
+    known = false;
+    return false;
 }
 
 }  // namespace
 
 bool parse_settings(std::istream& in, Settings& out, std::string& error) {
-    Settings s = out;
     int lineNumber = 0;
-    for (std::string line; std::getline(in, line);) {
+    error.clear();
+    for (std::string raw; std::getline(in, raw);) {
         ++lineNumber;
+        std::string line = raw;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         line = trim(line);
         if (line.empty()) continue;
         const auto eq = line.find('=');
         const std::string key = trim(line.substr(0, eq)), value = eq == std::string::npos ? "" : trim(line.substr(eq + 1));
-        int v = 0;
-        if (key == "volume" && parse_int(value, 0, 100, v) && v % kVolumeStep == 0) {
-            s.volume = v;
-        } else if (key == "muted" && parse_int(value, 0, 1, v)) {
-            s.muted = v == 1;
-        } else if (key == "language" && (value == "de" || value == "en")) {
-            s.language = value;
-        } else {
-            error = "line " + std::to_string(lineNumber) + ": '" + platform_quote(line) + "'";
-            return false;
+        bool known = false;
+        if (eq != std::string::npos && !key.empty() && parse_known(key, value, out, known)) continue;
+        if (eq != std::string::npos && !key.empty() && !known) {
+            if (raw.ends_with('\r')) raw.pop_back();
+            out.unknown.push_back(raw);
+            continue;
         }
+        if (!error.empty()) error += "; ";
+        error += "line " + std::to_string(lineNumber) + ": '" + platform_quote(line) + "'";
     }
-    out = s;
-    return true;
+    // A key of two actions cannot do both: that device's keys are the defaults again.
+    for (InputDevice device : {InputDevice::Keyboard, InputDevice::Pad}) {
+        std::set<int> seen;
+        bool clash = false;
+        for (int a = 0; a < kActionCount; ++a)
+            for (int code : out.keys.codes(device, static_cast<Action>(a))) clash = !seen.insert(code).second || clash;
+        if (!clash) continue;
+        for (int a = 0; a < kActionCount; ++a)
+            out.keys.codes(device, static_cast<Action>(a)) = Keymap::defaults().codes(device, static_cast<Action>(a));
+        if (!error.empty()) error += "; ";
+        error += device == InputDevice::Keyboard ? "a key of two actions" : "a button of two actions";
+    }
+    return error.empty();
 }
 
 std::string format_settings(const Settings& s) {
-    return "# tromsel settings\nvolume=" + std::to_string(s.volume) + "\nmuted=" + (s.muted ? "1" : "0") + "\n" +
-           (s.language.empty() ? "" : "language=" + s.language + "\n");
+    std::string text = std::string(kHeader) + "\nvolume=" + std::to_string(s.volume) + "\nmuted=" + (s.muted ? "1" : "0") +
+                       "\nmusic=" + std::to_string(s.music) + "\neffects=" + std::to_string(s.effects) +
+                       "\nscaling=" + (s.smooth ? "smooth" : "sharp") + "\n" +
+                       (s.language.empty() ? "" : "language=" + s.language + "\n");
+    for (const auto& [prefix, device] : {std::pair{"key.", InputDevice::Keyboard}, {"pad.", InputDevice::Pad}})
+        for (int a = 0; a < kActionCount; ++a) {
+            text += std::string(prefix) + kActionNames[a] + "=";
+            const std::vector<int>& codes = s.keys.codes(device, static_cast<Action>(a));
+            for (std::size_t i = 0; i < codes.size(); ++i) {
+                if (i > 0) text += ',';
+                text += keymap_code_name(device, codes[i]);
+            }
+            text += "\n";
+        }
+    for (const std::string& line : s.unknown) text += line + "\n";
+    return text;
 }
 
 std::string settings_config_dir() {
@@ -80,6 +172,8 @@ std::string settings_config_dir() {
 }
 
 Settings& settings() { return g_settings; }
+
+void settings_apply() { fsound_set_volumes(g_settings.muted ? 0 : g_settings.volume, g_settings.music, g_settings.effects); }
 
 void settings_load() {
     const fs::path file = settings_file();
@@ -92,8 +186,11 @@ void settings_load() {
         return;
     }
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    if (!parse_settings(in, g_settings, error))
-        std::fprintf(stderr, "tromsel: ignoring the damaged settings file '%s' (%s)\n", file.c_str(), error.c_str());
+    if (parse_settings(in, g_settings, error)) return;
+    // Named once: the file is mended at once, its damaged lines given their defaults.
+    std::fprintf(stderr, "tromsel: the settings file '%s' has damaged lines, which get their defaults (%s)\n",
+                 file.c_str(), error.c_str());
+    settings_save();
 }
 
 bool settings_save() {

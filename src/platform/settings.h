@@ -1,28 +1,44 @@
-// The player's settings kept between runs: the sound volume, whether it is muted, the language.
-// A small text file in the player's config folder, written atomically.
+// The player's settings kept between runs: the volumes, muting, the scaling, the language and
+// the keys. A small text file in the player's config folder (or --settings FILE), written
+// atomically.
 #pragma once
+
+#include "platform/keymap.h"
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 struct Settings {
-    int volume = 100;  // percent, in steps of kVolumeStep
+    int volume = 100;  // percent, in steps of kVolumeStep: everything together (the - and + keys)
     bool muted = false;
     std::string language = "";  // "de" or "en"; empty: the system's
+    int music = 100;             // the music alone, percent in steps of kVolumeStep
+    int effects = 100;           // the sound effects alone
+    bool smooth = true;          // scaled to fill, smoothed; else by whole factors, sharp
+    Keymap keys = Keymap::defaults();
+    // Lines this game does not know (a newer one's settings), written back as they were.
+    std::vector<std::string> unknown;
 };
 
 constexpr int kVolumeStep = 10;
 
-// Reads "key=value" lines ('#' comments). False, with "line N: what" in error, on anything
-// it does not know; settings is then left as it was.
+// Reads "key=value" lines ('#' comments). Every good line is taken; a damaged one (no key=value,
+// a known key with a value it cannot have) leaves the default in its place and is named in
+// error ("line N: 'text'", several joined by "; "), and the result is false. Keys it does not
+// know are kept in unknown, as they stand.
 bool parse_settings(std::istream& in, Settings& settings, std::string& error);
 std::string format_settings(const Settings& settings);
 
 // $XDG_CONFIG_HOME/tromsel, else ~/.config/tromsel; empty when neither can be named.
 std::string settings_config_dir();
 
-// The settings of this run: read once at start; a damaged file is ignored with a message.
+// The settings of this run: read once at start. Damaged lines are named once and the file is
+// written again at once with the defaults in their place; a file that cannot be read at all
+// (not a plain file, too large) is ignored with a message and replaced at the next change.
 Settings& settings();
 void settings_load();
+// The volumes put into effect; the scaling and the keys count at the next frame and key anyway.
+void settings_apply();
 // Writes the current settings; a message and false when that fails.
 bool settings_save();

@@ -70,7 +70,7 @@ LRESULT window_send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool platform_window_startup() {
     settings_load();
-    window_apply_volume();
+    settings_apply();
     if (headless()) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         return window_start_gamepads();

@@ -46,8 +46,6 @@ void platform_display_shutdown();
 void platform_display_window_to_picture(int wx, int wy, int& px, int& py);
 void platform_display_picture_to_window(int px, int py, int& wx, int& wy);
 
-// Window and desktop full screen, back and forth (F11, Alt+Enter).
-void platform_display_toggle_fullscreen();
 
 // A key pressed or released by a game controller: to the window and the input devices like a
 // real key (scancode: an SDL scancode); choose marks its WM_KEYDOWN with KEY_PAD_CHOOSE.

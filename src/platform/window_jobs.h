@@ -39,9 +39,8 @@ void window_record_finish();
 // F12.
 void window_write_screenshot();
 
-// The volume keys, and the volume from the settings put into effect.
+// The volume keys.
 void window_volume_key(const SDL_Keysym& keysym, bool repeat);
-void window_apply_volume();
 
 // Controllers: every real one in a played run; in a scripted run only the script's own.
 bool window_start_gamepads();

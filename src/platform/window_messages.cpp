@@ -5,11 +5,14 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/gamepad.h"
+#include "platform/keymap.h"
 #include "platform/runtime.h"
+#include "platform/settings.h"
 #include "platform/window_internal.h"
 #include "platform/window_jobs.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -21,6 +24,7 @@ bool g_focus = true;
 int g_cursorCount = 0;
 POINT g_cursor{0, 0};
 long long g_quitPostedAtFrame = -1;
+std::array<int, SDL_NUM_SCANCODES> g_downAs{};  // each key held: the key the game got for it
 int g_requestedExit = -1;
 
 int virtual_key(SDL_Scancode sc) {
@@ -81,6 +85,8 @@ void pump_input() {
     }
 }
 
+void deliver(const SDL_Event& ev, bool padChoose);
+
 }  // namespace
 
 void window_post(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -130,11 +136,27 @@ void window_dispatch(const SDL_Event& ev, bool real, bool fromPad, bool padChoos
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!fromPad && desktop_key(ev.key)) return;
-            if (!fromPad && ev.type == SDL_KEYDOWN) window_volume_key(ev.key.keysym, ev.key.repeat);
-            if (int vk = virtual_key(ev.key.keysym.scancode))
-                window_post(ev.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk),
-                            1 | (ev.key.repeat ? KEY_WAS_DOWN : 0) | (padChoose ? KEY_PAD_CHOOSE : 0));
-            break;
+            if (!fromPad) {
+                if (real) window_record(ev);
+                const SDL_Scancode sc = ev.key.keysym.scancode;
+                if (ev.type == SDL_KEYDOWN && !ev.key.repeat &&
+                    keymap_capture_press(InputDevice::Keyboard, sc, sc == SDL_SCANCODE_ESCAPE))
+                    return;
+                // A key goes up as the key it went down as, whatever was bound in between.
+                int& downAs = g_downAs[sc];
+                const int gameKey = ev.type == SDL_KEYUP && downAs ? downAs
+                                    : keymap_suspended()           ? sc
+                                                                   : keymap_game_key(settings().keys, sc);
+                downAs = ev.type == SDL_KEYDOWN ? gameKey : 0;
+                if (gameKey == 0) return;  // its action has another key now
+                if (ev.type == SDL_KEYDOWN) window_volume_key(ev.key.keysym, ev.key.repeat);
+                SDL_Event seen = ev;
+                seen.key.keysym.scancode = static_cast<SDL_Scancode>(gameKey);
+                deliver(seen, padChoose);
+                return;
+            }
+            deliver(ev, padChoose);
+            return;
         case SDL_MOUSEMOTION:
             if (real) {
                 int px = 0, py = 0;
@@ -147,6 +169,18 @@ void window_dispatch(const SDL_Event& ev, bool real, bool fromPad, bool padChoos
     if (real && !fromPad) window_record(ev);
     for (const auto& listener : g_listeners) listener(ev);
 }
+
+namespace {
+
+// A key as the game is to see it: the window's message, then the input devices.
+void deliver(const SDL_Event& ev, bool padChoose) {
+    if (int vk = virtual_key(ev.key.keysym.scancode))
+        window_post(ev.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk),
+                    1 | (ev.key.repeat ? KEY_WAS_DOWN : 0) | (padChoose ? KEY_PAD_CHOOSE : 0));
+    for (const auto& listener : g_listeners) listener(ev);
+}
+
+}  // namespace
 
 // ---- platform-internal -------------------------------------------------------------------
 

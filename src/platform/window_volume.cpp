@@ -1,13 +1,10 @@
 // The volume keys: - and + change the volume of everything together, M mutes; the setting
-// outlives the run.
+// outlives the run. The music and the effects apart are the options screen's.
 #include "platform/settings.h"
-#include "platform/volume.h"
 #include "platform/window_jobs.h"
 
 #include <algorithm>
 #include <cstdio>
-
-void window_apply_volume() { fsound_set_master_volume(settings().muted ? 0 : settings().volume); }
 
 // By the key's symbol, so that '+' works on every layout; scripted keys of a headless run have
 // no layout and name the US key.
@@ -26,7 +23,7 @@ void window_volume_key(const SDL_Keysym& keysym, bool repeat) {
     } else {
         return;
     }
-    window_apply_volume();
+    settings_apply();
     if (s.muted)
         std::fprintf(stderr, "tromsel: sound muted (M again to hear it)\n");
     else

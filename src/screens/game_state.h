@@ -16,3 +16,4 @@ constexpr GameState StatePause = 7;
 constexpr GameState StateInfo = 8;
 constexpr GameState StateQuit = 10;
 constexpr GameState StateGameOver = 11;
+constexpr GameState StateOptionen = 12;

@@ -16,6 +16,9 @@ constexpr KlickBereich kNeuesSpiel{90, 300};
 constexpr KlickBereich kWeiterspielen{300, 480};
 constexpr KlickBereich kInfo{490, 570};
 constexpr KlickBereich kBeenden{580, 650};
+// The options' corner, right of the bands and below the choices' labels.
+constexpr KlickBereich kOptionen{660, 790};
+constexpr int kOptionenOben = 535;
 
 class TitleMenu {
 public:

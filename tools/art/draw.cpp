@@ -390,6 +390,21 @@ TextBox measureText(cairo_t* cr, const std::string& utf8, const TextStyle& style
     return box;
 }
 
+namespace {
+// The laid-out path: outlined (twice as wide: the fill then covers the inner half), filled.
+void paintTextPath(cairo_t* cr, PangoLayout* layout, const TextStyle& style) {
+    pango_cairo_layout_path(cr, layout);
+    if (style.outline > 0) {
+        source(cr, style.outlineColor);
+        cairo_set_line_width(cr, style.outline * 2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    style.fill.apply(cr);
+    cairo_fill(cr);
+}
+}  // namespace
+
 TextBox text(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style) {
     PangoLayout* layout = layoutFor(cr, utf8, style);
     PangoRectangle logical;
@@ -398,19 +413,25 @@ TextBox text(cairo_t* cr, const std::string& utf8, double cx, double cy, const T
     cairo_new_path(cr);
     cairo_move_to(cr, cx - logical.x / double(PANGO_SCALE) - box.width / 2,
                   cy - logical.y / double(PANGO_SCALE) - box.height / 2);
-    pango_cairo_layout_path(cr, layout);
-    if (style.outline > 0) {
-        // Stroke twice as wide first: the fill then covers the inner half.
-        source(cr, style.outlineColor);
-        cairo_set_line_width(cr, style.outline * 2);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(cr);
-    }
-    style.fill.apply(cr);
-    cairo_fill(cr);
+    paintTextPath(cr, layout, style);
     cairo_restore(cr);
     g_object_unref(layout);
     return box;
+}
+
+TextBox textOnBaseline(cairo_t* cr, const std::string& utf8, double cx, double baseline, const TextStyle& style) {
+    PangoLayout* layout = layoutFor(cr, utf8, style);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const double width = logical.width / double(PANGO_SCALE);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - logical.x / double(PANGO_SCALE) - width / 2,
+                  baseline - pango_layout_get_baseline(layout) / double(PANGO_SCALE));
+    paintTextPath(cr, layout, style);
+    cairo_restore(cr);
+    g_object_unref(layout);
+    return {width, logical.height / double(PANGO_SCALE)};
 }
 
 // ---- frames --------------------------------------------------------------------------

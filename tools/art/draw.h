@@ -130,6 +130,9 @@ struct TextBox {
 TextBox measureText(cairo_t* cr, const std::string& utf8, const TextStyle& style);
 // Draws the text centred on (cx, cy); '\n' starts a new line. Returns its size.
 TextBox text(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style);
+// One line centred on cx by its advance, standing on the baseline: letters drawn one at a time
+// line up as in a word.
+TextBox textOnBaseline(cairo_t* cr, const std::string& utf8, double cx, double baseline, const TextStyle& style);
 
 // ---- frames ---------------------------------------------------------------------------
 

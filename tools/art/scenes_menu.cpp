@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "optionen_bild.h"
 #include "scene_draw.h"
 #include "scene_parts.h"
 
@@ -87,6 +88,19 @@ void titlePicture(cairo_t* cr) {
     label.fill = Paint::linear(0, 495, 0, 525, {{0, pal::white}, {0.4, hex(0xFFF0A0)}, {1, pal::titleGold}});
     label.outline = 3;
     for (const Choice& c : kChoices) sd::shadowText(cr, _(c.label), (c.x0 + c.x1) / 2, 510, label, 2.5);
+    // Right of the bands, the way to the options: its key, or a click there.
+    const double capX = 672, capY = 562;
+    roundRect(cr, capX - 12, capY - 12, 24, 24, 5, vertical(hex(0x5A4A40), hex(0x2A1E18), capY - 12, capY + 12), kOutlineSmall);
+    TextStyle cap = label;
+    cap.size = 15;
+    cap.outline = 0;
+    cap.fill = Paint(pal::white);
+    text(cr, "O", capX, capY, cap);
+    cap.size = 17;
+    cap.outline = 2;
+    cap.fit = 790 - (capX + 18);
+    cap.fill = label.fill;
+    sd::textLeft(cr, _("Optionen"), capX + 18, capY, cap);
 }
 
 void spotlightSheet(cairo_t* cr) {
@@ -216,6 +230,90 @@ void gameOverPage(cairo_t* cr) {
     footer(cr, pal::goldLight);
 }
 
+// ---- options ------------------------------------------------------------------------------
+
+const Rgb kOptionenNacht = hex(0x23305A);
+
+void optionsPage(cairo_t* cr) {
+    using namespace optionen;
+    page(cr, kOptionenNacht, darken(kOptionenNacht, 0.5));
+    sd::shadowText(cr, _("Optionen"), 400, 54, titleGold(44), 3);
+    const TextStyle name = [] {
+        TextStyle st = body(17, hex(0xF4E8C8), true);
+        st.outline = 2;
+        return st;
+    }();
+    // Each value sits in a sunken field; the two last rows are buttons of their own.
+    const auto field = [cr](double cx, double cy, double w) {
+        roundRect(cr, cx - w / 2, cy - 11, w, 22, 6, Paint(darken(kOptionenNacht, 0.45), 0.85), 1, darken(kOptionenNacht, 0.7));
+    };
+    for (int z = 0; z < kZeilen; ++z) {
+        const double y = ZeilenMitte(z);
+        const bool aktion = z >= ZeileLinks && z <= ZeilePause, knopf = z >= ZeileStandard;
+        TextStyle st = name;
+        st.fit = (aktion ? kTastaturX - kSpaltenBreite / 2 : kWertX - 120) - kNamenX - 12;
+        if (knopf) {
+            st.fill = Paint::linear(0, y - 9, 0, y + 9, {{0, pal::white}, {0.5, hex(0xFFF0A0)}, {1, pal::titleGold}});
+            st.fit = 0;
+        }
+        sd::textLeft(cr, _(kZeilenNamen[z]), kNamenX, y, st);
+        if (aktion) {
+            field(kTastaturX, y, kSpaltenBreite);
+            field(kControllerX, y, kSpaltenBreite);
+        } else if (!knopf) {
+            field(kWertX, y, 240);
+        }
+    }
+    TextStyle kopf = body(15, pal::goldLight, true);
+    kopf.fit = kSpaltenBreite;
+    text(cr, _("Tastatur"), kTastaturX, kSpaltenKopf, kopf);
+    text(cr, _("Controller"), kControllerX, kSpaltenKopf, kopf);
+    for (double y : {kSpaltenKopf - 16.0, ZeilenMitte(ZeilePause) + 18.0, ZeilenMitte(ZeileSprache) + 17.0})
+        strokeLine(cr, {{kZeileLinks + 10.0, y}, {kZeileRechts - 10.0, y}}, 1, pal::goldDark, 0.6);
+    TextStyle hilfe = body(14, lighten(pal::w0Sky, 0.3), true);
+    hilfe.fit = 740;
+    text(cr, _("↑ ↓ Zeile   ← → ändern   Eingabe: neue Taste   Esc: zurück"), 400, 568, hilfe);
+}
+
+// Frame 0, the chosen row's light: a soft gold band, brightest in the middle. Frame 1, at its
+// left, the chosen field of an action row: a bright rim.
+void optionsLight(cairo_t* cr, int n) {
+    using namespace optionen;
+    const double w = kZeileRechts - kZeileLinks, h = kZeilenAbstand;
+    if (n == 0) {
+        roundRect(cr, 1, 2, w - 2, h - 4, 8,
+                  Paint::linear(0, 0, w, 0, {{0, pal::titleGold, 0.08}, {0.5, pal::titleGold, 0.32}, {1, pal::titleGold, 0.08}}),
+                  1.2, pal::goldLight);
+    } else {
+        roundRect(cr, 1.5, 1.5, kSpaltenBreite + 1, h - 3, 7, Paint(pal::titleGold, 0.25), 2.5, pal::goldLight);
+    }
+}
+
+// The options screen's font: each letter white with the house's outline, on its baseline in
+// the middle of its frame, so that the screen can tint and set them side by side.
+void fontSheet(cairo_t* cr, int n) {
+    using namespace optionen;
+    const char* p = kZeichen;
+    for (int i = 0; i < n; ++i) {
+        ++p;
+        while ((static_cast<unsigned char>(*p) & 0xC0) == 0x80) ++p;
+    }
+    const char* end = p + 1;
+    while ((static_cast<unsigned char>(*end) & 0xC0) == 0x80) ++end;
+    TextStyle st;
+    st.font = "DejaVu Sans Mono Bold";
+    st.size = 20;
+    st.fill = Paint(pal::white);
+    st.outline = 1.6;
+    textOnBaseline(cr, std::string(p, end), kZeichenBreite / 2.0, 21, st);
+}
+
+int letters(const char* utf8) {
+    int n = 0;
+    for (; *utf8; ++utf8) n += (static_cast<unsigned char>(*utf8) & 0xC0) != 0x80;
+    return n;
+}
+
 }  // namespace
 
 PictureList menu_pictures() {
@@ -224,5 +322,11 @@ PictureList menu_pictures() {
         {"bilder/menu/titel_spotlight.png", 800, 1200, spotlightSheet, 800, 600},
         sheet("bilder/menu/Intro_Hintergrund_800x600.png", 800, 600, 1, 2,
               [](cairo_t* cr, int n) { n == 0 ? infoPage(cr) : gameOverPage(cr); }),
+        single("bilder/menu/optionen.png", 800, 600, optionsPage),
+        sheet("bilder/menu/optionen_leuchte.png", optionen::kZeileRechts - optionen::kZeileLinks, optionen::kZeilenAbstand, 1, 2,
+              optionsLight),
+        sheet("bilder/menu/schrift_24x30.png", optionen::kZeichenBreite, optionen::kZeichenHoehe, optionen::kZeichenSpalten,
+              (letters(optionen::kZeichen) + optionen::kZeichenSpalten - 1) / optionen::kZeichenSpalten, fontSheet,
+              letters(optionen::kZeichen)),
     };
 }
