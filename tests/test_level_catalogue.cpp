@@ -4,33 +4,36 @@
 
 #include <algorithm>
 #include <fstream>
-#include <set>
 
 #include "harness_run.h"
 
 #include "level/level_check.h"
 #include "level/level_data.h"
+#include "level/level_numbers.h"
 #include "level/level_picture.h"
+#include "level/level_setup.h"
 
 namespace {
 
 // --- The whole catalogue --------------------------------------------------------------------
 
-TEST(LevelCatalogue, KnowsTheFortyLevels) {
-    std::set<int> want;
-    for (int level = 1; level <= 34; ++level) want.insert(level);
-    for (int level = 40; level <= 45; ++level) want.insert(level);
-    const std::vector<int>& levels = CatalogueLevels();
-    EXPECT_EQ(std::set<int>(levels.begin(), levels.end()), want);
-    EXPECT_EQ(levels.size(), want.size());
-    for (int level : {0, 35, 39, 46, 100}) {
-        EXPECT_EQ(FindLevelFacts(level), nullptr) << level;
-        EXPECT_EQ(GetLevelData(level), nullptr) << level;
+// Every level number has its record, its layout and its figures for the level check; no other
+// number has any of them.
+TEST(LevelCatalogue, EveryLevelNumberHasItsRecordAndLayoutAndNoOtherNumberHas) {
+    EXPECT_EQ(kLevelNumbers.size(), 40u);
+    for (int n = -2; n <= 100; ++n) {
+        const LevelBeschreibung* record = FindeLevelBeschreibung(n);
+        EXPECT_EQ(record != nullptr, IsLevel(n)) << n;
+        if (record) {
+            EXPECT_EQ(record->level, n);
+        }
+        EXPECT_EQ(GetLevelData(n) != nullptr, IsLevel(n)) << n;
+        EXPECT_EQ(FindLevelFacts(n) != nullptr, IsLevel(n)) << n;
     }
 }
 
 TEST(LevelCatalogue, OnlyTheFirstLevelStartsWithoutTheWand) {
-    for (int level : CatalogueLevels()) EXPECT_EQ(FindLevelFacts(level)->wand, level != 40) << level;
+    for (int level : kLevelNumbers) EXPECT_EQ(FindLevelFacts(level)->wand, level != 40) << level;
 }
 
 class StoredLevel : public testing::TestWithParam<int> {};
@@ -43,15 +46,10 @@ TEST_P(StoredLevel, PassesTheLevelCheck) {
     EXPECT_TRUE(result.Ok()) << "level " << level << ":\n" << result.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, StoredLevel, testing::ValuesIn(CatalogueLevels()),
+INSTANTIATE_TEST_SUITE_P(AllLevels, StoredLevel, testing::ValuesIn(kLevelNumbers),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
-
-TEST(LevelCatalogue, OurWorldAndTheBonusLevelsAreAllStored) {
-    for (int level = 1; level <= 12; ++level) EXPECT_NE(GetLevelData(level), nullptr) << level;
-    for (int level = 40; level <= 45; ++level) EXPECT_NE(GetLevelData(level), nullptr) << level;
-}
 
 // The finale's door opens only with the big key and the big lock, each found in one level that
 // a player enters once: those levels cannot be won past them.

@@ -107,15 +107,6 @@ const LevelFacts* FindLevelFacts(int level) {
     return nullptr;
 }
 
-const std::vector<int>& CatalogueLevels() {
-    static const std::vector<int> levels = [] {
-        std::vector<int> out;
-        for (const LevelFacts& facts : Catalogue()) out.push_back(facts.level);
-        return out;
-    }();
-    return levels;
-}
-
 std::string LevelCheckResult::Text() const {
     std::string out;
     for (const std::string& p : problems) out += p + "\n";

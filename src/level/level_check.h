@@ -38,9 +38,6 @@ struct LevelFacts {
 // The catalogue's figures for a level number, or null for numbers without a level.
 const LevelFacts* FindLevelFacts(int level);
 
-// Every level number of the catalogue, in world-map order of numbers (1..34, 40..45).
-const std::vector<int>& CatalogueLevels();
-
 struct LevelCheckResult {
     std::vector<std::string> problems;  // one readable line each; empty = the level is fine
     bool Ok() const { return problems.empty(); }
