@@ -7,11 +7,11 @@
 
 #include "harness_run.h"
 
-#include "level/level_check.h"
 #include "level/level_data.h"
 #include "level/level_numbers.h"
 #include "level/level_picture.h"
 #include "level/level_setup.h"
+#include "support/level_check.h"
 
 namespace {
 
@@ -41,8 +41,10 @@ class StoredLevel : public testing::TestWithParam<int> {};
 TEST_P(StoredLevel, PassesTheLevelCheck) {
     const int level = GetParam();
     const LevelCells* cells = GetLevelData(level);
-    if (!cells) GTEST_SKIP() << "no layout stored for level " << level << " yet";
-    const LevelCheckResult result = CheckLevel(level, *cells, *FindLevelFacts(level));
+    const LevelFacts* facts = FindLevelFacts(level);
+    ASSERT_NE(cells, nullptr) << "no layout for level " << level;
+    ASSERT_NE(facts, nullptr) << "no record or no counts for level " << level;
+    const LevelCheckResult result = CheckLevel(level, *cells, *facts);
     EXPECT_TRUE(result.Ok()) << "level " << level << ":\n" << result.Text();
 }
 

@@ -2,13 +2,13 @@
 // scan into tile map and slots, preview and full builds, and every level's record.
 #include "gfx/material.h"
 #include "level/feld.h"
-#include "level/level_check.h"
 #include "level/level_data.h"
 #include "level/level_numbers.h"
 #include "platform/clock.h"
 #include "platform/window_internal.h"
 #include "scene/bonus.h"
 #include "scene/game_world.h"
+#include "support/level_check.h"
 
 #include <gtest/gtest.h>
 
