@@ -1,5 +1,5 @@
-// The level catalogue: every stored layout against the level table and the hero model, the
-// two layouts that are given cell by cell, and the hero model on small fixtures.
+// The level catalogue: every level's layout against its record, its counts and the hero model;
+// what single levels hold, cell by cell; and the hero model on small fixtures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(FinaleTreasures, TreasureOnTheWay,
                              return "Level" + std::to_string(info.param.level);
                          });
 
-// --- The two layouts given cell by cell -----------------------------------------------------
+// --- What single levels hold, cell by cell --------------------------------------------------
 
 // Level 1 as stored, rows 0..17.
 constexpr std::int16_t kLevel1[kLevelRows][kLevelColumns] = {
@@ -515,8 +515,8 @@ TEST(LevelCheck, ReportsCountsFrameAndStart) {
     const LevelCheckResult result =
         CheckLevel(99, broken.cells, Facts(0, 11, true, {{30, 1}, {31, 2}}, {{50, 1}}));
     EXPECT_TRUE(Mentions(result, "frame: row 16, column 5 holds 13, not 1")) << result.Text();
-    EXPECT_TRUE(Mentions(result, "code 31 (key) appears 1 times, the level table says 2")) << result.Text();
-    EXPECT_TRUE(Mentions(result, "code 50 (frog) appears 0 times, the level table says 1")) << result.Text();
+    EXPECT_TRUE(Mentions(result, "code 31 (key) appears 1 times, its count says 2")) << result.Text();
+    EXPECT_TRUE(Mentions(result, "code 50 (frog) appears 0 times, its count says 1")) << result.Text();
     const LevelCheckResult walled = CheckLevel(99, kWalls.cells, Facts(0, 9, true, {{30, 1}, {31, 1}}));
     EXPECT_TRUE(Mentions(walled, "is inside stones or has no floor")) << walled.Text();
 }

@@ -124,7 +124,7 @@ TEST(CommandLine, GoodOptions) {
     RunOptions plain;
     EXPECT_EQ(ParseArgs({}, plain), -1);
     EXPECT_FALSE(plain.level);
-    EXPECT_EQ(plain.startMode, RunOptions::StartMode::Dialog);  // no option: the start dialog as designed
+    EXPECT_EQ(plain.startMode, RunOptions::StartMode::Dialog);  // no option: the start dialog
     RunOptions full;
     EXPECT_EQ(ParseArgs({"--fullscreen"}, full), -1);
     EXPECT_EQ(full.startMode, RunOptions::StartMode::Fullscreen);

@@ -416,7 +416,7 @@ struct Placed {
     Cell cell;  // tile-map cell
 };
 
-// The pixel corner of a cell, as the level table writes positions.
+// The pixel corner of a cell, as the level records write positions.
 std::string At(Cell c) {
     std::ostringstream out;
     out << '(' << 40 * c.x << ", " << 40 * c.y << ')';
@@ -541,7 +541,7 @@ private:
             for (int k : codes)
                 if (have[k] != expected[k])
                     Problem(std::string(what) + ": code " + std::to_string(k) + " (" + CodeName(k) +
-                            ") appears " + std::to_string(have[k]) + " times, the level table says " +
+                            ") appears " + std::to_string(have[k]) + " times, its count says " +
                             std::to_string(expected[k]));
         };
         compare(facts_.items, IsItem, "items");
