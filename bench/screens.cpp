@@ -3,7 +3,7 @@
 // on the virtual clock with a fixed seed and no input (the hero stands). The frame is not
 // shown: what the window costs is the display's, not the device's.
 #include "app/the_game.h"
-#include "level/level_check.h"
+#include "level/level_numbers.h"
 #include "platform/clock.h"
 #include "platform/fmod_hooks.h"
 #include "platform/runtime.h"
@@ -73,7 +73,7 @@ void BM_Level(benchmark::State& state)
 }
 BENCHMARK(BM_Level)
     ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int level : CatalogueLevels()) b->Arg(level);
+        for (int level : kLevelNumbers) b->Arg(level);
     })
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // End-to-end runs of the game binary through its harness options.
 #include "harness_run.h"
+#include "level/level_numbers.h"
 #include "level/spielstand.h"
 
 #include <SDL.h>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,6 +68,30 @@ TEST(Harness, BadCommandLinesAndScripts) {
         EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
     }
+}
+
+// --level takes the game's level numbers and refuses any other before the game starts, as a
+// bad option: the help names the same numbers.
+TEST(Harness, LevelRunsTakeTheGamesLevelNumbersOnly) {
+    const std::string refusal = "tromsel: --level needs a level number: " + LevelNumbersText() + "\nUsage:";
+    EXPECT_EQ(LevelNumbersText(), "1 ... 34 or 40 ... 45");
+    const struct {
+        const char* number;
+        bool level;
+    } cases[] = {{"0", false},  {"35", false}, {"39", false}, {"46", false}, {"-1", false},
+                 {"1", true},   {"34", true},  {"40", true},  {"45", true}};
+    const std::string dir = TestDir("level_numbers");
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsLevel(std::atoi(c.number)), c.level) << c.number;
+        const GameRun run = RunGame(std::string("--headless --frames 1 --level ") + c.number,
+                                    "XDG_DATA_HOME=" + dir + " XDG_CONFIG_HOME=" + dir);
+        // 4: the one frame ran out while the level was played.
+        EXPECT_EQ(run.status, c.level ? 4 : 2) << c.number << "\n" << run.output;
+        EXPECT_EQ(run.output.find(refusal) != std::string::npos, !c.level) << c.number << "\n" << run.output;
+    }
+    const GameRun help = RunGame("--help");
+    EXPECT_NE(help.output.find("level N (" + LevelNumbersText() + ")"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("through " + std::to_string(kLevelNumbers.size()) + " levels"), std::string::npos);
 }
 
 // A recording of a scripted run replays that run: keys, clicks, mouse moves and the script's

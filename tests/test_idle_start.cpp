@@ -2,7 +2,7 @@
 // is not hurt in his first five seconds and still lives after twenty. A player who reads the
 // screen before moving must not pay for it.
 #include "harness_run.h"
-#include "level/level_check.h"
+#include "level/level_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ void PrintTo(const IdleCase& c, std::ostream* os) { *os << "level " << c.level <
 
 std::vector<IdleCase> IdleCases() {
     std::vector<IdleCase> out;
-    for (int level : CatalogueLevels())
+    for (int level : kLevelNumbers)
         for (int seed = 1; seed <= kSeeds; ++seed) out.push_back({level, seed});
     return out;
 }

@@ -1,36 +1,39 @@
-// The level catalogue: every stored layout against the level table and the hero model, the
-// two layouts that are given cell by cell, and the hero model on small fixtures.
+// The level catalogue: every level's layout against its record, its counts and the hero model;
+// what single levels hold, cell by cell; and the hero model on small fixtures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
-#include <set>
 
 #include "harness_run.h"
 
-#include "level/level_check.h"
 #include "level/level_data.h"
+#include "level/level_numbers.h"
 #include "level/level_picture.h"
+#include "level/level_setup.h"
+#include "support/level_check.h"
 
 namespace {
 
 // --- The whole catalogue --------------------------------------------------------------------
 
-TEST(LevelCatalogue, KnowsTheFortyLevels) {
-    std::set<int> want;
-    for (int level = 1; level <= 34; ++level) want.insert(level);
-    for (int level = 40; level <= 45; ++level) want.insert(level);
-    const std::vector<int>& levels = CatalogueLevels();
-    EXPECT_EQ(std::set<int>(levels.begin(), levels.end()), want);
-    EXPECT_EQ(levels.size(), want.size());
-    for (int level : {0, 35, 39, 46, 100}) {
-        EXPECT_EQ(FindLevelFacts(level), nullptr) << level;
-        EXPECT_EQ(GetLevelData(level), nullptr) << level;
+// Every level number has its record, its layout and its figures for the level check; no other
+// number has any of them.
+TEST(LevelCatalogue, EveryLevelNumberHasItsRecordAndLayoutAndNoOtherNumberHas) {
+    EXPECT_EQ(kLevelNumbers.size(), 40u);
+    for (int n = -2; n <= 100; ++n) {
+        const LevelBeschreibung* record = FindeLevelBeschreibung(n);
+        EXPECT_EQ(record != nullptr, IsLevel(n)) << n;
+        if (record) {
+            EXPECT_EQ(record->level, n);
+        }
+        EXPECT_EQ(GetLevelData(n) != nullptr, IsLevel(n)) << n;
+        EXPECT_EQ(FindLevelFacts(n) != nullptr, IsLevel(n)) << n;
     }
 }
 
 TEST(LevelCatalogue, OnlyTheFirstLevelStartsWithoutTheWand) {
-    for (int level : CatalogueLevels()) EXPECT_EQ(FindLevelFacts(level)->wand, level != 40) << level;
+    for (int level : kLevelNumbers) EXPECT_EQ(FindLevelFacts(level)->wand, level != 40) << level;
 }
 
 class StoredLevel : public testing::TestWithParam<int> {};
@@ -38,20 +41,17 @@ class StoredLevel : public testing::TestWithParam<int> {};
 TEST_P(StoredLevel, PassesTheLevelCheck) {
     const int level = GetParam();
     const LevelCells* cells = GetLevelData(level);
-    if (!cells) GTEST_SKIP() << "no layout stored for level " << level << " yet";
-    const LevelCheckResult result = CheckLevel(level, *cells, *FindLevelFacts(level));
+    const LevelFacts* facts = FindLevelFacts(level);
+    ASSERT_NE(cells, nullptr) << "no layout for level " << level;
+    ASSERT_NE(facts, nullptr) << "no record or no counts for level " << level;
+    const LevelCheckResult result = CheckLevel(level, *cells, *facts);
     EXPECT_TRUE(result.Ok()) << "level " << level << ":\n" << result.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, StoredLevel, testing::ValuesIn(CatalogueLevels()),
+INSTANTIATE_TEST_SUITE_P(AllLevels, StoredLevel, testing::ValuesIn(kLevelNumbers),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
-
-TEST(LevelCatalogue, OurWorldAndTheBonusLevelsAreAllStored) {
-    for (int level = 1; level <= 12; ++level) EXPECT_NE(GetLevelData(level), nullptr) << level;
-    for (int level = 40; level <= 45; ++level) EXPECT_NE(GetLevelData(level), nullptr) << level;
-}
 
 // The finale's door opens only with the big key and the big lock, each found in one level that
 // a player enters once: those levels cannot be won past them.
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(FinaleTreasures, TreasureOnTheWay,
                              return "Level" + std::to_string(info.param.level);
                          });
 
-// --- The two layouts given cell by cell -----------------------------------------------------
+// --- What single levels hold, cell by cell --------------------------------------------------
 
 // Level 1 as stored, rows 0..17.
 constexpr std::int16_t kLevel1[kLevelRows][kLevelColumns] = {
@@ -515,8 +515,8 @@ TEST(LevelCheck, ReportsCountsFrameAndStart) {
     const LevelCheckResult result =
         CheckLevel(99, broken.cells, Facts(0, 11, true, {{30, 1}, {31, 2}}, {{50, 1}}));
     EXPECT_TRUE(Mentions(result, "frame: row 16, column 5 holds 13, not 1")) << result.Text();
-    EXPECT_TRUE(Mentions(result, "code 31 (key) appears 1 times, the level table says 2")) << result.Text();
-    EXPECT_TRUE(Mentions(result, "code 50 (frog) appears 0 times, the level table says 1")) << result.Text();
+    EXPECT_TRUE(Mentions(result, "code 31 (key) appears 1 times, its count says 2")) << result.Text();
+    EXPECT_TRUE(Mentions(result, "code 50 (frog) appears 0 times, its count says 1")) << result.Text();
     const LevelCheckResult walled = CheckLevel(99, kWalls.cells, Facts(0, 9, true, {{30, 1}, {31, 1}}));
     EXPECT_TRUE(Mentions(walled, "is inside stones or has no floor")) << walled.Text();
 }

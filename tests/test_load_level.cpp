@@ -2,12 +2,13 @@
 // scan into tile map and slots, preview and full builds, and every level's record.
 #include "gfx/material.h"
 #include "level/feld.h"
-#include "level/level_check.h"
 #include "level/level_data.h"
+#include "level/level_numbers.h"
 #include "platform/clock.h"
 #include "platform/window_internal.h"
 #include "scene/bonus.h"
 #include "scene/game_world.h"
+#include "support/level_check.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ std::unique_ptr<GameWorld> LoadLevelTest::s_Welt;
 
 TEST_F(LoadLevelTest, PreviewCountsTheLayoutButCreatesNothingOfIt)
 {
-    for (int level : CatalogueLevels()) {
+    for (int level : kLevelNumbers) {
         SCOPED_TRACE("level " + std::to_string(level));
         const LevelCells* daten = GetLevelData(level);
         ASSERT_NE(daten, nullptr);

@@ -52,6 +52,7 @@ struct Art {
 
 const std::vector<Art>& Arten()
 {
+    // clang-format off
     static const std::vector<Art> arten = {
         {50, "bilder/Monster_Frosch_40x30.png", 40, 30, 0xFFFFFFFF, false,
          {{3, 14, 28, {50}}, {4, 0, 13, {50}}, {14, 0, 1, {300}}, {15, 32, 36, {30}}, {13, 30, 32, {50}}},
@@ -127,6 +128,7 @@ const std::vector<Art>& Arten()
          {{5, 0, 3, {50}}, {6, 7, 9, {190}}, {14, 0, 7, {500}}, {15, 10, 14, {50}}},
          0, 10, {50, 100}, 6, {8000, 5000}, 0x9A},
     };
+    // clang-format on
     return arten;
 }
 

@@ -114,9 +114,17 @@ TEST(CommandLine, GoodOptions) {
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_EQ(o.soundTrace, "t.txt");
 
+    // Every number is passed on; the game says which are levels.
+    for (int n : {0, 35, -1, 40}) {
+        RunOptions level;
+        EXPECT_EQ(ParseArgs({"--level", std::to_string(n)}, level), -1) << n;
+        EXPECT_EQ(level.level, n);
+    }
+
     RunOptions plain;
     EXPECT_EQ(ParseArgs({}, plain), -1);
-    EXPECT_EQ(plain.startMode, RunOptions::StartMode::Dialog);  // no option: the start dialog as designed
+    EXPECT_FALSE(plain.level);
+    EXPECT_EQ(plain.startMode, RunOptions::StartMode::Dialog);  // no option: the start dialog
     RunOptions full;
     EXPECT_EQ(ParseArgs({"--fullscreen"}, full), -1);
     EXPECT_EQ(full.startMode, RunOptions::StartMode::Fullscreen);
@@ -125,7 +133,7 @@ TEST(CommandLine, GoodOptions) {
 TEST(CommandLine, BadOptionsExitWithUsage) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"}, {"--seed"}, {"--seed", "x"}, {"--seed", "-1"}, {"--frames", "0"},
-        {"--frames", "12abc"}, {"--input"}, {"--data", ""}, {"window"},
+        {"--frames", "12abc"}, {"--input"}, {"--data", ""}, {"window"}, {"--level"}, {"--level", "x"},
     };
     for (const auto& args : cases) {
         RunOptions o;

@@ -3,42 +3,42 @@
 // A level that needs what other levels give (level 45: the big key and lock) has a saved game
 // beside its script, levelNN.sav; the replay starts from it with --continue.
 #include "harness_run.h"
+#include "level/level_numbers.h"
 #include "level/spielstand.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Solution {
-    int level;
-    fs::path file;
-};
+// tests/solutions/levelNN.txt
+fs::path SolutionsDir() { return fs::path(TROMSEL_TEST_DIR) / "solutions"; }
 
-void PrintTo(const Solution& s, std::ostream* os) { *os << s.file.filename().string(); }
+fs::path SolutionFile(int level) {
+    char name[16];
+    std::snprintf(name, sizeof name, "level%02d.txt", level);
+    return SolutionsDir() / name;
+}
 
-// tests/solutions/levelNN.txt, by level number.
-std::vector<Solution> FindSolutions() {
-    std::vector<Solution> found;
-    const fs::path dir = fs::path(TROMSEL_TEST_DIR) / "solutions";
-    std::error_code ec;
-    const std::regex name(R"(level(\d\d)\.txt)");
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        std::smatch m;
+// Every script there is for a level: a script named after a number that is no level would
+// never be replayed.
+TEST(Solutions, EveryScriptIsForALevel) {
+    const std::regex name(R"(level(\d\d)\.(txt|sav))");
+    for (const auto& entry : fs::directory_iterator(SolutionsDir())) {
         const std::string file = entry.path().filename().string();
-        if (entry.is_regular_file() && std::regex_match(file, m, name)) found.push_back({std::stoi(m[1]), entry.path()});
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(file, m, name)) << file;
+        EXPECT_TRUE(IsLevel(std::stoi(m[1]))) << file;
     }
-    std::sort(found.begin(), found.end(), [](const Solution& a, const Solution& b) { return a.level < b.level; });
-    return found;
 }
 
 // The frame of the script's last event; comments and the seed line carry none.
@@ -63,35 +63,33 @@ bool HasSeedLine(const fs::path& file) {
     return false;
 }
 
-class SolutionReplay : public testing::TestWithParam<Solution> {};
+class SolutionReplay : public testing::TestWithParam<int> {};
 
 TEST_P(SolutionReplay, WinsItsLevel) {
-    const Solution& s = GetParam();
+    const int level = GetParam();
+    const fs::path file = SolutionFile(level);
+    ASSERT_TRUE(fs::is_regular_file(file)) << "level " << level << " has no solution " << file;
     // Without its seed a script would meet other monster moves on every run.
-    ASSERT_TRUE(HasSeedLine(s.file)) << s.file << " must begin with a seed line";
-    const std::string dir = TestDir("solution" + std::to_string(s.level));
+    ASSERT_TRUE(HasSeedLine(file)) << file << " must begin with a seed line";
+    const std::string dir = TestDir("solution" + std::to_string(level));
     std::string from;
-    if (const fs::path save = fs::path(s.file).replace_extension(".sav"); fs::exists(save)) {
+    if (const fs::path save = fs::path(file).replace_extension(".sav"); fs::exists(save)) {
         // The player's own folder ($XDG_DATA_HOME/tromsel) is read before the data folder.
         const fs::path target = fs::path(dir) / "tromsel" / kSpielstandDatei;
         fs::create_directories(target.parent_path());
         fs::copy_file(save, target);
         from = " --continue";
     }
-    const long long frames = LastFrame(s.file) + 1200;
+    const long long frames = LastFrame(file) + 1200;
     // A save point on the way writes the saved game: into a data folder of this run's own.
     const std::string data = WritableDataDir(dir);
-    const GameRun run = RunGame("--headless --level " + std::to_string(s.level) + from + " --input '" + s.file.string() +
+    const GameRun run = RunGame("--headless --level " + std::to_string(level) + from + " --input '" + file.string() +
                                     "' --frames " + std::to_string(frames) + " --data " + data,
                                 "XDG_DATA_HOME=" + dir + " XDG_CONFIG_HOME=" + dir);
-    EXPECT_EQ(run.status, 0) << "level " << s.level << " (0 won, 3 lost, 4 frames ran out, 5 quit)\n" << run.output;
+    EXPECT_EQ(run.status, 0) << "level " << level << " (0 won, 3 lost, 4 frames ran out, 5 quit)\n" << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SolutionReplay, testing::ValuesIn(FindSolutions()),
-                         [](const testing::TestParamInfo<Solution>& info) {
-                             return "Level" + std::to_string(info.param.level);
-                         });
-// Before the first script is written there is nothing to replay.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SolutionReplay);
+INSTANTIATE_TEST_SUITE_P(Levels, SolutionReplay, testing::ValuesIn(kLevelNumbers),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -182,7 +182,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
     // Culling stays off in both start modes, whatever the defaults set.
     g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     if (platform_options().level)
-        g_TheGame.StarteLevel(platform_options().level);  // a scripted run of one level
+        g_TheGame.StarteLevel(*platform_options().level);  // a scripted run of one level
     else
         g_TheGame.SetState(StateIntro);
 

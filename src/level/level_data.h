@@ -26,7 +26,7 @@ constexpr int kLevelColumns = 22;
 
 using LevelCells = std::int16_t[kLevelRows][kLevelColumns];
 
-// The layout of a level number, or null for numbers without a level (0, 35..39, 46, ...).
+// The layout of a level number, or null for a number that is no level (level_numbers.h).
 const LevelCells* GetLevelData(int level);
 
 // Each world's file provides its layouts through one of these (level numbers it knows, else null).

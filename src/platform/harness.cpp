@@ -73,8 +73,8 @@ const char* const kUsage =
     "  --level-trace FILE   write the number of every level as its play begins, with\n"
     "                       its frame\n"
     "  --data DIR           the game's data directory (pictures, sounds, music)\n"
-    "  --level N            start a new game in level N (1 ... 34, 40 ... 45); the\n"
-    "                       run ends when the level is left\n"
+    "  --level N            start a new game in level N (1 ... 34 or 40 ... 45);\n"
+    "                       the run ends when the level is left\n"
     "  --continue           with --level: start from the saved progress (score, big\n"
     "                       key and lock, hero light, full energy) as the menu's\n"
     "                       continue does\n"
@@ -281,11 +281,13 @@ std::string format_script_event(const ScriptEvent& e) {
     return s;
 }
 
+int platform_refuse_option(const std::string& what) {
+    std::fprintf(stderr, "tromsel: %s\n%s", what.c_str(), kUsage);
+    return 2;
+}
+
 int parse_command_line(int argc, char** argv, RunOptions& o) {
-    auto bad = [](const std::string& what) {
-        std::fprintf(stderr, "tromsel: %s\n%s", what.c_str(), kUsage);
-        return 2;
-    };
+    const auto bad = platform_refuse_option;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -318,9 +320,9 @@ int parse_command_line(int argc, char** argv, RunOptions& o) {
                 o.frames = n;
             }
         } else if (arg == "--level") {
+            // Any number is passed on: which numbers are levels, the game knows.
             long long n = 0;
-            if (!value(v) || !parse_number(v, 1, 45, n) || (n > 34 && n < 40))
-                return bad("--level needs a level number: 1 ... 34 or 40 ... 45");
+            if (!value(v) || !parse_number(v, INT_MIN, INT_MAX, n)) return bad("--level needs a level number");
             o.level = static_cast<int>(n);
         } else if (arg == "--language") {
             if (!value(o.language) || (o.language != "de" && o.language != "en"))
@@ -346,9 +348,8 @@ int parse_command_line(int argc, char** argv, RunOptions& o) {
     return -1;
 }
 
-int platform_startup(int argc, char** argv) {
+int platform_startup() {
     RunOptions& o = platform_options();
-    if (int rc = parse_command_line(argc, argv, o); rc >= 0) return rc;
     // Past a file size limit a write must fail like a full disk, not kill the game.
     std::signal(SIGXFSZ, SIG_IGN);
 

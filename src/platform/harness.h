@@ -37,9 +37,12 @@ std::string script_key_name(int scancode);
 // (0 after --help/--version, 2 for a bad option), having printed what to print.
 int parse_command_line(int argc, char** argv, RunOptions& options);
 
-// Start-up before the game's entry: options, data directory, clock, SDL, the input script.
-// Returns -1 to go on, else the exit status.
-int platform_startup(int argc, char** argv);
+// A bad option: prints what is wrong and the usage to standard error; returns the exit status 2.
+int platform_refuse_option(const std::string& what);
+
+// Start-up before the game's entry, once the command line is read: data directory, clock,
+// SDL, the input script. Returns -1 to go on, else the exit status.
+int platform_startup();
 
 // After the game's entry returned: screenshot, recording, shut down. Returns the exit status.
 int platform_shutdown(int gameResult);

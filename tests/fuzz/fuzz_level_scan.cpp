@@ -2,6 +2,7 @@
 // a stored layout (this file's GetLevelData stands in for the catalogue's), under a level's record,
 // then plays and draws a few frames of what it built.
 #include "level/level_data.h"
+#include "level/level_numbers.h"
 #include "level/level_setup.h"
 #include "platform/clock.h"
 #include "platform/window_internal.h"
@@ -18,8 +19,6 @@ LevelCells g_Zellen;
 // Never destroyed: the play screen outlives every input, and exit skips its release.
 GameWorld* g_Welt = nullptr;
 
-constexpr int kLevels[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
-                           24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 40, 41, 42, 43, 44, 45};
 constexpr int kFrames = 3;
 
 }  // namespace
@@ -47,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameWorld& welt = *g_Welt;
     std::memset(g_Zellen, 0, sizeof g_Zellen);
     std::memcpy(g_Zellen, data + 2, std::min(size - 2, sizeof g_Zellen));
-    welt.i_Level = kLevels[data[0] % std::size(kLevels)];
+    welt.i_Level = kLevelNumbers[data[0] % kLevelNumbers.size()];
     if (!FindeLevelBeschreibung(welt.i_Level)) std::abort();
     const bool voll = data[1] & 1;
     welt.LoadLevel(voll);

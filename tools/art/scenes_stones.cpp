@@ -473,6 +473,7 @@ Picture sheet(const std::string& path, const Theme& t) {
 }  // namespace
 
 PictureList stone_pictures() {
+    // clang-format off
     const Theme cellar{Kind::Cellar,   hex(0x7A6A60), hex(0x4A3C36), pal::w1Brick, pal::w1BrickDark,
                        pal::w1Mortar, pal::w0Grass,  hex(0x5A5A62)};
     const Theme iron{Kind::Iron,       pal::w2SteelDark, hex(0x1C2634), hex(0x9DB2C6), hex(0x6A8098),
@@ -489,4 +490,5 @@ PictureList stone_pictures() {
             sheet("bilder/welt2/steine3.png", workshop),  sheet("bilder/welt2/steine4.png", machine),
             sheet("bilder/welt3/steine.png", cave),       sheet("bilder/bouns/steine_brausix.png", sherbet),
             {"bilder/bouns/steine_c64.png", 200, 160, pixelSheet, 40, 40}};
+    // clang-format on
 }

@@ -63,7 +63,17 @@ ANCHORS = {"f1": (1, 1), "f2": (5, 7), "f3": (5, 13)}
 FIXED_LEVEL = {(5, 1): 11, (7, 1): 10, (3, 3): 8, (1, 3): 5, (7, 3): 1}
 BONUS_BY_GAME = [{(5, 1): 41, (7, 1): 42}, {(3, 3): 43, (1, 3): 44}]
 LAST_NODE = (7, 3)  # the tour ends there: F6 raised to 46 ends the final level, the ending follows
-ALL_LEVELS = set(range(1, 35)) | set(range(40, 46))
+
+
+def level_numbers():
+    """The game's level numbers, from the ranges src/level/level_numbers.h defines."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "level", "level_numbers.h")
+    with open(header, encoding="utf-8") as f:
+        ranges = re.search(r"kLevelRanges\[\] = \{(.*?)\};", f.read()).group(1)
+    return {n for first, last in re.findall(r"\{(\d+), (\d+)\}", ranges) for n in range(int(first), int(last) + 1)}
+
+
+ALL_LEVELS = level_numbers()
 MAX_IDLE_MINUTES = 10  # a level is played every few minutes; longer means the tour lost its way
 MOVES = {(-1, 0): "left", (1, 0): "right", (0, -1): "up", (0, 1): "down"}
 

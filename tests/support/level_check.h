@@ -1,8 +1,9 @@
-// The level check: what the catalogue promises for every level (counts of every item and
-// monster code, hero start, wand) and a test of a layout against it: frame, slot limits,
-// hero start, monster placement and a conservative reachability model of the hero
-// (walk, fall, one-cell jumps, head bumps, and the wand's stones where he carries it)
-// that the key, then the door, and every other item can be reached.
+// The level check: every stored layout against its level's record (hero start, wand, what the
+// build places itself) and against how many of each item and monster code the level holds,
+// counted here apart from the layout: frame, slot limits, hero start, monster placement and a
+// conservative reachability model of the hero (walk, fall, one-cell jumps, head bumps, and the
+// wand's stones where he carries it) that the key, then the door, and every other item can be
+// reached.
 #pragma once
 
 #include <string>
@@ -24,6 +25,8 @@ struct DirectItem {
     const char* name;
 };
 
+// What the check holds a layout to: for a stored level its record and its counts
+// (FindLevelFacts), for a fixture whatever the test says.
 struct LevelFacts {
     int level;
     int heroX, heroY;                     // hero start, pixels
@@ -35,11 +38,9 @@ struct LevelFacts {
     int firstItemSlot;                    // 1 when the bonus-level entrance takes slot 0
 };
 
-// The catalogue's figures for a level number, or null for numbers without a level.
+// A level's facts: its record's hero start, wand and own items and figures, with its counts;
+// null for a number that is no level.
 const LevelFacts* FindLevelFacts(int level);
-
-// Every level number of the catalogue, in world-map order of numbers (1..34, 40..45).
-const std::vector<int>& CatalogueLevels();
 
 struct LevelCheckResult {
     std::vector<std::string> problems;  // one readable line each; empty = the level is fine

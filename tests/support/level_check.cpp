@@ -1,4 +1,7 @@
-#include "level/level_check.h"
+#include "support/level_check.h"
+
+#include "level/level_numbers.h"
+#include "level/level_setup.h"
 
 #include <algorithm>
 #include <map>
@@ -8,7 +11,7 @@
 
 namespace {
 
-// --- What the catalogue promises -----------------------------------------------------------
+// --- How many of each code every level holds ------------------------------------------------
 
 // Item and monster codes are listed with repeats spelled out through these helpers.
 std::vector<CodeCount> Codes(std::initializer_list<std::vector<int>> groups) {
@@ -22,98 +25,110 @@ std::vector<CodeCount> Codes(std::initializer_list<std::vector<int>> groups) {
 
 std::vector<int> N(int count, int code) { return std::vector<int>(count, code); }
 
-DirectItem Entrance(int x, int y) { return {0, x + 8, y + 5, 23, 31, false, "bonus-level entrance"}; }
-DirectItem LightSwitch(int x, int y) { return {9, x, y, 40, 40, false, "light switch"}; }
+struct LevelCounts {
+    int level;
+    std::vector<CodeCount> items, monsters;
+};
 
-std::vector<LevelFacts> MakeCatalogue() {
-    std::vector<LevelFacts> t;
-    auto add = [&](int level, int x, int y, std::vector<CodeCount> items,
-                   std::vector<CodeCount> monsters, std::vector<DirectItem> direct = {},
-                   std::vector<int> figures = {}) {
-        const bool entrance =
-            std::any_of(direct.begin(), direct.end(), [](const DirectItem& d) { return d.slot == 0; });
-        t.push_back({level, x, y, level != 40, std::move(items), std::move(monsters),
-                     std::move(direct), std::move(figures), entrance ? 1 : 0});
+std::vector<LevelCounts> MakeCounts() {
+    std::vector<LevelCounts> t;
+    auto add = [&](int level, std::vector<CodeCount> items, std::vector<CodeCount> monsters) {
+        t.push_back({level, std::move(items), std::move(monsters)});
     };
-    add(1, 200, 360, Codes({{30, 31}, N(4, 32), N(3, 44)}), Codes({{50, 51}, N(2, 57)}),
-        {Entrance(520, 360)});
-    add(2, 400, 540, Codes({{30, 31}, N(4, 34)}), Codes({N(6, 51)}));
-    add(3, 380, 40, Codes({{30, 31}, N(4, 32), N(2, 34)}), Codes({N(2, 51), N(3, 52)}));
-    add(4, 380, 40, Codes({{30, 31, 39}, N(3, 34)}), Codes({{50}, N(3, 51), N(4, 52)}));
-    add(5, 80, 40, Codes({{30, 31, 35}, N(4, 34)}), Codes({N(5, 52), N(2, 53)}));
-    add(6, 400, 80, Codes({{30, 31}, N(6, 34)}), Codes({{54}}));
-    add(7, 100, 540, Codes({{30, 31, 46}, N(6, 34)}), Codes({N(2, 51)}));
-    add(8, 150, 0, Codes({{30, 31}, N(3, 32)}), Codes({N(6, 55), {56}}));
-    add(9, 200, 500, Codes({{30, 31, 35, 36}, N(4, 32)}),
+    add(1, Codes({{30, 31}, N(4, 32), N(3, 44)}), Codes({{50, 51}, N(2, 57)}));
+    add(2, Codes({{30, 31}, N(4, 34)}), Codes({N(6, 51)}));
+    add(3, Codes({{30, 31}, N(4, 32), N(2, 34)}), Codes({N(2, 51), N(3, 52)}));
+    add(4, Codes({{30, 31, 39}, N(3, 34)}), Codes({{50}, N(3, 51), N(4, 52)}));
+    add(5, Codes({{30, 31, 35}, N(4, 34)}), Codes({N(5, 52), N(2, 53)}));
+    add(6, Codes({{30, 31}, N(6, 34)}), Codes({{54}}));
+    add(7, Codes({{30, 31, 46}, N(6, 34)}), Codes({N(2, 51)}));
+    add(8, Codes({{30, 31}, N(3, 32)}), Codes({N(6, 55), {56}}));
+    add(9, Codes({{30, 31, 35, 36}, N(4, 32)}),
         Codes({N(2, 52), {53}, N(2, 54), {59}}));
-    add(10, 380, 40, Codes({{30, 31, 37}, N(4, 34)}), Codes({{53}, N(4, 54)}));
-    add(11, 80, 80, Codes({{30, 31}, N(6, 32)}), Codes({N(8, 55)}));
-    add(12, 600, 2, Codes({{30, 31, 47}, N(2, 35)}), Codes({N(3, 54), {55}}), {}, {6, 7, 8, 9});
-    add(13, 560, 520, Codes({{30, 31}, N(5, 44)}), Codes({N(2, 62), N(2, 68)}));
-    add(14, 150, 300, Codes({{30, 31}, N(4, 32), N(2, 35)}),
+    add(10, Codes({{30, 31, 37}, N(4, 34)}), Codes({{53}, N(4, 54)}));
+    add(11, Codes({{30, 31}, N(6, 32)}), Codes({N(8, 55)}));
+    add(12, Codes({{30, 31, 47}, N(2, 35)}), Codes({N(3, 54), {55}}));
+    add(13, Codes({{30, 31}, N(5, 44)}), Codes({N(2, 62), N(2, 68)}));
+    add(14, Codes({{30, 31}, N(4, 32), N(2, 35)}),
         Codes({N(3, 54), N(4, 63), N(2, 65)}));
-    add(15, 560, 40, Codes({{30, 31}, N(5, 32)}),
-        Codes({{51}, N(4, 58), {59}, N(2, 60), {61}}), {Entrance(360, 440), LightSwitch(215, 340)});
-    add(16, 100, 50, Codes({{30, 31, 36, 37}, N(4, 32)}),
-        Codes({{51, 53}, N(2, 63), N(4, 65)}), {LightSwitch(85, 160)});
-    add(17, 500, 500, Codes({{30, 31, 35}, N(3, 34)}),
-        Codes({{53}, N(2, 63), N(2, 64), N(4, 65)}), {}, {9});
-    add(18, 90, 30, Codes({{30, 31, 35, 36, 43}, N(3, 32)}),
+    add(15, Codes({{30, 31}, N(5, 32)}),
+        Codes({{51}, N(4, 58), {59}, N(2, 60), {61}}));
+    add(16, Codes({{30, 31, 36, 37}, N(4, 32)}),
+        Codes({{51, 53}, N(2, 63), N(4, 65)}));
+    add(17, Codes({{30, 31, 35}, N(3, 34)}),
+        Codes({{53}, N(2, 63), N(2, 64), N(4, 65)}));
+    add(18, Codes({{30, 31, 35, 36, 43}, N(3, 32)}),
         Codes({N(2, 58), N(3, 66), N(3, 67)}));
-    add(19, 400, 50, Codes({{30, 31}, N(4, 34)}), Codes({N(2, 64)}), {}, {8, 9});
-    add(20, 560, 520, Codes({{30, 31}, N(4, 34)}), Codes({{51, 53}, N(2, 54)}),
-        {LightSwitch(380, 410)});
-    add(21, 560, 520, Codes({{30, 31, 35}, N(6, 34)}), Codes({N(6, 52), N(2, 53)}));
-    add(22, 680, 40, Codes({{30, 31}, N(2, 35)}), Codes({{63, 64}, N(2, 65)}),
-        {LightSwitch(660, 500)}, {8});
-    add(23, 80, 80, Codes({{30, 31, 41, 42, 48}}), Codes({N(4, 63), N(5, 65)}));
-    add(24, 80, 0, Codes({{30, 31}, N(6, 34)}), Codes({N(3, 55), {66, 67}}));
-    add(25, 200, 40, Codes({{30, 30, 31, 35, 37}, N(6, 32)}), Codes({N(3, 54)}));
-    add(26, 560, 400, Codes({{30, 31, 45}, N(6, 34)}), Codes({N(2, 69)}));
-    add(27, 560, 400, Codes({{30, 31, 45, 46}, N(4, 44)}), Codes({N(4, 51), N(2, 56)}));
-    add(28, 100, 20, Codes({{30, 31, 37}, N(6, 32)}), Codes({N(3, 69), N(4, 70), {71}}),
-        {Entrance(600, 40)});
-    add(29, 100, 20, Codes({{30, 31}}), Codes({N(2, 54), N(3, 55), N(3, 70), N(2, 71)}));
-    add(30, 100, 20, Codes({{30, 31, 39}, N(3, 32)}),
+    add(19, Codes({{30, 31}, N(4, 34)}), Codes({N(2, 64)}));
+    add(20, Codes({{30, 31}, N(4, 34)}), Codes({{51, 53}, N(2, 54)}));
+    add(21, Codes({{30, 31, 35}, N(6, 34)}), Codes({N(6, 52), N(2, 53)}));
+    add(22, Codes({{30, 31}, N(2, 35)}), Codes({{63, 64}, N(2, 65)}));
+    add(23, Codes({{30, 31, 41, 42, 48}}), Codes({N(4, 63), N(5, 65)}));
+    add(24, Codes({{30, 31}, N(6, 34)}), Codes({N(3, 55), {66, 67}}));
+    add(25, Codes({{30, 30, 31, 35, 37}, N(6, 32)}), Codes({N(3, 54)}));
+    add(26, Codes({{30, 31, 45}, N(6, 34)}), Codes({N(2, 69)}));
+    add(27, Codes({{30, 31, 45, 46}, N(4, 44)}), Codes({N(4, 51), N(2, 56)}));
+    add(28, Codes({{30, 31, 37}, N(6, 32)}), Codes({N(3, 69), N(4, 70), {71}}));
+    add(29, Codes({{30, 31}}), Codes({N(2, 54), N(3, 55), N(3, 70), N(2, 71)}));
+    add(30, Codes({{30, 31, 39}, N(3, 32)}),
         Codes({N(3, 51), {55}, N(3, 63), {65, 71}}));
-    add(31, 650, 40, Codes({{30, 31, 36}, N(5, 44)}),
+    add(31, Codes({{30, 31, 36}, N(5, 44)}),
         Codes({N(2, 51), {69}, N(3, 71), N(2, 72)}));
-    add(32, 100, 20, Codes({{30, 31, 37, 38, 46}, N(5, 34)}),
+    add(32, Codes({{30, 31, 37, 38, 46}, N(5, 34)}),
         Codes({{57}, N(2, 70), N(5, 72)}));
-    add(33, 100, 20, Codes({{30, 31}, N(8, 32)}), Codes({N(4, 52)}), {Entrance(240, 520)});
-    add(34, 350, 550, Codes({{30, 31}, N(4, 34), N(2, 44)}), Codes({N(6, 51)}));
-    add(40, 200, 290, Codes({{30, 31, 41}, N(2, 32)}), {});
-    std::vector<DirectItem> sugar;
-    for (int k = 0; k < 6; ++k) sugar.push_back({4 + k, 360 + 60 * k, 312, 29, 29, true, "sugar diamond"});
-    add(41, 200, 360, Codes({{30, 31, 35, 37}}), {}, sugar, {0});
-    add(42, 200, 360, Codes({{30, 31, 35}, N(7, 34)}), {});
-    add(43, 80, 500, Codes({{30, 31}, N(4, 33), N(2, 35), N(2, 44)}), {});
-    add(44, 200, 360, Codes({{30, 31, 35, 37}, N(6, 33)}), {});
-    add(45, 100, 20, Codes({{30}, N(7, 34), N(2, 35)}),
+    add(33, Codes({{30, 31}, N(8, 32)}), Codes({N(4, 52)}));
+    add(34, Codes({{30, 31}, N(4, 34), N(2, 44)}), Codes({N(6, 51)}));
+    add(40, Codes({{30, 31, 41}, N(2, 32)}), {});
+    add(41, Codes({{30, 31, 35, 37}}), {});
+    add(42, Codes({{30, 31, 35}, N(7, 34)}), {});
+    add(43, Codes({{30, 31}, N(4, 33), N(2, 35), N(2, 44)}), {});
+    add(44, Codes({{30, 31, 35, 37}, N(6, 33)}), {});
+    add(45, Codes({{30}, N(7, 34), N(2, 35)}),
         Codes({N(4, 54), N(2, 55), {56, 64}, N(2, 69)}));
     return t;
 }
 
-const std::vector<LevelFacts>& Catalogue() {
-    static const std::vector<LevelFacts> catalogue = MakeCatalogue();
-    return catalogue;
+// What the build places itself, as drawn: the entrance's door picture, the light switch, the
+// sugar diamonds of level 41.
+DirectItem Entrance(const Eingang& e) { return {0, e.x + 8, e.y + 5, 23, 31, false, "bonus-level entrance"}; }
+
+DirectItem BuildItem(const DirektBonus& b) {
+    const int x = static_cast<int>(b.x), y = static_cast<int>(b.y);
+    if (b.art == DirektArt::Lichtschalter) return {b.slot, x, y, 40, 40, false, "light switch"};
+    return {b.slot, x, y, 29, 29, true, "sugar diamond"};
+}
+
+LevelFacts FromRecord(const LevelBeschreibung& record, const LevelCounts& counts) {
+    LevelFacts f{record.level, record.heldX, record.heldY, record.held != HeldBild::OhneStab, counts.items,
+                 counts.monsters, {}, {}, 0};
+    if (record.eingang.wert != 0) {
+        f.directItems.push_back(Entrance(record.eingang));
+        f.firstItemSlot = 1;
+    }
+    for (const DirektBonus& b : record.boni) f.directItems.push_back(BuildItem(b));
+    for (const LevelFigur& figure : record.figuren) f.directFigureSlots.push_back(figure.slot);
+    return f;
+}
+
+// Every level's facts; a level without a record or counts has none and fails the tests.
+const std::vector<LevelFacts>& AllFacts() {
+    static const std::vector<LevelFacts> all = [] {
+        std::vector<LevelFacts> out;
+        for (const LevelCounts& counts : MakeCounts())
+            if (const LevelBeschreibung* record = FindeLevelBeschreibung(counts.level))
+                out.push_back(FromRecord(*record, counts));
+        return out;
+    }();
+    return all;
 }
 
 }  // namespace
 
 const LevelFacts* FindLevelFacts(int level) {
-    for (const LevelFacts& facts : Catalogue())
+    if (!IsLevel(level)) return nullptr;
+    for (const LevelFacts& facts : AllFacts())
         if (facts.level == level) return &facts;
     return nullptr;
-}
-
-const std::vector<int>& CatalogueLevels() {
-    static const std::vector<int> levels = [] {
-        std::vector<int> out;
-        for (const LevelFacts& facts : Catalogue()) out.push_back(facts.level);
-        return out;
-    }();
-    return levels;
 }
 
 std::string LevelCheckResult::Text() const {
@@ -401,7 +416,7 @@ struct Placed {
     Cell cell;  // tile-map cell
 };
 
-// The pixel corner of a cell, as the level table writes positions.
+// The pixel corner of a cell, as the level records write positions.
 std::string At(Cell c) {
     std::ostringstream out;
     out << '(' << 40 * c.x << ", " << 40 * c.y << ')';
@@ -526,7 +541,7 @@ private:
             for (int k : codes)
                 if (have[k] != expected[k])
                     Problem(std::string(what) + ": code " + std::to_string(k) + " (" + CodeName(k) +
-                            ") appears " + std::to_string(have[k]) + " times, the level table says " +
+                            ") appears " + std::to_string(have[k]) + " times, its count says " +
                             std::to_string(expected[k]));
         };
         compare(facts_.items, IsItem, "items");
@@ -549,8 +564,9 @@ private:
         if (slot > 20) Problem("the items need " + std::to_string(slot) + " slots, there are 20");
         const int figures = static_cast<int>(monsters_.size());
         if (figures > 10) Problem(std::to_string(figures) + " monsters; only slots 0..9 move");
+        // The finale's chest takes over slot 0 from the layout's first monster on purpose.
         for (int s : facts_.directFigureSlots)
-            if (s < figures)
+            if (s < figures && level_ != 45)
                 Problem("monster slot " + std::to_string(s) +
                         " is set up by the level build but the layout's monsters reach it");
     }
