@@ -26,6 +26,14 @@ std::string Read(const fs::path& path) {
 
 bool Says(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
+// The defaults, with the master volume and mute of the - + M keys.
+Settings VolumeSettings(int volume, bool muted) {
+    Settings s;
+    s.volume = volume;
+    s.muted = muted;
+    return s;
+}
+
 // A shell command with its output and status, for the tools around the game.
 GameRun Shell(const std::string& command) {
     GameRun run;
@@ -304,7 +312,7 @@ TEST(Linux, SettingsFileParsing) {
             EXPECT_TRUE(Says(error, "line ")) << error;
         }
     }
-    Settings round{40, true}, back;
+    Settings round = VolumeSettings(40, true), back;
     std::istringstream in(format_settings(round));
     std::string error;
     ASSERT_TRUE(parse_settings(in, back, error));
@@ -318,7 +326,7 @@ TEST(Linux, VolumeKeysAreKeptBetweenRuns) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Says(run.output, "volume 70%")) << run.output;
     EXPECT_TRUE(Says(run.output, "muted")) << run.output;
-    EXPECT_EQ(Read(d.Settings()), format_settings(Settings{70, true}));
+    EXPECT_EQ(Read(d.Settings()), format_settings(VolumeSettings(70, true)));
     EXPECT_FALSE(fs::exists(d.Settings().string() + ".tmp"));
 
     // Read at start: + raises from the kept 70 and unmutes.
@@ -333,7 +341,7 @@ TEST(Linux, VolumeKeysAreKeptBetweenRuns) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Says(run.output, "has damaged lines")) << run.output;
     EXPECT_TRUE(Says(run.output, "volume 90%")) << run.output;
-    EXPECT_EQ(Read(d.Settings()), format_settings(Settings{90, false}));
+    EXPECT_EQ(Read(d.Settings()), format_settings(VolumeSettings(90, false)));
 }
 
 TEST(Linux, F12WritesAScreenshotIntoThePlayersFolder) {
