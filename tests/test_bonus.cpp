@@ -61,7 +61,7 @@ protected:
         w->i_Level = 0;  // a level start without a level: the resets alone
         w->LoadLevel(true);
         // An empty room with a floor under row 9.
-        for (int i = 0; i < FELD_BREITE * FELD_HOEHE; ++i) g_pFeld[i] = FELD_LEER;
+        w->m_Feld.Fuellen(FELD_LEER);
         for (int x = -1; x <= 19; ++x) w->SetFeld(x, 10, 1);
         w->m_Tromsel.SetPosition(600.0f, 363.0f);  // clear of every item below
     }

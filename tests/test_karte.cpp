@@ -1,6 +1,5 @@
 // The world map: the walker's moves between nodes, the fades between map and play, and what a
 // damaged or missing saved game leads to.
-#include "gfx/feld_grid.h"
 #include "harness_run.h"
 #include "level/feld.h"
 #include "level/spielstand.h"
@@ -85,7 +84,7 @@ TEST_F(Weltkarte, RightToTheFirstLevelPreviewsItAndIgnoresKeysWhileWalking) {
     Steht(3, 1);
     EXPECT_EQ(W().i_Level, 40);
     EXPECT_TRUE(W().m_LadeFigur.b_PathRunning);
-    EXPECT_EQ(GetFeld(g_pFeld, 16, 9), 7) << "the preview built level 40's grass";
+    EXPECT_EQ(W().GetFeld(16, 9), 7) << "the preview built level 40's grass";
     Frame({SDL_SCANCODE_LEFT});
     Frame({SDL_SCANCODE_RETURN});
     Steht(3, 1);

@@ -31,7 +31,7 @@ protected:
     {
         platform_clock_use_virtual(true);
         m_World = std::make_unique<GameWorld>();
-        std::fill(g_pFeld, g_pFeld + FELD_BREITE * FELD_HOEHE, FELD_LEER);
+        m_World->m_Feld.Fuellen(FELD_LEER);
         // Side walls, ceiling and floor, as every level has them.
         for (int y = -2; y <= 14; ++y) {
             for (int x = -1; x <= 19; ++x) {
@@ -60,8 +60,8 @@ protected:
     GameWorld& World() { return *m_World; }
     CTromsel& Held() { return m_World->m_Tromsel; }
 
-    static void Stein(int x, int y, std::int16_t code) { SetFeld(g_pFeld, x, y, code); }
-    static std::int16_t Feld(int x, int y) { return GetFeld(g_pFeld, x, y); }
+    void Stein(int x, int y, std::int16_t code) { m_World->SetFeld(x, y, code); }
+    std::int16_t Feld(int x, int y) const { return m_World->GetFeld(x, y); }
 
     // Feet on the top of row `floorRow`, a floor across the whole playfield.
     void HeldAufBoden(int x, int floorRow)
@@ -78,9 +78,9 @@ protected:
     }
 
     // A figure of the given size at (x, y) that takes part in touches.
-    static void Figur(CFigur& f, float x, float y, UINT w, UINT h, int verhalten)
+    void Figur(CFigur& f, float x, float y, UINT w, UINT h, int verhalten)
     {
-        f.SetFeldZeiger(g_pFeld);
+        f.SetFeldZeiger(&m_World->m_Feld);
         f.b_Aktiv = true;
         f.i_Breite = int(w);
         f.i_Hoehe = int(h);

@@ -70,7 +70,7 @@ protected:
         GameWorld& w = *m_World;
         w.i_Level = 0;
         w.LoadLevel(true);
-        std::fill(g_pFeld, g_pFeld + FELD_BREITE * FELD_HOEHE, FELD_LEER);
+        w.m_Feld.Fuellen(FELD_LEER);
         for (int y = -2; y <= 14; ++y) {
             for (int x = -1; x <= 19; ++x) {
                 if (x <= 1 || x >= 18 || y < 0 || y >= 13) w.SetFeld(x, y, 1);
@@ -290,7 +290,7 @@ protected:
         ASSERT_TRUE(screen.StartFenster(nullptr));
         ASSERT_TRUE(screen.SetKamera(800, 600));
         g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-        std::fill(g_pFeld, g_pFeld + FELD_BREITE * FELD_HOEHE, FELD_LEER);
+        w.m_Feld.Fuellen(FELD_LEER);
 
         constexpr D3DCOLOR key = 0xFFFF00FF;
         w.m_Hintergrund.LoadSprite2DGrid(640, 560, "bilder/hintergrund.png", key, 5);
@@ -305,7 +305,6 @@ protected:
             e.SetPosition(kX, kY);
         }
         CFigur& m = w.m_Monster[9];
-        m.SetFeldZeiger(g_pFeld);
         m.LoadSprite2D(40, 40, "bilder/monster.png", key);
         m.SetPosition(kX, kY);
         for (int j = 0; j < MONSTER_AKTIV; ++j) w.m_Monster[j].b_Aktiv = j == 9;

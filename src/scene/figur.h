@@ -2,6 +2,7 @@
 // behaviour flags; Schritt moves and animates it once a frame, Draw shows it.
 #pragma once
 
+#include "level/feld.h"
 #include "scene/status_bereich.h"
 #include "sprite/sprite.h"
 
@@ -42,7 +43,8 @@ class CFigur {
 public:
     CFigur();
 
-    void SetFeldZeiger(std::int16_t* feld);
+    // The tile map it moves on: the play screen's.
+    void SetFeldZeiger(CFeld* feld);
     std::int16_t GetFeld(int x, int y) const;
     void SetFeld(int x, int y, std::int16_t code);
 
@@ -67,7 +69,7 @@ public:
     // Any active figure hurts, whatever its status.
     bool TrifftHeld(const CTromsel& held) const;
 
-    std::int16_t* p_Feld = nullptr;
+    CFeld* p_Feld = nullptr;
     Sprite m_Sprite;
     std::int16_t i_Status = 0;
     int i_Verhalten = 0;

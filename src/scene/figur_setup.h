@@ -31,5 +31,5 @@ struct FigurAufbau {
     int i_Verhalten = 0;         // BEW_* flags
 };
 
-// Puts the figure on the shared tile map, makes it active and sets it up; it appears at once.
+// Makes the figure active and sets it up; it appears at once.
 void FigurAufstellen(CFigur& figur, const FigurAufbau& aufbau);

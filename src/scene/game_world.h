@@ -4,9 +4,9 @@
 #pragma once
 
 #include "gfx/directx_interface.h"
-#include "gfx/feld_grid.h"
 #include "gfx/light.h"
 #include "input/directx_input.h"
+#include "level/feld.h"
 #include "platform/fmod.h"
 #include "platform/win32.h"
 #include "scene/bonus.h"
@@ -87,6 +87,7 @@ public:
     // The hero's step with the (possibly swapped) command word.
     void UpdateTromsel(int word, CTromsel& held);
 
+    // The tile map of the level on show; outside it every cell is fixed stone.
     std::int16_t GetFeld(int x, int y) const;
     void SetFeld(int x, int y, std::int16_t code);
 
@@ -111,6 +112,7 @@ public:
     void NeuesSpiel();
 
     ScreenBase m_ScreenBase;
+    CFeld m_Feld;  // every figure of the slots moves on it
     bool b_Geladen = false;
     int i_AnzahlBonus = 0;
     int i_AnzahlMonster = 0;
@@ -197,7 +199,7 @@ public:
     void RenderEffekte(int erster, int letzter);
     // The stones as the frame shows them: taken before they grow and break on, so that a
     // stone's first frame is seen.
-    std::int16_t m_FeldBild[FELD_BREITE * FELD_HOEHE] = {};
+    CFeld m_FeldBild;
     UINT i_LampenBild = 0;       // the lamp's frame, taken before the effects animate
     int i_Flackern[2] = {0, 0};  // this frame's random numbers of a flickering light
     // An item that was taken: gone, and its cell empty again.
