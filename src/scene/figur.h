@@ -1,24 +1,15 @@
 // CFigur: every figure but the hero. A sprite with a status table, a start point, a speed and
-// behaviour flags; Schritt moves and animates it once a frame, Draw shows it.
+// behaviour flags (BEW_*); Schritt moves and animates it once a frame, Draw shows it.
 #pragma once
 
 #include "level/feld.h"
+#include "level/figur_aufbau.h"
 #include "scene/status_bereich.h"
 #include "sprite/sprite.h"
 
 #include <cstdint>
 
 class CTromsel;
-
-// Behaviour flags (i_Verhalten); 0 = the figure never moves.
-constexpr int BEW_WAAGRECHT = 0x01;
-constexpr int BEW_SENKRECHT = 0x02;
-constexpr int BEW_SCHRAEG = 0x04;
-constexpr int BEW_BRECHER = 0x08;
-constexpr int BEW_WANDTOD = 0x10;
-constexpr int BEW_FALLTOD = 0x20;
-constexpr int BEW_SCHWERKRAFT = 0x40;
-constexpr int BEW_WIEDERKEHR = 0x80;
 
 // Figure statuses with a fixed meaning: the eight directions of movement, then the rest.
 constexpr std::int16_t FIGUR_RECHTS = 3;
