@@ -426,7 +426,7 @@ TEST_F(BonusTest, SavePointSavesOnceWhileTheHeroStandsOnIt)
     Spielstand stand;
     ASSERT_TRUE(stand.Load());
     EXPECT_EQ(stand.i_Punkte, 4321);
-    EXPECT_EQ(stand.i_Karte[3 * kKarteHoehe + 1], w->i_Karte[3 * KARTE_HOEHE + 1]);
+    EXPECT_EQ(stand.i_Karte[3 * kKarteHoehe + 1], w->m_Karte.Wert(3, 1));
 
     fs::remove(SaveFile());
     for (int frame = 0; frame < 20; ++frame) w->Update();

@@ -8,6 +8,7 @@
 #include "input/directx_input.h"
 #include "level/feld.h"
 #include "level/spielfeld_slots.h"
+#include "level/weltkarte.h"
 #include "platform/fmod.h"
 #include "platform/win32.h"
 #include "scene/bonus.h"
@@ -27,16 +28,6 @@ struct Effekt {
 
 constexpr int LEVEL_LETZTER = 45;    // its door first reveals the treasure
 constexpr int LEVEL_SPIELENDE = 46;  // the number after the treasure: its door leads to the ending
-
-// World-map phases (i_Phase).
-constexpr int PHASE_EINBLENDEN = 1;  // the map fades in after a level
-constexpr int PHASE_AUSBLENDEN = 2;  // the map fades out over the new level
-constexpr int PHASE_GEWAEHLT = 3;    // a level was chosen: build it
-constexpr int PHASE_BEREIT = 5;      // the level is ready to play
-constexpr int PHASE_WARTEN = 7;      // the map waits for the player
-
-constexpr int KARTE_BREITE = 13;
-constexpr int KARTE_HOEHE = 17;
 
 constexpr int ENERGIE_VOLL = 0;
 constexpr int ENERGIE_LEER = 100;
@@ -79,7 +70,8 @@ public:
     // Builds the level i_Level: in full (bVoll) for play, or as the world map's preview.
     void LoadLevel(bool bVoll);
 
-    // The world map between levels.
+    // The world map between levels: a chosen node's level is built, and a preview of each
+    // node walked to.
     void UpdateKarte();
     void RenderKarte();
 
@@ -110,13 +102,7 @@ public:
     FSOUND_SAMPLE* s_Energie = nullptr;
     Sprite m_Zahlen;
     Sprite m_Hintergrund;
-    Sprite m_Ladebild;
-    Sprite m_LadeFigur;
-    Sprite m_LadeBalken;
-    float f_KarteX = 0.0f;  // the world-map walker's cell
-    float f_KarteY = 0.0f;
-    int i_Blende = 0;  // opacity of the world map, 0 .. 255
-    int i_Phase = 0;   // world-map phase, PHASE_...
+    Weltkarte m_Karte;
     int i_Welt = 0;
     bool b_HeldLicht = false;
     bool b_Unverwundbar = false;  // test mode: the hero takes no harm
@@ -144,7 +130,6 @@ public:
     Sprite m_Schuss;
     int i_SchussRichtung = 0;  // 0 no shot flying, else the facing it flies in
     int i_Feuerbaelle = 0;
-    int i_Karte[KARTE_BREITE * KARTE_HOEHE] = {};  // column-major: x * 17 + y
     CFigur m_Monster[SLOT_ANZAHL];
     CBonus m_Bonus[SLOT_ANZAHL];
     Effekt m_Effekt[SLOT_ANZAHL];
