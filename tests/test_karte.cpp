@@ -3,6 +3,7 @@
 #include "harness_run.h"
 #include "level/feld.h"
 #include "level/spielstand.h"
+#include "level/weltkarte.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/window_internal.h"
@@ -16,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -183,6 +186,69 @@ TEST_F(Weltkarte, DamagedSavesCountAsNoSaveAndAreReplacedByANewGame) {
         ASSERT_TRUE(s.Load()) << "and it was saved in place of the damaged file";
         EXPECT_EQ(fs::file_size(save), 900u);
     }
+}
+
+// The map alone, as the play screen asks it: paths join the played nodes (1, 1) and (3, 3),
+// level 40 at (3, 1), level 10 at (5, 1) and level 11 at (1, 3).
+class Kartenzuege : public ::testing::Test {
+protected:
+    void SetUp() override { Karte(1, 1); }
+    void Karte(int x, int y)
+    {
+        Spielstand stand;
+        for (std::int32_t& v : stand.i_Karte) v = KARTE_GESPERRT;
+        const int knoten[][3] = {{1, 1, KARTE_GESPIELT}, {3, 1, 40}, {5, 1, 10}, {3, 3, KARTE_GESPIELT}, {1, 3, 11}};
+        for (const auto& k : knoten) stand.i_Karte[k[0] * KARTE_HOEHE + k[1]] = k[2];
+        for (auto [px, py] : {std::pair{2, 1}, {4, 1}, {3, 2}, {2, 3}, {1, 2}})
+            stand.i_Karte[px * KARTE_HOEHE + py] = KARTE_WEG;
+        stand.i_KarteX = x;
+        stand.i_KarteY = y;
+        m_Karte.AusSpielstand(stand);
+        m_Karte.Zeigen();
+    }
+    ::Weltkarte m_Karte;  // the class, not the fixture above
+};
+
+TEST_F(Kartenzuege, ArrowsWalkInTheOrderLeftRightUpDownUntilOneIsBarred)
+{
+    struct Case {
+        const char* name;
+        int startX, startY;
+        Kartentasten tasten;
+        bool ueberall;
+        std::vector<int> ziele;
+        float x, y;
+    };
+    const Case cases[] = {
+        {"right", 1, 1, {.rechts = true}, false, {40}, 3, 1},
+        {"right, then down onto a played node", 1, 1, {.rechts = true, .runter = true}, false, {40, 0}, 3, 3},
+        {"left before up", 3, 3, {.links = true, .hoch = true}, false, {11, 0}, 1, 1},
+        {"a barred arrow ends the walk", 3, 1, {.rechts = true, .runter = true}, false, {}, 3, 1},
+        {"the test mode walks between unplayed nodes", 3, 1, {.rechts = true, .runter = true}, true, {10}, 5, 1},
+        {"no path", 1, 1, {.hoch = true}, false, {}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        Karte(c.startX, c.startY);
+        const Kartenzug zug = m_Karte.Zug(c.tasten, c.ueberall);
+        EXPECT_EQ(zug.gewaehlt, 0) << c.name;
+        EXPECT_EQ(std::vector<int>(zug.ziele, zug.ziele + zug.anzahl), c.ziele) << c.name;
+        EXPECT_EQ(m_Karte.WandererX(), c.x) << c.name;
+        EXPECT_EQ(m_Karte.WandererY(), c.y) << c.name;
+        EXPECT_EQ(m_Karte.Phase(), PHASE_WARTEN) << c.name;
+    }
+}
+
+TEST_F(Kartenzuege, EnterOnANodeNotYetPlayedChoosesItAndNoArrowWalks)
+{
+    m_Karte.SetWanderer(3, 1);
+    const Kartenzug zug = m_Karte.Zug({.enter = true, .links = true, .runter = true}, true);
+    EXPECT_EQ(zug.gewaehlt, 40);
+    EXPECT_EQ(zug.anzahl, 0);
+    EXPECT_EQ(m_Karte.Wert(3, 1), KARTE_GESPIELT);
+    EXPECT_EQ(m_Karte.Phase(), PHASE_GEWAEHLT);
+
+    const Kartenzug nochmal = m_Karte.Zug({.enter = true}, true);
+    EXPECT_EQ(nochmal.gewaehlt, 0) << "a played node is chosen no more";
 }
 
 }  // namespace
