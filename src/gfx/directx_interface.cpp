@@ -149,7 +149,6 @@ void ModulateAlpha()
 
 }  // namespace
 
-
 bool ScreenBase::b_CreateD3Dobject() { return m_Interface.b_CreateD3Dobject(); }
 
 bool ScreenBase::StartFenster(HWND window)
