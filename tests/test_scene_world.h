@@ -3,6 +3,7 @@
 #pragma once
 
 #include "level/feld.h"
+#include "level/level_picture.h"
 #include "platform/clock.h"
 #include "platform/d3d9.h"
 #include "scene/game_world.h"
@@ -25,20 +26,21 @@ inline void StarteSpielfeld(GameWorld& world)
     ASSERT_TRUE(world.b_Geladen);
 }
 
+// Side walls, ceiling and floor, as every level has them, round an empty playfield.
+inline constexpr LevelLayout kLeererRaum = MakeLevel({
+    "................", "................", "................", "................", "................",
+    "................", "................", "................", "................", "................",
+    "................", "................", "................", "................",
+});
+
 class PlayField : public ::testing::Test {
 protected:
     void SetUp() override
     {
         platform_clock_use_virtual(true);
         m_World = std::make_unique<GameWorld>();
-        m_World->m_Feld.Fuellen(FELD_LEER);
-        // Side walls, ceiling and floor, as every level has them.
-        for (int y = -2; y <= 14; ++y) {
-            for (int x = -1; x <= 19; ++x) {
-                if (x <= 1 || x >= 18 || y < 0 || y == 14) Stein(x, y, 1);
-            }
-        }
         GameWorld& w = World();
+        w.SetzeLayout(kLeererRaum.cells, 20, true);
         for (int i = 0; i < SLOT_ANZAHL; ++i) w.m_Monster[i].b_Aktiv = false;
         w.b_MonsterNormal = true;
         w.b_Zauberstab = true;

@@ -7,6 +7,7 @@
 #include "gfx/light.h"
 #include "input/directx_input.h"
 #include "level/feld.h"
+#include "level/level_data.h"
 #include "level/spielfeld_slots.h"
 #include "level/weltkarte.h"
 #include "platform/fmod.h"
@@ -69,6 +70,9 @@ public:
 
     // Builds the level i_Level: in full (bVoll) for play, or as the world map's preview.
     void LoadLevel(bool bVoll);
+    // A layout's stones into the tile map, its items and monsters into the next free slots in
+    // reading order (a preview only counts them): the part of a build that reads its layout.
+    void SetzeLayout(const LevelCells& daten, int letzteSpalte, bool bVoll);
 
     // The world map between levels: a chosen node's level is built, and a preview of each
     // node walked to.

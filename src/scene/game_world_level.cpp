@@ -236,10 +236,7 @@ void BaueLevel(GameWorld& welt, const LevelBeschreibung& level, bool bVoll)
     }
     welt.i_Welt = level.welt;
 
-    if (const LevelCells* daten = GetLevelData(level.level)) {
-        Slotbelegung slots(welt, bVoll);
-        LeseLayout(*daten, level.letzteSpalte, welt.m_Feld, slots);
-    }
+    if (const LevelCells* daten = GetLevelData(level.level)) welt.SetzeLayout(*daten, level.letzteSpalte, bVoll);
 
     HeldAufstellen(welt, level);
     LadeBilder(welt, level);
@@ -249,6 +246,12 @@ void BaueLevel(GameWorld& welt, const LevelBeschreibung& level, bool bVoll)
 }
 
 }  // namespace
+
+void GameWorld::SetzeLayout(const LevelCells& daten, int letzteSpalte, bool bVoll)
+{
+    Slotbelegung slots(*this, bVoll);
+    LeseLayout(daten, letzteSpalte, m_Feld, slots);
+}
 
 void GameWorld::LoadLevel(bool bVoll)
 {
