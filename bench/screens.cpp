@@ -83,8 +83,7 @@ void BM_WorldMap(benchmark::State& state)
     // As the menu's new game leaves it: the map waiting for the player.
     GameScreen screen([](TheGame& g) {
         g.SetState(StateWorldMap);
-        g.m_GameWorld.i_Phase = 7;
-        g.m_GameWorld.i_Blende = 255;
+        g.m_GameWorld.m_Karte.Zeigen();
         g.m_GameWorld.NeuesSpiel();
     });
     screen.Run(state, StateWorldMap);

@@ -19,8 +19,7 @@ void ResetWorldFields() {
     world.b_LichtAn = false;
     world.b_Gewonnen = false;
     world.i_Level = 0;
-    world.f_KarteX = 0.0f;
-    world.f_KarteY = 0.0f;
+    world.m_Karte.SetWanderer(0.0f, 0.0f);
 }
 
 // Every test starts from a fresh game record and the virtual clock.
@@ -97,8 +96,8 @@ TEST_F(AppTest, FunctionKeysInTestMode) {
         ResetWorldFields();
         g_TheGame.m_GameWorld.i_Level = 12;
         Key(c.key);
-        EXPECT_EQ(g_TheGame.m_GameWorld.f_KarteX, c.mapX) << "key " << c.key;
-        EXPECT_EQ(g_TheGame.m_GameWorld.f_KarteY, c.mapY) << "key " << c.key;
+        EXPECT_EQ(g_TheGame.m_GameWorld.m_Karte.WandererX(), c.mapX) << "key " << c.key;
+        EXPECT_EQ(g_TheGame.m_GameWorld.m_Karte.WandererY(), c.mapY) << "key " << c.key;
         EXPECT_EQ(g_TheGame.m_GameWorld.i_Level, c.level) << "key " << c.key;
         EXPECT_EQ(g_TheGame.m_GameWorld.b_Gewonnen, c.won) << "key " << c.key;
     }

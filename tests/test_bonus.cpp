@@ -61,7 +61,7 @@ protected:
         w->i_Level = 0;  // a level start without a level: the resets alone
         w->LoadLevel(true);
         // An empty room with a floor under row 9.
-        for (int i = 0; i < FELD_BREITE * FELD_HOEHE; ++i) g_pFeld[i] = FELD_LEER;
+        w->m_Feld.Fuellen(FELD_LEER);
         for (int x = -1; x <= 19; ++x) w->SetFeld(x, 10, 1);
         w->m_Tromsel.SetPosition(600.0f, 363.0f);  // clear of every item below
     }
@@ -426,7 +426,7 @@ TEST_F(BonusTest, SavePointSavesOnceWhileTheHeroStandsOnIt)
     Spielstand stand;
     ASSERT_TRUE(stand.Load());
     EXPECT_EQ(stand.i_Punkte, 4321);
-    EXPECT_EQ(stand.i_Karte[3 * kKarteHoehe + 1], w->i_Karte[3 * KARTE_HOEHE + 1]);
+    EXPECT_EQ(stand.i_Karte[3 * kKarteHoehe + 1], w->m_Karte.Wert(3, 1));
 
     fs::remove(SaveFile());
     for (int frame = 0; frame < 20; ++frame) w->Update();

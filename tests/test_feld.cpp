@@ -15,11 +15,36 @@ TEST_F(TileMap, CellIndexCoversColumnsMinusOneToTwentyAndRowsMinusTwoToNineteen)
     EXPECT_EQ(FeldIndex(-1, -2), 0);
     EXPECT_EQ(FeldIndex(0, 0), 2 * 22 + 1);
     EXPECT_EQ(FeldIndex(20, 19), 22 * 22 - 1);
-    Stein(5, 7, 13);
-    EXPECT_EQ(g_pFeld[(7 + 2) * 22 + 6], 13);
-    EXPECT_EQ(World().GetFeld(5, 7), 13);
     World().SetFeld(6, 7, 4);
-    EXPECT_EQ(Feld(6, 7), 4);
+    EXPECT_EQ(World().m_Feld.Get(6, 7), 4);
+    for (auto [x, y] : {std::pair{-1, -2}, {20, -2}, {-1, 19}, {20, 19}}) {
+        World().SetFeld(x, y, STEIN_BRICHT);
+        EXPECT_EQ(Feld(x, y), STEIN_BRICHT) << "corner " << x << ", " << y;
+    }
+}
+
+// No figure, hero or surprise ever reads beyond the grid: it answers fixed stone there, and
+// what is written there is lost, whatever lies around it.
+TEST_F(TileMap, OutsideTheGridEveryCellIsFixedStone)
+{
+    World().m_Feld.Fuellen(FELD_LEER);
+    const int aussen[][2] = {{-2, 5}, {21, 5}, {5, -3}, {5, 20}, {-100, -100}, {1000, 3}, {-2, -3}, {21, 20}};
+    for (const auto& c : aussen) {
+        EXPECT_EQ(Feld(c[0], c[1]), STEIN_FEST) << c[0] << ", " << c[1];
+        World().SetFeld(c[0], c[1], STEIN_WAECHST);
+        EXPECT_EQ(Feld(c[0], c[1]), STEIN_FEST) << c[0] << ", " << c[1];
+    }
+    for (int y = -2; y < FELD_HOEHE - 2; ++y)
+        for (int x = -1; x < FELD_BREITE - 1; ++x) ASSERT_EQ(Feld(x, y), FELD_LEER) << x << ", " << y;
+}
+
+TEST_F(TileMap, EveryPlayScreenHasATileMapOfItsOwnForItsFigures)
+{
+    GameWorld andere;
+    andere.SetFeld(5, 7, STEIN);
+    EXPECT_EQ(Feld(5, 7), FELD_LEER);
+    EXPECT_EQ(andere.m_Monster[3].p_Feld, &andere.m_Feld);
+    EXPECT_EQ(World().m_Monster[3].p_Feld, &World().m_Feld);
 }
 
 TEST_F(TileMap, TilePassGrowsAndBreaksOneStepPerFrame)
@@ -39,7 +64,7 @@ TEST_F(TileMap, TilePassGrowsAndBreaksOneStepPerFrame)
     for (const Case& c : cases) {
         Stein(9, 6, c.start);
         for (std::size_t f = 0; f < c.frames.size(); ++f) {
-            FeldWeiter(g_pFeld);
+            World().m_Feld.Weiter();
             EXPECT_EQ(Feld(9, 6), c.frames[f]) << "start " << c.start << ", frame " << f + 1;
         }
     }
@@ -49,7 +74,7 @@ TEST_F(TileMap, TilePassLeavesTheCellsOutsideThePlayfield)
 {
     const int cells[][2] = {{1, 5}, {18, 5}, {5, -1}, {5, 14}, {20, 3}, {3, 16}};
     for (const auto& c : cells) Stein(c[0], c[1], 10);
-    FeldWeiter(g_pFeld);
+    World().m_Feld.Weiter();
     for (const auto& c : cells) EXPECT_EQ(Feld(c[0], c[1]), 10) << c[0] << ", " << c[1];
 }
 
@@ -89,7 +114,7 @@ TEST_F(TileMap, GrowingStoneInAMovingFiguresCornerIsRemoved)
     Stein(11, 5, STEIN_WAECHST);  // beside it
     Stein(5, 5, STEIN_WAECHST);   // the still figure's corner
     for (int frame = 0; frame < 3; ++frame) {
-        FeldWeiter(g_pFeld);
+        World().m_Feld.Weiter();
         walker.Schritt(0.0f);
         acid.Schritt(0.0f);
     }

@@ -37,7 +37,7 @@ protected:
                             .i_NachStatus = FIGUR_RECHTS,
                             .t_Lebensdauer = leben,
                             .i_Verhalten = verhalten});
-        f.SetFeldZeiger(m_Feld);
+        f.SetFeldZeiger(&m_Feld);
     }
 
     // A floor of plain stone along row 13 (pixel 520) of the playfield.
@@ -377,7 +377,7 @@ TEST_F(Figur, ASetUpForgetsTheStatusTableOfTheFigureBefore)
                         .i_NachStatus = FIGUR_RECHTS,
                         .t_Lebensdauer = kLange,
                         .i_Verhalten = BEW_WAAGRECHT});
-    f.SetFeldZeiger(m_Feld);
+    f.SetFeldZeiger(&m_Feld);
     for (int i = 0; i < 30 && f.i_Status == FIGUR_ERSCHEINT; ++i) {
         Warte(17);
         f.Schritt(kDt);

@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(m_Screen.SetKamera(800, 600));
         m_Screen.m_Interface.SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
         m_Screen.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
-        std::fill(std::begin(m_Feld), std::end(m_Feld), FELD_LEER);
+        m_Feld.Fuellen(FELD_LEER);
         // The level frame: side walls, ceiling and floor of fixed stone.
         for (int y = -2; y <= 14; ++y) {
             for (int x = -1; x <= 19; ++x) {
@@ -38,12 +38,12 @@ protected:
         platform_clock_use_virtual(false);
     }
 
-    void Setze(int x, int y, std::int16_t code) { SetFeld(m_Feld, x, y, code); }
-    std::int16_t Lies(int x, int y) const { return GetFeld(m_Feld, x, y); }
+    void Setze(int x, int y, std::int16_t code) { m_Feld.Set(x, y, code); }
+    std::int16_t Lies(int x, int y) const { return m_Feld.Get(x, y); }
 
     static void Warte(double ms) { platform_clock_advance_ms(ms); }
     static LONGLONG Jetzt() { return LONGLONG(timeGetTime()); }
 
     ScreenBase m_Screen;
-    std::int16_t m_Feld[FELD_BREITE * FELD_HOEHE];
+    CFeld m_Feld;
 };

@@ -5,7 +5,6 @@
 
 #include "gfx/directx_interface.h"
 #include "gfx/errors.h"
-#include "gfx/feld_grid.h"
 #include "gfx/light.h"
 #include "gfx/material.h"
 #include "gfx/objekt.h"
@@ -206,15 +205,6 @@ TEST(Interface, ReportsWithoutADevice)
     EXPECT_FALSE(screen.m_Interface.PrintText("x", 0, 0));
     d3d9_test_faults().noDirect3D = true;
     EXPECT_EQ(Reports([&] { EXPECT_FALSE(screen.b_CreateD3Dobject()); }), Box("DirectXinterface::b_CreateD3Dobject"));
-}
-
-TEST(Interface, FirstScreenMakesTheTileGridOnce)
-{
-    ScreenBase first;
-    std::int16_t* grid = g_pFeld;
-    ASSERT_NE(grid, nullptr);
-    ScreenBase second;
-    EXPECT_EQ(g_pFeld, grid);
 }
 
 // A device in window mode with the game's camera.

@@ -165,8 +165,7 @@ TEST_F(LoadLevelTest, NumbersWithoutALevelOnlyReset)
     for (int nummer : {0, 46}) {
         SCOPED_TRACE("level " + std::to_string(nummer));
         Baue(28, true);
-        std::int16_t feld[FELD_BREITE * FELD_HOEHE];
-        std::copy(g_pFeld, g_pFeld + FELD_BREITE * FELD_HOEHE, feld);
+        const CFeld feld = w.m_Feld;
         w.b_Gewonnen = true;
         w.b_MonsterNormal = false;
         w.b_Vertauscht = true;
@@ -194,7 +193,7 @@ TEST_F(LoadLevelTest, NumbersWithoutALevelOnlyReset)
         }
         // Nothing is built: the world, the tile map, the pictures and the light stay.
         EXPECT_EQ(w.i_Welt, 7);
-        EXPECT_TRUE(std::equal(feld, feld + FELD_BREITE * FELD_HOEHE, g_pFeld));
+        EXPECT_TRUE(w.m_Feld == feld);
         EXPECT_EQ(Bild(w.m_Steine), "bilder/welt3/steine.png");
         EXPECT_TRUE(w.b_LichtAn);
     }
@@ -465,7 +464,7 @@ TEST_F(LoadLevelTest, Level12SetsUpItsSpiderAndFireballs)
         SCOPED_TRACE("slot " + std::to_string(f.slot));
         const CFigur& m = w.m_Monster[f.slot];
         EXPECT_TRUE(m.b_Aktiv);
-        EXPECT_EQ(m.p_Feld, g_pFeld);
+        EXPECT_EQ(m.p_Feld, &w.m_Feld);
         EXPECT_EQ(Bild(m.m_Sprite), f.bild);
         EXPECT_EQ(m.f_StartX, f.x);
         EXPECT_EQ(m.f_StartY, f.y);

@@ -158,7 +158,6 @@ TEST_F(Monster, EveryKindIsSetUpFromItsCode)
             const LONGLONG jetzt = Jetzt();
             MonsterAufstellen(f, 200.0f, 120.0f, art.code);
 
-            EXPECT_EQ(f.p_Feld, g_pFeld);
             EXPECT_TRUE(f.b_Aktiv);
             ASSERT_NE(f.m_Sprite.p_Material, nullptr);
             EXPECT_EQ(f.m_Sprite.p_Material->c_Dateiname, art.bild);
@@ -302,7 +301,7 @@ TEST_F(Monster, ARoomWithOneOfEachKindAtWork)
             if (c >= 'a' && c <= 'w') {
                 CFigur& f = figuren[c - 'a'];
                 MonsterAufstellen(f, float(x * FELD_ZELLE), float(y * FELD_ZELLE), MONSTER_ERSTER + (c - 'a'));
-                f.SetFeldZeiger(m_Feld);
+                f.SetFeldZeiger(&m_Feld);
             }
         }
     }
@@ -315,10 +314,10 @@ TEST_F(Monster, ARoomWithOneOfEachKindAtWork)
         Warte(1000.0 / 60.0);
         g_pd3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
         g_pd3dDevice->BeginScene();
-        FeldWeiter(m_Feld);
+        m_Feld.Weiter();
         for (CFigur& f : figuren) f.Schritt(kDt);
         hintergrund.DrawGrid();
-        FeldZeichnen(m_Feld, steine);
+        m_Feld.Zeichnen(steine);
         for (CFigur& f : figuren) f.Draw();
         g_pd3dDevice->EndScene();
     }

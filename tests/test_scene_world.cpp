@@ -187,7 +187,7 @@ TEST_F(PlayStep, PoisonSwapsLeftAndRight)
     ResetInput();
 }
 
-int KartenWert(const GameWorld& w, int x, int y) { return w.i_Karte[x * KARTE_HOEHE + y]; }
+int KartenWert(const GameWorld& w, int x, int y) { return w.m_Karte.Wert(x, y); }
 
 // A new game starts afresh but for the big key, the big lock and the hero's light.
 TEST_F(PlayStep, NewGameResetsProgress)
@@ -214,8 +214,8 @@ TEST_F(PlayStep, NewGameResetsProgress)
     EXPECT_FALSE(w.m_Monster[9].b_Aktiv);
     EXPECT_FLOAT_EQ(Held().f_PosX, 300.0f);
     EXPECT_FLOAT_EQ(Held().f_PosY, 50.0f);
-    EXPECT_EQ(w.f_KarteX, 1.0f);
-    EXPECT_EQ(w.f_KarteY, 1.0f);
+    EXPECT_EQ(w.m_Karte.WandererX(), 1.0f);
+    EXPECT_EQ(w.m_Karte.WandererY(), 1.0f);
 }
 
 // The walker starts on node 0 beside the path to level 40; two world-2 nodes may trade

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "level/feld.h"
+#include "level/level_picture.h"
 #include "platform/clock.h"
 #include "platform/d3d9.h"
 #include "scene/game_world.h"
@@ -25,20 +26,21 @@ inline void StarteSpielfeld(GameWorld& world)
     ASSERT_TRUE(world.b_Geladen);
 }
 
+// Side walls, ceiling and floor, as every level has them, round an empty playfield.
+inline constexpr LevelLayout kLeererRaum = MakeLevel({
+    "................", "................", "................", "................", "................",
+    "................", "................", "................", "................", "................",
+    "................", "................", "................", "................",
+});
+
 class PlayField : public ::testing::Test {
 protected:
     void SetUp() override
     {
         platform_clock_use_virtual(true);
         m_World = std::make_unique<GameWorld>();
-        std::fill(g_pFeld, g_pFeld + FELD_BREITE * FELD_HOEHE, FELD_LEER);
-        // Side walls, ceiling and floor, as every level has them.
-        for (int y = -2; y <= 14; ++y) {
-            for (int x = -1; x <= 19; ++x) {
-                if (x <= 1 || x >= 18 || y < 0 || y == 14) Stein(x, y, 1);
-            }
-        }
         GameWorld& w = World();
+        w.SetzeLayout(kLeererRaum.cells, 20, true);
         for (int i = 0; i < SLOT_ANZAHL; ++i) w.m_Monster[i].b_Aktiv = false;
         w.b_MonsterNormal = true;
         w.b_Zauberstab = true;
@@ -60,8 +62,8 @@ protected:
     GameWorld& World() { return *m_World; }
     CTromsel& Held() { return m_World->m_Tromsel; }
 
-    static void Stein(int x, int y, std::int16_t code) { SetFeld(g_pFeld, x, y, code); }
-    static std::int16_t Feld(int x, int y) { return GetFeld(g_pFeld, x, y); }
+    void Stein(int x, int y, std::int16_t code) { m_World->SetFeld(x, y, code); }
+    std::int16_t Feld(int x, int y) const { return m_World->GetFeld(x, y); }
 
     // Feet on the top of row `floorRow`, a floor across the whole playfield.
     void HeldAufBoden(int x, int floorRow)
@@ -78,9 +80,9 @@ protected:
     }
 
     // A figure of the given size at (x, y) that takes part in touches.
-    static void Figur(CFigur& f, float x, float y, UINT w, UINT h, int verhalten)
+    void Figur(CFigur& f, float x, float y, UINT w, UINT h, int verhalten)
     {
-        f.SetFeldZeiger(g_pFeld);
+        f.SetFeldZeiger(&m_World->m_Feld);
         f.b_Aktiv = true;
         f.i_Breite = int(w);
         f.i_Hoehe = int(h);

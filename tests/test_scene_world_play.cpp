@@ -5,6 +5,7 @@
 #include "harness_run.h"
 #include "input/directx_input.h"
 #include "level/feld.h"
+#include "level/level_picture.h"
 #include "platform/clock.h"
 #include "platform/window_internal.h"
 #include "scene/game_world.h"
@@ -42,6 +43,25 @@ std::uint32_t BildPunkt(int x, int y)
     return p;
 }
 
+// A floor, two ledges, a stone to bump, the door, the key, money, and a bat flying under the
+// ceiling.
+constexpr LevelLayout kRaum = MakeLevel({
+    "................",
+    "................",
+    "........b.......",
+    "................",
+    "................",
+    "................",
+    ".CJ.............",
+    "333.............",
+    "..........K.....",
+    ".........###....",
+    ".....#..........",
+    "................",
+    ".......M......D.",
+    "1111111111111111",
+});
+
 class PlayScreen : public ::testing::Test {
 protected:
     void SetUp() override
@@ -63,28 +83,13 @@ protected:
         platform_clock_use_virtual(false);
     }
 
-    // Walls round the field, a floor, two ledges, a stone to bump, the door, the key, money,
-    // and a bat flying under the ceiling.
+    // Read as a level's layout is read, after a level start's resets.
     void BaueLevel()
     {
         GameWorld& w = *m_World;
         w.i_Level = 0;
         w.LoadLevel(true);
-        std::fill(g_pFeld, g_pFeld + FELD_BREITE * FELD_HOEHE, FELD_LEER);
-        for (int y = -2; y <= 14; ++y) {
-            for (int x = -1; x <= 19; ++x) {
-                if (x <= 1 || x >= 18 || y < 0 || y >= 13) w.SetFeld(x, y, 1);
-            }
-        }
-        for (int x = 11; x <= 13; ++x) w.SetFeld(x, 9, STEIN);
-        for (int x = 2; x <= 4; ++x) w.SetFeld(x, 7, 3);
-        w.SetFeld(7, 10, STEIN);
-        const int items[][3] = {{16, 12, 30}, {12, 8, 31}, {3, 6, 34}, {4, 6, 32}, {9, 12, 44}};
-        for (const auto& it : items) {
-            w.SetBonus(w.i_AnzahlBonus++, 40 * it[0], 40 * it[1], it[2]);
-            w.SetFeld(it[0], it[1], FELD_MARKE);
-        }
-        w.SetMonster(w.i_AnzahlMonster++, 40 * 10, 40 * 2, 51);
+        w.SetzeLayout(kRaum.cells, 20, true);
         w.i_Welt = 1;
         w.b_LichtAn = false;
         w.m_Tromsel.SetPosition(200.0f, 483.0f);
@@ -290,7 +295,7 @@ protected:
         ASSERT_TRUE(screen.StartFenster(nullptr));
         ASSERT_TRUE(screen.SetKamera(800, 600));
         g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-        std::fill(g_pFeld, g_pFeld + FELD_BREITE * FELD_HOEHE, FELD_LEER);
+        w.m_Feld.Fuellen(FELD_LEER);
 
         constexpr D3DCOLOR key = 0xFFFF00FF;
         w.m_Hintergrund.LoadSprite2DGrid(640, 560, "bilder/hintergrund.png", key, 5);
@@ -305,7 +310,6 @@ protected:
             e.SetPosition(kX, kY);
         }
         CFigur& m = w.m_Monster[9];
-        m.SetFeldZeiger(g_pFeld);
         m.LoadSprite2D(40, 40, "bilder/monster.png", key);
         m.SetPosition(kX, kY);
         for (int j = 0; j < MONSTER_AKTIV; ++j) w.m_Monster[j].b_Aktiv = j == 9;

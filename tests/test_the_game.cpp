@@ -66,7 +66,7 @@ TEST_F(GameStates, LostLevelShowsGameOverThenTheSilentMenu) {
     const std::size_t before = Trace().size();
     Frames(1);
     EXPECT_EQ(g.i_State, StateGameOver);
-    EXPECT_EQ(g.m_GameWorld.i_Phase, PHASE_EINBLENDEN);
+    EXPECT_EQ(g.m_GameWorld.m_Karte.Phase(), PHASE_EINBLENDEN);
     EXPECT_NE(Trace().find("stop all", before), std::string::npos);
 
     Frames(150);  // the picture has faded in
@@ -107,7 +107,7 @@ TEST_F(GameStates, LoadGameDrawsNothingForItsOneFrame) {
     EXPECT_TRUE(black);
     Frames(1);
     EXPECT_EQ(g.i_State, StateWorldMap);
-    EXPECT_EQ(g.m_GameWorld.i_Phase, PHASE_WARTEN);
+    EXPECT_EQ(g.m_GameWorld.m_Karte.Phase(), PHASE_WARTEN);
 }
 
 }  // namespace

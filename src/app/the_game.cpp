@@ -121,7 +121,7 @@ void TheGame::UpdateState() {
             SpieluhrWeiter();  // after a pause
             m_GameWorld.Update();
             if (m_GameWorld.b_Gewonnen) {
-                m_GameWorld.i_Phase = PHASE_EINBLENDEN;
+                m_GameWorld.m_Karte.NachDemLevel();
                 next = StateWorldMap;
                 if (m_GameWorld.i_Level == LEVEL_SPIELENDE) {
                     StoppeAlleSounds();
@@ -131,7 +131,7 @@ void TheGame::UpdateState() {
                 }
             }
             if (m_GameWorld.b_Verloren) {
-                m_GameWorld.i_Phase = PHASE_EINBLENDEN;
+                m_GameWorld.m_Karte.NachDemLevel();
                 m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
                 m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_AMBIENT, 0x00FFFFFF);
                 StoppeAlleSounds();
@@ -157,7 +157,7 @@ void TheGame::UpdateState() {
             break;
         case StateWorldMap:
             m_GameWorld.UpdateKarte();
-            if (m_GameWorld.i_Phase == PHASE_BEREIT) next = StatePlay;  // the level is built and shown
+            if (m_GameWorld.m_Karte.Phase() == PHASE_BEREIT) next = StatePlay;  // the level is built and shown
             break;
         case StateInfo: next = m_TitleMenu.UpdateInfo(); break;
         case StateQuit: DestroyWindow(hWnd); break;
@@ -169,8 +169,7 @@ void TheGame::UpdateState() {
     if (next == StateWorldMap && (i_State == StateMenu || i_State == StateLoadGame)) {
         const bool neuesSpiel = i_State == StateMenu;
         SetState(StateWorldMap);
-        m_GameWorld.i_Phase = PHASE_WARTEN;
-        m_GameWorld.i_Blende = 255;
+        m_GameWorld.m_Karte.Zeigen();
         if (neuesSpiel) {
             m_GameWorld.NeuesSpiel();
             m_GameWorld.SaveSpielstand();
@@ -199,7 +198,7 @@ void TheGame::StarteLevel(int level) {
     m_GameWorld.m_Timer.Stop();
     m_GameWorld.LoadLevel(true);
     m_GameWorld.m_Timer.Start();
-    m_GameWorld.i_Phase = PHASE_BEREIT;
+    m_GameWorld.m_Karte.OhneKarte();
     SetState(StatePlay);
 }
 

@@ -25,10 +25,7 @@ constexpr const char* kHelpText = N_(
     "F1 - Welt 1 (Standart)\nF2 - Welt 2 \nF3 - Welt 3 \nF4 - Licht an\nF5 - Licht aus\n"
     "F6 - Level ++\nF7 - Level --\n");
 
-void SetMapCell(float x, float y) {
-    g_TheGame.m_GameWorld.f_KarteX = x;
-    g_TheGame.m_GameWorld.f_KarteY = y;
-}
+void SetMapCell(float x, float y) { g_TheGame.m_GameWorld.m_Karte.SetWanderer(x, y); }
 
 void ChangeLevel(int step) {
     g_TheGame.m_GameWorld.i_Level += step;

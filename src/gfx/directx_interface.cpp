@@ -1,13 +1,11 @@
 #include "gfx/directx_interface.h"
 
 #include "gfx/errors.h"
-#include "gfx/feld_grid.h"
 
 IDirect3D9* g_pD3D = nullptr;
 IDirect3DDevice9* g_pd3dDevice = nullptr;
 int g_iInterfaceCount = 0;
 HWND g_hWnd = nullptr;
-std::int16_t* g_pFeld = nullptr;
 
 DirectXinterface::DirectXinterface()
     : i_Instanz(++g_iInterfaceCount),
@@ -150,12 +148,6 @@ void ModulateAlpha()
 }
 
 }  // namespace
-
-ScreenBase::ScreenBase()
-{
-    // The tile grid lives for the whole process; the first screen makes it.
-    if (g_pFeld == nullptr) g_pFeld = new std::int16_t[FELD_BREITE * FELD_HOEHE]();
-}
 
 bool ScreenBase::b_CreateD3Dobject() { return m_Interface.b_CreateD3Dobject(); }
 

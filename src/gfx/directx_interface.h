@@ -50,8 +50,6 @@ public:
 
 class ScreenBase {
 public:
-    ScreenBase();
-
     bool b_CreateD3Dobject();
     bool StartFenster(HWND window);
     bool StartVollbild(HWND window, int width, int height);

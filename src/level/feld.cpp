@@ -2,9 +2,16 @@
 
 #include "sprite/sprite.h"
 
-std::int16_t GetFeld(const std::int16_t* feld, int x, int y) { return feld[FeldIndex(x, y)]; }
+#include <algorithm>
 
-void SetFeld(std::int16_t* feld, int x, int y, std::int16_t code) { feld[FeldIndex(x, y)] = code; }
+std::int16_t CFeld::Get(int x, int y) const { return Innen(x, y) ? m_Zellen[FeldIndex(x, y)] : STEIN_FEST; }
+
+void CFeld::Set(int x, int y, std::int16_t code)
+{
+    if (Innen(x, y)) m_Zellen[FeldIndex(x, y)] = code;
+}
+
+void CFeld::Fuellen(std::int16_t code) { std::fill(std::begin(m_Zellen), std::end(m_Zellen), code); }
 
 std::int16_t FeldNachBild(std::int16_t code)
 {
@@ -21,28 +28,28 @@ std::int16_t FeldNachKopfstoss(std::int16_t code)
 Zauberwirkung ZauberAufFeld(std::int16_t code)
 {
     if (code == FELD_LEER) return Zauberwirkung::SteinHin;
-    if (code >= 1 && code <= STEIN_FEST_LETZTER) return Zauberwirkung::SteinFest;
+    if (code >= STEIN_FEST && code <= STEIN_FEST_LETZTER) return Zauberwirkung::SteinFest;
     // A stone already at its last breaking step (19) is left to vanish.
     if (code >= STEIN_WAECHST && code <= STEIN_BRICHT + 1) return Zauberwirkung::SteinWeg;
     return Zauberwirkung::Nichts;
 }
 
-void FeldWeiter(std::int16_t* feld)
+void CFeld::Weiter()
 {
     for (int y = FELD_ZEILE_ERSTE; y <= FELD_ZEILE_LETZTE; ++y) {
         for (int x = FELD_SPALTE_ERSTE; x <= FELD_SPALTE_LETZTE; ++x) {
-            const std::int16_t k = GetFeld(feld, x, y);
+            const std::int16_t k = Get(x, y);
             const std::int16_t danach = FeldNachBild(k);
-            if (danach != k) SetFeld(feld, x, y, danach);
+            if (danach != k) Set(x, y, danach);
         }
     }
 }
 
-void FeldZeichnen(const std::int16_t* feld, Sprite& steine)
+void CFeld::Zeichnen(Sprite& steine) const
 {
     for (int y = FELD_ZEILE_ERSTE; y <= FELD_ZEILE_LETZTE; ++y) {
         for (int x = FELD_SPALTE_ERSTE; x <= FELD_SPALTE_LETZTE; ++x) {
-            const std::int16_t k = GetFeld(feld, x, y);
+            const std::int16_t k = Get(x, y);
             if (k <= 0) continue;
             steine.SetPosition(float(x * FELD_ZELLE), float(y * FELD_ZELLE));
             steine.SetFrame(UINT(k));

@@ -1,8 +1,7 @@
 // The level table: what every level's build sets up besides its layout.
 #include "level/level_setup.h"
 
-#include "scene/figur.h"
-#include "scene/game_world.h"
+#include "level/spielfeld_slots.h"
 
 namespace {
 

@@ -1,15 +1,13 @@
 // The level catalogue as data: for every level number its world, pictures, hero start and the
 // set-up beyond its layout (decorations in effect slots, figures and items placed directly,
 // lights, lighting). GameWorld::LoadLevel reads a record and runs the few steps of its own
-// that a level has besides.
+// that a level names besides.
 #pragma once
 
 #include "platform/win32.h"
-#include "scene/figur_setup.h"
+#include "level/figur_aufbau.h"
 
 #include <span>
-
-class GameWorld;
 
 // What a level does with the hero's picture (and wand).
 enum class HeldBild {
@@ -71,6 +69,13 @@ struct Eingang {
     int wert = 0;  // ten times the bonus level; 0: the level has no entrance
 };
 
+// The steps some levels take besides their record; the play screen knows how.
+enum EigenerSchritt {
+    KeinSchritt,
+    Level40Musik,   // the meadow starts the world's music
+    Level45Schatz,  // falling coins, the monsters around the chest, the big door
+};
+
 struct LevelBeschreibung {
     int level = 0;
     int welt = 0;
@@ -88,12 +93,9 @@ struct LevelBeschreibung {
     std::span<const Dekoration> deko = {};
     std::span<const LevelFigur> figuren = {};
     std::span<const LichtSetzen> lichter = {};
-    void (*eigenerSchritt)(GameWorld& welt) = nullptr;  // the level's own last step of a full build
+    EigenerSchritt eigenerSchritt = KeinSchritt;  // the level's own last step of a full build
 };
 
 // The record of a level number, or null for numbers that are no level (0, 35 .. 39, 46, ...).
 const LevelBeschreibung* FindeLevelBeschreibung(int level);
 
-// The steps some levels take besides their record.
-void Level40Musik(GameWorld& welt);  // the meadow starts the world's music
-void Level45Schatz(GameWorld& welt);  // falling coins, the monsters around the chest, the big door

@@ -26,8 +26,7 @@ constexpr int BONUS_WAS = 137;  // the surprise
 constexpr int BONUS_LICHTSTAB = 138;
 constexpr int BONUS_BLEVEL = 139;  // entrance to a bonus level
 
-// Level codes: items start at 30; 35 .. 39 (small energy .. time) are what a surprise turns into.
-constexpr int CODE_BONUS_ERSTER = 30;
+// Level codes of items: 35 .. 39 (small energy .. time) are what a surprise turns into.
 constexpr int CODE_ENERGIE = 35;
 
 constexpr D3DCOLOR BONUS_FARBSCHLUESSEL = 0xFFFF00FF;

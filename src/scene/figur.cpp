@@ -1,7 +1,6 @@
 #include "scene/figur.h"
 
 #include "gfx/errors.h"
-#include "level/feld.h"
 #include "scene/tromsel.h"
 #include "sprite/spieluhr.h"
 
@@ -45,11 +44,11 @@ bool Gueltig(int status) { return status >= 0 && status < FIGUR_STATUS_ANZAHL; }
 
 CFigur::CFigur() : t_Start(LONGLONG(Spielzeit())) {}
 
-void CFigur::SetFeldZeiger(std::int16_t* feld) { p_Feld = feld; }
+void CFigur::SetFeldZeiger(CFeld* feld) { p_Feld = feld; }
 
-std::int16_t CFigur::GetFeld(int x, int y) const { return ::GetFeld(p_Feld, x, y); }
+std::int16_t CFigur::GetFeld(int x, int y) const { return p_Feld->Get(x, y); }
 
-void CFigur::SetFeld(int x, int y, std::int16_t code) { ::SetFeld(p_Feld, x, y, code); }
+void CFigur::SetFeld(int x, int y, std::int16_t code) { p_Feld->Set(x, y, code); }
 
 bool CFigur::LoadSprite2D(UINT width, UINT height, const char* file, D3DCOLOR colorKey)
 {

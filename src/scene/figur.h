@@ -1,23 +1,15 @@
 // CFigur: every figure but the hero. A sprite with a status table, a start point, a speed and
-// behaviour flags; Schritt moves and animates it once a frame, Draw shows it.
+// behaviour flags (BEW_*); Schritt moves and animates it once a frame, Draw shows it.
 #pragma once
 
+#include "level/feld.h"
+#include "level/figur_aufbau.h"
 #include "scene/status_bereich.h"
 #include "sprite/sprite.h"
 
 #include <cstdint>
 
 class CTromsel;
-
-// Behaviour flags (i_Verhalten); 0 = the figure never moves.
-constexpr int BEW_WAAGRECHT = 0x01;
-constexpr int BEW_SENKRECHT = 0x02;
-constexpr int BEW_SCHRAEG = 0x04;
-constexpr int BEW_BRECHER = 0x08;
-constexpr int BEW_WANDTOD = 0x10;
-constexpr int BEW_FALLTOD = 0x20;
-constexpr int BEW_SCHWERKRAFT = 0x40;
-constexpr int BEW_WIEDERKEHR = 0x80;
 
 // Figure statuses with a fixed meaning: the eight directions of movement, then the rest.
 constexpr std::int16_t FIGUR_RECHTS = 3;
@@ -42,7 +34,8 @@ class CFigur {
 public:
     CFigur();
 
-    void SetFeldZeiger(std::int16_t* feld);
+    // The tile map it moves on: the play screen's.
+    void SetFeldZeiger(CFeld* feld);
     std::int16_t GetFeld(int x, int y) const;
     void SetFeld(int x, int y, std::int16_t code);
 
@@ -67,7 +60,7 @@ public:
     // Any active figure hurts, whatever its status.
     bool TrifftHeld(const CTromsel& held) const;
 
-    std::int16_t* p_Feld = nullptr;
+    CFeld* p_Feld = nullptr;
     Sprite m_Sprite;
     std::int16_t i_Status = 0;
     int i_Verhalten = 0;

@@ -1,7 +1,5 @@
 #include "scene/figur_setup.h"
 
-#include "gfx/feld_grid.h"
-
 namespace {
 constexpr D3DCOLOR kFarbschluessel = 0xFFFF00FF;  // magenta is transparent in every picture
 constexpr float kKollisionSchwelle = 70.0f;       // percent of a circle that must be solid
@@ -9,7 +7,6 @@ constexpr float kKollisionSchwelle = 70.0f;       // percent of a circle that mu
 
 void FigurAufstellen(CFigur& figur, const FigurAufbau& aufbau)
 {
-    figur.SetFeldZeiger(g_pFeld);
     figur.b_Aktiv = true;
     figur.LoadSprite2D(aufbau.i_Breite, aufbau.i_Hoehe, aufbau.c_Bild, kFarbschluessel);
     if (aufbau.b_Kollision) figur.m_Sprite.SetKollision(kKollisionSchwelle, false);

@@ -1,6 +1,5 @@
 #include "scene/game_world.h"
 
-#include "level/feld.h"
 #include "sound/sound.h"
 #include "sprite/spieluhr.h"
 
@@ -50,11 +49,15 @@ void PunkteZiffern(int punkte, UINT ziffern[5])
     }
 }
 
-GameWorld::GameWorld() { m_Timer.Start(); }
+GameWorld::GameWorld()
+{
+    for (CFigur& figur : m_Monster) figur.SetFeldZeiger(&m_Feld);
+    m_Timer.Start();
+}
 
-std::int16_t GameWorld::GetFeld(int x, int y) const { return ::GetFeld(g_pFeld, x, y); }
+std::int16_t GameWorld::GetFeld(int x, int y) const { return m_Feld.Get(x, y); }
 
-void GameWorld::SetFeld(int x, int y, std::int16_t code) { ::SetFeld(g_pFeld, x, y, code); }
+void GameWorld::SetFeld(int x, int y, std::int16_t code) { m_Feld.Set(x, y, code); }
 
 void GameWorld::BonusVerbraucht(int slot)
 {
@@ -165,8 +168,8 @@ void GameWorld::Animieren()
     if (b_LichtAn) LichtWeiter();
     for (int i = 0; i < BONUS_GEZEICHNET; ++i) m_Bonus[i].Animieren();
     EffekteWeiter(EFFEKT_HINTEN_ERSTER, EFFEKT_HINTEN_LETZTER);
-    std::copy(g_pFeld, g_pFeld + FELD_BREITE * FELD_HOEHE, m_FeldBild);
-    FeldWeiter(g_pFeld);
+    m_FeldBild = m_Feld;
+    m_Feld.Weiter();
 
     // The frame time was measured by the hero's step; the time item slows the monsters.
     const float dt = b_MonsterNormal ? m_Timer.GetDelta() : kMonsterLangsam;
@@ -213,7 +216,7 @@ void GameWorld::Render()
     m_Hintergrund.DrawGrid();
     for (int i = 0; i < BONUS_GEZEICHNET; ++i) m_Bonus[i].Draw();
     RenderEffekte(EFFEKT_HINTEN_ERSTER, EFFEKT_HINTEN_LETZTER);
-    FeldZeichnen(m_FeldBild, m_Steine);
+    m_FeldBild.Zeichnen(m_Steine);
     for (int j = 0; j < MONSTER_AKTIV; ++j) m_Monster[j].Draw();
     RenderEffekte(0, EFFEKT_HINTEN_ERSTER - 1);
     RenderEffekte(EFFEKT_HINTEN_LETZTER + 1, EFFEKT_VORNE_LETZTER);

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "gfx/directx_interface.h"
-#include "gfx/feld_grid.h"
 #include "gfx/light.h"
 #include "input/directx_input.h"
+#include "level/feld.h"
+#include "level/level_data.h"
+#include "level/spielfeld_slots.h"
+#include "level/weltkarte.h"
 #include "platform/fmod.h"
 #include "platform/win32.h"
 #include "scene/bonus.h"
@@ -24,39 +27,8 @@ struct Effekt {
     bool b_Gezeigt = false;  // on show this frame: also on the one its animation ended
 };
 
-constexpr int SLOT_ANZAHL = 20;
-constexpr int MONSTER_AKTIV = 10;  // only monster slots 0 .. 9 move, draw and hurt
-
-// Effect slots with a fixed role.
-constexpr int EFFEKT_WOLKE = 0;         // dust where the hero lands
-constexpr int EFFEKT_ZAHL_100 = 1;      // 1 .. 4: the rising number of 100 .. 400 points
-constexpr int EFFEKT_STERN = 5;         // sparkle where money was taken
-constexpr int EFFEKT_PREIS = 6;         // level 45: the prize banner
-constexpr int EFFEKT_TRUHE = 7;         // level 45: the chest; levels 14, 20: the lamp
-constexpr int EFFEKT_ZAUBER = 8;        // the wand's magic
-constexpr int EFFEKT_LICHT = 9;         // glow of the light switch
-constexpr int EFFEKT_HINTEN_ERSTER = 10;  // 10 .. 14: decorations behind the stones
-constexpr int EFFEKT_HINTEN_LETZTER = 14;
-constexpr int EFFEKT_SURPRISE = 16;     // star where a surprise item puts its gift
-constexpr int EFFEKT_VORNE_LETZTER = 18;  // slot 19 is never drawn
-
-// Item slots with a fixed role.
-constexpr int BONUS_SLOT_SURPRISE = 10;  // what a surprise item turns into
-constexpr int BONUS_SLOT_STEIN = 11;     // what a removed stone leaves behind
-constexpr int BONUS_GEZEICHNET = 12;     // slots 12 .. 19 are never drawn
-
 constexpr int LEVEL_LETZTER = 45;    // its door first reveals the treasure
 constexpr int LEVEL_SPIELENDE = 46;  // the number after the treasure: its door leads to the ending
-
-// World-map phases (i_Phase).
-constexpr int PHASE_EINBLENDEN = 1;  // the map fades in after a level
-constexpr int PHASE_AUSBLENDEN = 2;  // the map fades out over the new level
-constexpr int PHASE_GEWAEHLT = 3;    // a level was chosen: build it
-constexpr int PHASE_BEREIT = 5;      // the level is ready to play
-constexpr int PHASE_WARTEN = 7;      // the map waits for the player
-
-constexpr int KARTE_BREITE = 13;
-constexpr int KARTE_HOEHE = 17;
 
 constexpr int ENERGIE_VOLL = 0;
 constexpr int ENERGIE_LEER = 100;
@@ -87,6 +59,7 @@ public:
     // The hero's step with the (possibly swapped) command word.
     void UpdateTromsel(int word, CTromsel& held);
 
+    // The tile map of the level on show; outside it every cell is fixed stone.
     std::int16_t GetFeld(int x, int y) const;
     void SetFeld(int x, int y, std::int16_t code);
 
@@ -97,8 +70,12 @@ public:
 
     // Builds the level i_Level: in full (bVoll) for play, or as the world map's preview.
     void LoadLevel(bool bVoll);
+    // A layout's stones into the tile map, its items and monsters into the next free slots in
+    // reading order (a preview only counts them): the part of a build that reads its layout.
+    void SetzeLayout(const LevelCells& daten, int letzteSpalte, bool bVoll);
 
-    // The world map between levels.
+    // The world map between levels: a chosen node's level is built, and a preview of each
+    // node walked to.
     void UpdateKarte();
     void RenderKarte();
 
@@ -111,6 +88,7 @@ public:
     void NeuesSpiel();
 
     ScreenBase m_ScreenBase;
+    CFeld m_Feld;  // every figure of the slots moves on it
     bool b_Geladen = false;
     int i_AnzahlBonus = 0;
     int i_AnzahlMonster = 0;
@@ -128,13 +106,7 @@ public:
     FSOUND_SAMPLE* s_Energie = nullptr;
     Sprite m_Zahlen;
     Sprite m_Hintergrund;
-    Sprite m_Ladebild;
-    Sprite m_LadeFigur;
-    Sprite m_LadeBalken;
-    float f_KarteX = 0.0f;  // the world-map walker's cell
-    float f_KarteY = 0.0f;
-    int i_Blende = 0;  // opacity of the world map, 0 .. 255
-    int i_Phase = 0;   // world-map phase, PHASE_...
+    Weltkarte m_Karte;
     int i_Welt = 0;
     bool b_HeldLicht = false;
     bool b_Unverwundbar = false;  // test mode: the hero takes no harm
@@ -162,7 +134,6 @@ public:
     Sprite m_Schuss;
     int i_SchussRichtung = 0;  // 0 no shot flying, else the facing it flies in
     int i_Feuerbaelle = 0;
-    int i_Karte[KARTE_BREITE * KARTE_HOEHE] = {};  // column-major: x * 17 + y
     CFigur m_Monster[SLOT_ANZAHL];
     CBonus m_Bonus[SLOT_ANZAHL];
     Effekt m_Effekt[SLOT_ANZAHL];
@@ -197,7 +168,7 @@ public:
     void RenderEffekte(int erster, int letzter);
     // The stones as the frame shows them: taken before they grow and break on, so that a
     // stone's first frame is seen.
-    std::int16_t m_FeldBild[FELD_BREITE * FELD_HOEHE] = {};
+    CFeld m_FeldBild;
     UINT i_LampenBild = 0;       // the lamp's frame, taken before the effects animate
     int i_Flackern[2] = {0, 0};  // this frame's random numbers of a flickering light
     // An item that was taken: gone, and its cell empty again.

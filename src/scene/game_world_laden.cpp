@@ -2,9 +2,6 @@
 #include "scene/game_world.h"
 #include "sound/sound.h"
 
-#include <cstdlib>
-#include <utility>
-
 namespace {
 
 constexpr D3DCOLOR kFarbschluessel = 0xFFFF00FF;
@@ -51,31 +48,6 @@ constexpr HeldStatus kHeldStatus[] = {
     {TROMSEL_JUBELT, 24, 32, 150},
 };
 
-// The world map of a new game, row by row (y 0 .. 16, x 0 .. 12): -1 blocked, -10 a path,
-// 0 the start node, else the level of a node not yet played.
-constexpr int X = -1, P = -10;
-constexpr int kNeueKarte[KARTE_HOEHE][KARTE_BREITE] = {
-    {X, X, X, X, X, X, X, X, X, X, X, X, X},
-    {X, 0, P, 40, P, 11, P, 10, X, X, X, X, X},
-    {X, X, X, X, X, X, X, P, X, X, X, X, X},
-    {X, 5, P, 8, P, 3, P, 1, P, 2, X, X, X},
-    {X, P, X, X, X, X, X, X, X, P, X, X, X},
-    {X, 6, P, 7, P, 12, P, 4, P, 9, X, X, X},
-    {X, X, X, X, X, P, X, X, X, X, X, X, X},
-    {X, 15, X, 14, P, 13, P, 20, P, 21, P, 23, X},
-    {X, P, X, P, X, P, X, P, X, P, X, X, X},
-    {X, 16, P, 17, X, 18, X, 24, X, 25, X, X, X},
-    {X, X, X, X, X, P, X, P, X, X, X, X, X},
-    {X, X, X, X, X, 19, X, 22, X, X, X, X, X},
-    {X, X, X, X, X, P, X, P, X, X, X, X, X},
-    {X, X, X, 34, P, 26, P, 27, P, 28, X, X, X},
-    {X, X, X, P, X, P, X, P, X, X, X, X, X},
-    {X, 45, P, 33, X, 32, X, 31, P, 29, P, 30, X},
-    {X, X, X, X, X, X, X, X, X, X, X, X, X},
-};
-
-int& Karte(int* karte, int x, int y) { return karte[x * KARTE_HOEHE + y]; }
-
 }  // namespace
 
 void GameWorld::LoadSpielfeld(HINSTANCE hInstance)
@@ -102,12 +74,7 @@ void GameWorld::LoadSpielfeld(HINSTANCE hInstance)
     m_Hintergrund.SetPosition(80.0f, 0.0f);
     m_Hintergrund.SetFrame(0);
 
-    m_Ladebild.LoadSprite2D(800, 600, "bilder/LoadLevel/Ladelevel_800x600.png", kFarbschluessel);
-    m_Ladebild.SetPosition(0.0f, 0.0f);
-    i_Blende = 0;
-    m_LadeFigur.LoadSprite2D(20, 20, "bilder/LoadLevel/tromselwalk_20x20.png", kFarbschluessel);
-    m_LadeBalken.LoadSprite2D(90, 40, "bilder/LoadLevel/Levelblack_90x40.png", kFarbschluessel);
-    m_LadeBalken.SetColor(0xFFFFFFFF);
+    m_Karte.LadeBilder();
 
     m_Schuss.LoadSprite2D(16, 16, "bilder/tromsel_schuss.png", kFarbschluessel);
     i_SchussRichtung = 0;
@@ -153,17 +120,6 @@ void GameWorld::NeuesSpiel()
         m_Monster[i].b_Aktiv = false;
     }
 
-    for (int y = 0; y < KARTE_HOEHE; ++y)
-        for (int x = 0; x < KARTE_BREITE; ++x) Karte(i_Karte, x, y) = kNeueKarte[y][x];
-    // Two nodes of world 2 may trade places, and the final level lies at one of three nodes.
-    if (std::rand() % 2 == 0) std::swap(Karte(i_Karte, 1, 7), Karte(i_Karte, 11, 7));
-    switch (std::rand() % 3) {
-        case 0: std::swap(Karte(i_Karte, 1, 15), Karte(i_Karte, 11, 15)); break;
-        case 1: std::swap(Karte(i_Karte, 1, 15), Karte(i_Karte, 5, 15)); break;
-        default: break;
-    }
-
+    m_Karte.Neu();
     b_Verloren = false;
-    f_KarteX = 1.0f;
-    f_KarteY = 1.0f;
 }

@@ -1,21 +1,20 @@
 // Building a level: the resets of every level start, the tile map and the slots from the
-// layout, then the pictures and the set-up of the level's record.
+// layout, then the pictures and the set-up of the level's record, and the steps of its own
+// that the record names.
 #include "gfx/material.h"
-#include "level/feld.h"
-#include "level/level_data.h"
+#include "level/layout.h"
 #include "level/level_setup.h"
-#include "scene/bonus.h"
 #include "scene/figur_setup.h"
 #include "scene/game_world.h"
-#include "scene/monster_setup.h"
+#include "sound/sound.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 
 constexpr D3DCOLOR kFarbschluessel = 0xFFFF00FF;
 constexpr int kCodeEingang = 49;  // the bonus-level entrance
-constexpr int kLetzteZeile = 16;  // row 17 of a layout is wall and never read
 constexpr UINT kHintergrundBreite = 640, kHintergrundHoehe = 560;
 
 const char* const kHeldNormal = "bilder/tromsel_walk.png";
@@ -26,29 +25,27 @@ const char* const kHeldOhneStab = "bilder/tromsel_walk_nozauber.png";
 constexpr float kLichtZ = 10.0f;
 constexpr float kLichtDaempfung0 = 0.02f, kLichtDaempfung1 = 0.02f, kLichtDaempfung2 = 0.0f;
 
-// Layout row r, column c is the tile-map cell (c - 1, r - 2) at pixel (-40 + 40c, -80 + 40r).
-// Items and monsters take the next free slot in reading order; a preview only counts them.
-void LeseLayout(GameWorld& welt, const LevelCells& daten, int letzteSpalte, bool bVoll)
-{
-    for (int r = 0; r <= kLetzteZeile; ++r) {
-        for (int c = 0; c <= letzteSpalte; ++c) {
-            const std::int16_t code = daten[r][c];
-            const int zx = c - 1, zy = r - 2;
-            const int x = FELD_ZELLE * zx, y = FELD_ZELLE * zy;
-            if (code < CODE_BONUS_ERSTER) {
-                welt.SetFeld(zx, zy, code);
-            } else if (code < MONSTER_ERSTER) {
-                if (bVoll) welt.SetBonus(welt.i_AnzahlBonus, x, y, code);
-                welt.SetFeld(zx, zy, FELD_MARKE);
-                ++welt.i_AnzahlBonus;
-            } else {
-                if (bVoll) welt.SetMonster(welt.i_AnzahlMonster, x, y, code);
-                welt.SetFeld(zx, zy, FELD_LEER);
-                ++welt.i_AnzahlMonster;
-            }
-        }
+// Items and monsters of the layout take the next free slot in reading order; a preview only
+// counts them.
+class Slotbelegung final : public Belegung {
+public:
+    Slotbelegung(GameWorld& welt, bool bVoll) : m_Welt(welt), b_Voll(bVoll) {}
+
+    void Bonus(int x, int y, int code) override
+    {
+        if (b_Voll) m_Welt.SetBonus(m_Welt.i_AnzahlBonus, x, y, code);
+        ++m_Welt.i_AnzahlBonus;
     }
-}
+    void Monster(int x, int y, int code) override
+    {
+        if (b_Voll) m_Welt.SetMonster(m_Welt.i_AnzahlMonster, x, y, code);
+        ++m_Welt.i_AnzahlMonster;
+    }
+
+private:
+    GameWorld& m_Welt;
+    bool b_Voll;
+};
 
 bool ZeigtBild(const Sprite& s, const char* datei) { return s.p_Material && s.p_Material->c_Dateiname == datei; }
 
@@ -136,6 +133,98 @@ void RichteEin(GameWorld& welt, const LevelBeschreibung& level)
     if (level.lichtAn != LichtAn::Behalten) welt.b_LichtAn = level.lichtAn == LichtAn::An;
 }
 
+// Level 45's own step.
+constexpr int kPfadPunkte = 100;
+constexpr int kMuenzSlots = 10;  // the coins lie in the first item slots
+constexpr int kMuenzRunden = 100;
+constexpr LONGLONG kMuenzTakt = 100;  // ms per path point
+
+// A coin drops from somewhere above the screen, swaying to one side; the higher it starts,
+// the faster it falls.
+void Muenzpfad(D3DXVECTOR3 (&pfad)[kPfadPunkte])
+{
+    const int x0 = 80 + std::rand() % 560;
+    const int y0 = -40 - std::rand() % 560;
+    const float richtung = std::rand() % 2 == 0 ? 1.0f : -1.0f;
+    const float fall = y0 < -300 ? 12.0f : 8.0f;
+    pfad[0] = D3DXVECTOR3(float(x0), float(y0), 0.0f);
+    for (int i = 1; i < kPfadPunkte; ++i) {
+        const float schwung = 10.0f * richtung * float(std::sin(double(i / 5)));
+        pfad[i] = D3DXVECTOR3(pfad[i - 1].x + schwung, pfad[i - 1].y + fall, 0.0f);
+    }
+}
+
+// The monsters of the top row start again at the chest; speed and life time may get
+// rand() mod streuung on top, drawn in that order.
+struct Neustart {
+    int slot;
+    float x, y;
+    int speed, speedStreuung;
+    int nachStatus;
+    LONGLONG leben;
+    int lebenStreuung;
+    int verhalten;
+};
+constexpr int kAufAb = BEW_SENKRECHT;
+constexpr int kVierWege = BEW_WAAGRECHT | BEW_SENKRECHT;
+constexpr int kSchraegZurueck = BEW_WIEDERKEHR | BEW_SCHRAEG;
+constexpr int kBrechendZurueck = BEW_WIEDERKEHR | BEW_BRECHER | BEW_SCHRAEG;
+constexpr LONGLONG kEwig = 100000000;
+// clang-format off
+constexpr Neustart kNeustarts[] = {
+    {1, 400, 500, 50, 100, 6, kEwig, 0, kAufAb},
+    {2, 400, 500, 140, 80, 7, 8000, 5000, kBrechendZurueck},
+    {3, 350, 500, 50, 100, 6, kEwig, 0, kAufAb},
+    {4, 400, 500, 40, 40, 8, 8000, 5000, kSchraegZurueck},
+    {5, 430, 500, 50, 150, 6, kEwig, 0, kVierWege},
+    {6, 400, 500, 80, 80, 8, 8000, 5000, kSchraegZurueck},
+    {7, 400, 500, 140, 80, 8, 8000, 8000, kBrechendZurueck},
+    {8, 400, 500, 80, 80, 7, 5000, 15000, kSchraegZurueck},
+    {9, 400, 500, 80, 80, 7, 5000, 15000, kSchraegZurueck},
+};
+// clang-format on
+
+int MitStreuung(int wert, int streuung) { return streuung > 0 ? wert + std::rand() % streuung : wert; }
+
+// Level 45: falling coins, the monsters around the chest, the big door.
+void Schatzkammer(GameWorld& welt)
+{
+    // Every coin gets its own copy of the path.
+    for (int i = 0; i < kMuenzSlots; ++i) {
+        CBonus& muenze = welt.m_Bonus[i];
+        if (muenze.i_Typ != BONUS_GELD) continue;
+        Muenzpfad(welt.m_Pfad);
+        muenze.SetPathAnimation(false, kMuenzRunden, welt.m_Pfad, kPfadPunkte, kMuenzTakt);
+    }
+
+    for (const Neustart& n : kNeustarts) {
+        const int speed = MitStreuung(n.speed, n.speedStreuung);
+        const LONGLONG leben = n.leben + MitStreuung(0, n.lebenStreuung);
+        CFigur& figur = welt.m_Monster[n.slot];
+        figur.Init(n.x, n.y, float(speed), n.nachStatus, leben, n.verhalten);
+        figur.b_Aktiv = true;
+    }
+
+    // The level has no key: its door opens only with both big items (test mode holds them).
+    if (welt.b_Unverwundbar) {
+        welt.b_BigKey = true;
+        welt.b_BigSchloss = true;
+    }
+    if (welt.b_BigKey && welt.b_BigSchloss) {
+        for (CBonus& tuer : welt.m_Bonus)
+            if (tuer.i_Typ == BONUS_TUER) tuer.Anim(false);
+    }
+}
+
+void EigenerSchrittDes(GameWorld& welt, EigenerSchritt schritt)
+{
+    switch (schritt) {
+        case KeinSchritt: break;
+        case Level40Musik: SpieleSample(welt.s_Musik); break;  // the meadow starts the world's music
+        case Level45Schatz: Schatzkammer(welt); break;
+    }
+}
+
 void BaueLevel(GameWorld& welt, const LevelBeschreibung& level, bool bVoll)
 {
     welt.i_AnzahlBonus = 0;
@@ -147,16 +236,22 @@ void BaueLevel(GameWorld& welt, const LevelBeschreibung& level, bool bVoll)
     }
     welt.i_Welt = level.welt;
 
-    if (const LevelCells* daten = GetLevelData(level.level)) LeseLayout(welt, *daten, level.letzteSpalte, bVoll);
+    if (const LevelCells* daten = GetLevelData(level.level)) welt.SetzeLayout(*daten, level.letzteSpalte, bVoll);
 
     HeldAufstellen(welt, level);
     LadeBilder(welt, level);
 
     if (bVoll || level.auchVorschau) RichteEin(welt, level);
-    if (bVoll && level.eigenerSchritt != nullptr) level.eigenerSchritt(welt);
+    if (bVoll) EigenerSchrittDes(welt, level.eigenerSchritt);
 }
 
 }  // namespace
+
+void GameWorld::SetzeLayout(const LevelCells& daten, int letzteSpalte, bool bVoll)
+{
+    Slotbelegung slots(*this, bVoll);
+    LeseLayout(daten, letzteSpalte, m_Feld, slots);
+}
 
 void GameWorld::LoadLevel(bool bVoll)
 {

@@ -3,15 +3,10 @@
 #include "scene/game_world.h"
 #include "sound/sound.h"
 
-#include <algorithm>
-
-static_assert(kKarteZellen == KARTE_BREITE * KARTE_HOEHE, "the file holds the whole map");
-
-void GameWorld::SaveSpielstand() {
+void GameWorld::SaveSpielstand()
+{
     Spielstand s;
-    std::copy(std::begin(i_Karte), std::end(i_Karte), s.i_Karte);
-    s.i_KarteX = static_cast<std::int32_t>(f_KarteX);
-    s.i_KarteY = static_cast<std::int32_t>(f_KarteY);
+    m_Karte.InSpielstand(s);
     s.i_Punkte = i_Punkte;
     s.b_BigKey = b_BigKey ? 1 : 0;
     s.b_BigSchloss = b_BigSchloss ? 1 : 0;
@@ -20,12 +15,11 @@ void GameWorld::SaveSpielstand() {
     if (!s.Save()) t_SpeicherFehlerBis = timeGetTime() + kSpeicherFehlerMs;
 }
 
-void GameWorld::LoadSpielstand() {
+void GameWorld::LoadSpielstand()
+{
     Spielstand s;
     if (s.Load()) {
-        std::copy(std::begin(s.i_Karte), std::end(s.i_Karte), i_Karte);
-        f_KarteX = static_cast<float>(s.i_KarteX);
-        f_KarteY = static_cast<float>(s.i_KarteY);
+        m_Karte.AusSpielstand(s);
         i_Punkte = s.i_Punkte;
         b_BigKey = s.b_BigKey != 0;
         b_BigSchloss = s.b_BigSchloss != 0;
