@@ -30,6 +30,7 @@ constexpr int kPfadPunkte = 30;
 // The world map of a new game, row by row (y 0 .. 16, x 0 .. 12): -1 blocked, -10 a path,
 // 0 the start node, else the level of a node not yet played.
 constexpr int X = KARTE_GESPERRT, P = KARTE_WEG;
+// clang-format off
 constexpr int kNeueKarte[KARTE_HOEHE][KARTE_BREITE] = {
     {X, X, X, X, X, X, X, X, X, X, X, X, X},
     {X, 0, P, 40, P, 11, P, 10, X, X, X, X, X},
@@ -49,6 +50,7 @@ constexpr int kNeueKarte[KARTE_HOEHE][KARTE_BREITE] = {
     {X, 45, P, 33, X, 32, X, 31, P, 29, P, 30, X},
     {X, X, X, X, X, X, X, X, X, X, X, X, X},
 };
+// clang-format on
 
 int& Karte(int* karte, int x, int y) { return karte[x * KARTE_HOEHE + y]; }
 

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+// The JavaScript in EM_JS is no C++ for the formatter.
+// clang-format off
+
 // The page mounts the browser's storage over the player's folders before the game starts
 // (tools/web/page.js). One copy at a time: a write during a copy is copied once that one is done.
 EM_JS(void, web_persist, (), {
@@ -56,6 +59,7 @@ EM_ASYNC_JS(void, web_animation_frame, (), { await new Promise((resolve) => requ
 EM_JS(void, web_publish_frame_ms, (double game, double present, double fps), {
     Module.tromselFrameMs = {game, present, fps};
 });
+// clang-format on
 
 namespace {
 std::vector<std::uint32_t> g_rgba;  // the picture in the canvas's byte order: red, green, blue, alpha
@@ -101,9 +105,11 @@ void platform_web_next_frame() {
     g_frameStart = emscripten_get_now();
 }
 
+// clang-format off
 // The page's own way (tools/web/page.js): SDL's would restyle the canvas out of its frame.
 EM_JS(void, web_set_fullscreen, (int fullscreen), { Module.setFullscreen(fullscreen); });
 EM_JS(int, web_fullscreen, (), { return document.fullscreenElement ? 1 : 0; });
+// clang-format on
 
 void platform_web_set_fullscreen(bool fullscreen) { web_set_fullscreen(fullscreen); }
 

@@ -35,6 +35,7 @@ struct MonsterArt {
 };
 
 // One row per code from 50 on.
+// clang-format off
 constexpr MonsterArt kArten[] = {
     // 50 frog: hops left and right, falls, and a long fall squashes it
     {.bild = "bilder/Monster_Frosch_40x30.png",
@@ -264,6 +265,7 @@ constexpr MonsterArt kArten[] = {
      .lebenZufall = 5000,
      .verhalten = BEW_SENKRECHT | BEW_BRECHER | BEW_WANDTOD | BEW_WIEDERKEHR},
 };
+// clang-format on
 static_assert(std::size(kArten) == MONSTER_LETZTER - MONSTER_ERSTER + 1);
 
 int Zufall(int n) { return n > 0 ? std::rand() % n : 0; }
