@@ -371,12 +371,11 @@ inline void put_texel(std::uint32_t& dst, std::uint32_t texel, std::uint32_t sca
 }
 
 #ifdef TROMSEL_SSE2
-// mul8 of each byte of two pixels held as 16-bit lanes; a b + 128 + its high byte stays
-// below 65536.
+// mul8 of each byte of two pixels held as 16-bit lanes, as one multiply-high:
+// (y + (y >> 8)) >> 8 is (257 y) >> 16 for y = a b + 128 < 65536.
 inline __m128i mul8_lanes(__m128i a, __m128i b)
 {
-    const __m128i y = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // mul8 of every byte of four texels with the bytes of four scales.
@@ -397,7 +396,7 @@ inline __m128i blend_pixels(__m128i texels, __m128i pixels)
         const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
         const __m128i y = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(t, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))),
                                         _mm_set1_epi16(128));
-        return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
+        return _mm_mulhi_epu16(y, _mm_set1_epi16(257));  // as in mul8_lanes
     };
     const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(pixels, zero));
     const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(pixels, zero));
@@ -629,12 +628,6 @@ bool colours_fit_lanes(const Shade (&color)[4], std::int64_t n)
 #endif
 
 #ifdef TROMSEL_SSE2
-// mul8 of 16-bit lanes as one multiply-high: (y + (y >> 8)) >> 8 is (257 y) >> 16 for y < 65536.
-inline __m128i mul8_high(__m128i a, __m128i b)
-{
-    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128)), _mm_set1_epi16(257));
-}
-
 // Four opaque texels tinted by the colours of four pixels, each pixel's 16.16 channels in its own
 // register (blue, green, red, alpha at 255).
 inline __m128i tint_four(__m128i texels, const __m128i (&acc)[4])
@@ -642,8 +635,8 @@ inline __m128i tint_four(__m128i texels, const __m128i (&acc)[4])
     const __m128i zero = _mm_setzero_si128();
     const __m128i s01 = _mm_packs_epi32(_mm_srli_epi32(acc[0], 16), _mm_srli_epi32(acc[1], 16));
     const __m128i s23 = _mm_packs_epi32(_mm_srli_epi32(acc[2], 16), _mm_srli_epi32(acc[3], 16));
-    return _mm_packus_epi16(mul8_high(_mm_unpacklo_epi8(texels, zero), s01),
-                            mul8_high(_mm_unpackhi_epi8(texels, zero), s23));
+    return _mm_packus_epi16(mul8_lanes(_mm_unpacklo_epi8(texels, zero), s01),
+                            mul8_lanes(_mm_unpackhi_epi8(texels, zero), s23));
 }
 #endif
 
