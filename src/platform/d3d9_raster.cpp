@@ -1113,7 +1113,8 @@ public:
         // Without the texel loops a draw that does not blend sets its every pixel.
         setsAll = !depthPerPixel_ && !ops_.reads_target() && !(pipe_.texture && ops_.scales_texel());
         if (rect.shaded)
-            halves_ = new (arena.take(2 * sizeof(Half))) Half[2]{{target, rect.triangles[0]}, {target, rect.triangles[1]}};
+            halves_ = new (arena.take(2 * sizeof(Half)))
+                Half[2]{{rect.triangles[0], xl_, xr, y0}, {rect.triangles[1], xl_, xr, y0}};
     }
 
     bool depth_per_pixel() const { return depthPerPixel_; }
@@ -1207,21 +1208,30 @@ public:
 private:
     // One triangle of a lit quad: the columns it has in each row, and its colours there.
     struct Half {
-        Half(const Image& target, const ScreenVertex (&v)[3])
-            : cover(target.width, target.height, v[0], v[1], v[2]),
+        // The triangle's pixels are those of the quad's columns [xl, xr] and rows from y0 on
+        // that lie on its side of the diagonal: its other two edges are the quad's.
+        Half(const ScreenVertex (&v)[3], std::int64_t xl, std::int64_t xr, std::int64_t y0)
+            : edges{make_edge(v[1], v[2]), make_edge(v[2], v[0]), make_edge(v[0], v[1])},
               area(doubled_area(v[0], v[1], v[2])),
-              color{{cover.edges, area, byte_at(v[0].color, 24), byte_at(v[1].color, 24), byte_at(v[2].color, 24)},
-                    {cover.edges, area, byte_at(v[0].color, 16), byte_at(v[1].color, 16), byte_at(v[2].color, 16)},
-                    {cover.edges, area, byte_at(v[0].color, 8), byte_at(v[1].color, 8), byte_at(v[2].color, 8)},
-                    {cover.edges, area, byte_at(v[0].color, 0), byte_at(v[1].color, 0), byte_at(v[2].color, 0)}}
+              color{{edges, area, byte_at(v[0].color, 24), byte_at(v[1].color, 24), byte_at(v[2].color, 24)},
+                    {edges, area, byte_at(v[0].color, 16), byte_at(v[1].color, 16), byte_at(v[2].color, 16)},
+                    {edges, area, byte_at(v[0].color, 8), byte_at(v[1].color, 8), byte_at(v[2].color, 8)},
+                    {edges, area, byte_at(v[0].color, 0), byte_at(v[1].color, 0), byte_at(v[2].color, 0)}},
+              xl_(xl), xr_(xr), row_(y0)
         {
+            for (const Edge& e : edges)
+                if (e.a != 0 && e.b != 0) diagonal_ = EdgeBound(e, y0);
         }
 
-        // The columns [xl, xr] of row y that are this triangle's, its colours set to them.
+        // The columns [xl, xr] of row y that are this triangle's, its colours set to them. Rows
+        // are asked in order; rows may be passed over.
         bool start_row(std::int64_t y, std::int64_t& xl, std::int64_t& xr)
         {
-            if (!cover.span(y, xl, xr)) return false;
-            const Edge(&e)[3] = cover.edges;
+            for (; row_ < y; ++row_) diagonal_.next_row();
+            xl = xl_, xr = xr_;
+            diagonal_.clip(y, xl, xr);
+            if (xl > xr) return false;
+            const Edge(&e)[3] = edges;
             const std::int64_t w[3] = {e[0].a * xl + e[0].b * y + e[0].c, e[1].a * xl + e[1].b * y + e[1].c,
                                        e[2].a * xl + e[2].b * y + e[2].c};
             for (Shade& c : color) c.start(w);
@@ -1250,9 +1260,14 @@ private:
             }
         }
 
-        Coverage cover;
+        const Edge edges[3];
         std::int64_t area;
         Shade color[4];
+
+    private:
+        std::int64_t xl_, xr_;
+        EdgeBound diagonal_;
+        std::int64_t row_;  // the row the diagonal's bound stands at
     };
     static_assert(std::is_trivially_destructible_v<Half>, "the arena drops its pieces without ending them");
 
