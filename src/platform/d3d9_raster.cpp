@@ -371,12 +371,11 @@ inline void put_texel(std::uint32_t& dst, std::uint32_t texel, std::uint32_t sca
 }
 
 #ifdef TROMSEL_SSE2
-// mul8 of each byte of two pixels held as 16-bit lanes; a b + 128 + its high byte stays
-// below 65536.
+// mul8 of each byte of two pixels held as 16-bit lanes, as one multiply-high:
+// (y + (y >> 8)) >> 8 is (257 y) >> 16 for y = a b + 128 < 65536.
 inline __m128i mul8_lanes(__m128i a, __m128i b)
 {
-    const __m128i y = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // mul8 of every byte of four texels with the bytes of four scales.
@@ -397,7 +396,7 @@ inline __m128i blend_pixels(__m128i texels, __m128i pixels)
         const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
         const __m128i y = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(t, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))),
                                         _mm_set1_epi16(128));
-        return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
+        return _mm_mulhi_epu16(y, _mm_set1_epi16(257));  // as in mul8_lanes
     };
     const __m128i lo = blend(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(pixels, zero));
     const __m128i hi = blend(_mm_unpackhi_epi8(texels, zero), _mm_unpackhi_epi8(pixels, zero));
@@ -629,12 +628,6 @@ bool colours_fit_lanes(const Shade (&color)[4], std::int64_t n)
 #endif
 
 #ifdef TROMSEL_SSE2
-// mul8 of 16-bit lanes as one multiply-high: (y + (y >> 8)) >> 8 is (257 y) >> 16 for y < 65536.
-inline __m128i mul8_high(__m128i a, __m128i b)
-{
-    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128)), _mm_set1_epi16(257));
-}
-
 // Four opaque texels tinted by the colours of four pixels, each pixel's 16.16 channels in its own
 // register (blue, green, red, alpha at 255).
 inline __m128i tint_four(__m128i texels, const __m128i (&acc)[4])
@@ -642,8 +635,8 @@ inline __m128i tint_four(__m128i texels, const __m128i (&acc)[4])
     const __m128i zero = _mm_setzero_si128();
     const __m128i s01 = _mm_packs_epi32(_mm_srli_epi32(acc[0], 16), _mm_srli_epi32(acc[1], 16));
     const __m128i s23 = _mm_packs_epi32(_mm_srli_epi32(acc[2], 16), _mm_srli_epi32(acc[3], 16));
-    return _mm_packus_epi16(mul8_high(_mm_unpacklo_epi8(texels, zero), s01),
-                            mul8_high(_mm_unpackhi_epi8(texels, zero), s23));
+    return _mm_packus_epi16(mul8_lanes(_mm_unpacklo_epi8(texels, zero), s01),
+                            mul8_lanes(_mm_unpackhi_epi8(texels, zero), s23));
 }
 #endif
 
@@ -743,6 +736,73 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
     }
 }
 
+#ifdef TROMSEL_SSE2
+// Columns [b, e) of a row of a lit quad whose texels are all opaque: the left triangle's colours
+// stand at column lx, the right one's at rx, where the right triangle begins. Each pixel gets
+// what its own triangle would give it; both are worked out four pixels at a time and each lane
+// keeps its triangle's, so the row goes in one pass without a jump where the diagonal crosses it.
+void solid_quad_row(const Shade (&left)[4], std::int64_t lx, const Shade (&right)[4], std::int64_t rx,
+                    std::uint32_t* dst, const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t b,
+                    std::int64_t e)
+{
+    const std::int64_t n = e - b;
+    if (n <= 0) return;
+    if (n < 4) {
+        for (std::int64_t x = b; x < e; ++x) {
+            const Shade(&c)[4] = x < rx ? left : right;
+            const std::int64_t at = x - (x < rx ? lx : rx);
+            const std::uint32_t t = texRow[cols[x]];
+            dst[x] = 0xFF000000u | (mul8(byte_at(t, 16), std::uint32_t(c[1].ahead(at) >> 16)) << 16) |
+                     (mul8(byte_at(t, 8), std::uint32_t(c[2].ahead(at) >> 16)) << 8) |
+                     mul8(byte_at(t, 0), std::uint32_t(c[3].ahead(at) >> 16));
+        }
+        return;
+    }
+    // Red, green, blue of pixels x .. x + 3 in 16.16 (exact while in 0 .. 255, which a pixel of
+    // its own triangle always is; the other triangle's lanes are dropped, whatever they hold).
+    __m128i l[3], r[3], lStep[3], rStep[3], column;
+    const auto at = [&](std::int64_t x) {
+        for (int c = 0; c < 3; ++c) {
+            const auto lanes = [&](const Shade& s, std::int64_t from, __m128i& acc, __m128i& step) {
+                const std::int64_t a = s.ahead(from), d = s.ahead(1) - s.ahead(0);
+                acc = _mm_setr_epi32(int(a), int(a + d), int(a + 2 * d), int(a + 3 * d));
+                step = _mm_set1_epi32(int(4 * d));
+            };
+            lanes(left[c + 1], x - lx, l[c], lStep[c]);
+            lanes(right[c + 1], x - rx, r[c], rStep[c]);
+        }
+        column = _mm_setr_epi32(int(x), int(x + 1), int(x + 2), int(x + 3));
+    };
+    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u)), split = _mm_set1_epi32(int(rx)), four = _mm_set1_epi32(4);
+    const auto draw = [&](std::int64_t x) {
+        const __m128i inLeft = _mm_cmplt_epi32(column, split);
+        __m128i scales = alpha;
+        for (int c = 0; c < 3; ++c) {
+            const __m128i v = _mm_srli_epi32(_mm_or_si128(_mm_and_si128(inLeft, l[c]), _mm_andnot_si128(inLeft, r[c])), 16);
+            scales = _mm_or_si128(scales, _mm_slli_epi32(v, 16 - 8 * c));
+        }
+        const std::int32_t c0 = cols[x];
+        const __m128i tv = cols[x + 1] == c0 + 1 && cols[x + 2] == c0 + 2 && cols[x + 3] == c0 + 3
+                               ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + c0))
+                               : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
+                                                int(texRow[cols[x + 3]]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), mul8_pixels(tv, scales));
+    };
+    at(b);
+    std::int64_t x = b;
+    for (; x + 4 <= e; x += 4) {
+        draw(x);
+        for (int c = 0; c < 3; ++c) l[c] = _mm_add_epi32(l[c], lStep[c]), r[c] = _mm_add_epi32(r[c], rStep[c]);
+        column = _mm_add_epi32(column, four);
+    }
+    // The last one to three pixels as the last four again: a pixel's colour does not depend on
+    // what was there, so writing it twice gives it the same.
+    if (x < e) {
+        at(e - 4);
+        draw(e - 4);
+    }
+}
+#endif
 
 // The parts of s that no span of covered (sorted, apart) reaches, appended to out.
 inline void uncovered(Span s, const std::vector<Span>& covered, std::vector<Span>& out)
@@ -1053,7 +1113,8 @@ public:
         // Without the texel loops a draw that does not blend sets its every pixel.
         setsAll = !depthPerPixel_ && !ops_.reads_target() && !(pipe_.texture && ops_.scales_texel());
         if (rect.shaded)
-            halves_ = new (arena.take(2 * sizeof(Half))) Half[2]{{target, rect.triangles[0]}, {target, rect.triangles[1]}};
+            halves_ = new (arena.take(2 * sizeof(Half)))
+                Half[2]{{rect.triangles[0], xl_, xr, y0}, {rect.triangles[1], xl_, xr, y0}};
     }
 
     bool depth_per_pixel() const { return depthPerPixel_; }
@@ -1095,8 +1156,23 @@ public:
         if (tex && tex->pixels.size() > kSmallTexture && y + kRowsAhead <= y1)
             prefetch_texels(*tex, rows_[y + kRowsAhead - y0], cols_ - xl_, parts, count);
         if (halves_) {
+            std::int64_t xl[2], xr[2];
+            const bool on[2] = {halves_[0].start_row(y, xl[0], xr[0]), halves_[1].start_row(y, xl[1], xr[1])};
+#ifdef TROMSEL_SSE2
+            // The two triangles side by side (the usual lit background and stone row): one pass.
+            if (solid_ && on[0] && on[1] && (xr[0] + 1 == xl[1] || xr[1] + 1 == xl[0])) {
+                const int left = xl[0] < xl[1] ? 0 : 1;
+                const Half& l = halves_[left];
+                const Half& r = halves_[1 - left];
+                for (std::size_t i = 0; i < count; ++i)
+                    solid_quad_row(l.color, xl[left], r.color, xl[1 - left], line, texRow, cols_ - xl_,
+                                   std::max(parts[i].begin, xl[left]), std::min(parts[i].end, xr[1 - left] + 1));
+                return;
+            }
+#endif
             const TexelRow* solid = solid_ ? &*texels_ : nullptr;
-            for (int k = 0; k < 2; ++k) halves_[k].draw_row(ops_, line, texRow, cols_ - xl_, y, parts, count, solid, xl_);
+            for (int k = 0; k < 2; ++k)
+                if (on[k]) halves_[k].draw_parts(ops_, line, texRow, cols_ - xl_, xl[k], xr[k], parts, count, solid, xl_);
             return;
         }
         if (plain_) {
@@ -1132,28 +1208,43 @@ public:
 private:
     // One triangle of a lit quad: the columns it has in each row, and its colours there.
     struct Half {
-        Half(const Image& target, const ScreenVertex (&v)[3])
-            : cover(target.width, target.height, v[0], v[1], v[2]),
+        // The triangle's pixels are those of the quad's columns [xl, xr] and rows from y0 on
+        // that lie on its side of the diagonal: its other two edges are the quad's.
+        Half(const ScreenVertex (&v)[3], std::int64_t xl, std::int64_t xr, std::int64_t y0)
+            : edges{make_edge(v[1], v[2]), make_edge(v[2], v[0]), make_edge(v[0], v[1])},
               area(doubled_area(v[0], v[1], v[2])),
-              color{{cover.edges, area, byte_at(v[0].color, 24), byte_at(v[1].color, 24), byte_at(v[2].color, 24)},
-                    {cover.edges, area, byte_at(v[0].color, 16), byte_at(v[1].color, 16), byte_at(v[2].color, 16)},
-                    {cover.edges, area, byte_at(v[0].color, 8), byte_at(v[1].color, 8), byte_at(v[2].color, 8)},
-                    {cover.edges, area, byte_at(v[0].color, 0), byte_at(v[1].color, 0), byte_at(v[2].color, 0)}}
+              color{{edges, area, byte_at(v[0].color, 24), byte_at(v[1].color, 24), byte_at(v[2].color, 24)},
+                    {edges, area, byte_at(v[0].color, 16), byte_at(v[1].color, 16), byte_at(v[2].color, 16)},
+                    {edges, area, byte_at(v[0].color, 8), byte_at(v[1].color, 8), byte_at(v[2].color, 8)},
+                    {edges, area, byte_at(v[0].color, 0), byte_at(v[1].color, 0), byte_at(v[2].color, 0)}},
+              xl_(xl), xr_(xr), row_(y0)
         {
+            for (const Edge& e : edges)
+                if (e.a != 0 && e.b != 0) diagonal_ = EdgeBound(e, y0);
         }
 
-        // The parts' columns of row y that are this triangle's, as the triangle drawn alone would
-        // shade them; cols is indexed by pixel column. solid: the quad's texels when all are
-        // opaque and come in runs of neighbours, its table columns counted from column origin.
-        void draw_row(const PixelOps& ops, std::uint32_t* line, const std::uint32_t* texRow, const std::int32_t* cols,
-                      std::int64_t y, const Span* parts, std::size_t count, const TexelRow* solid, std::int64_t origin)
+        // The columns [xl, xr] of row y that are this triangle's, its colours set to them. Rows
+        // are asked in order; rows may be passed over.
+        bool start_row(std::int64_t y, std::int64_t& xl, std::int64_t& xr)
         {
-            std::int64_t xl, xr;
-            if (!cover.span(y, xl, xr)) return;
-            const Edge(&e)[3] = cover.edges;
+            for (; row_ < y; ++row_) diagonal_.next_row();
+            xl = xl_, xr = xr_;
+            diagonal_.clip(y, xl, xr);
+            if (xl > xr) return false;
+            const Edge(&e)[3] = edges;
             const std::int64_t w[3] = {e[0].a * xl + e[0].b * y + e[0].c, e[1].a * xl + e[1].b * y + e[1].c,
                                        e[2].a * xl + e[2].b * y + e[2].c};
             for (Shade& c : color) c.start(w);
+            return true;
+        }
+
+        // The parts' columns of the started row [xl, xr], as the triangle drawn alone would
+        // shade them; cols is indexed by pixel column. solid: the quad's texels when all are
+        // opaque and come in runs of neighbours, its table columns counted from column origin.
+        void draw_parts(const PixelOps& ops, std::uint32_t* line, const std::uint32_t* texRow, const std::int32_t* cols,
+                        std::int64_t xl, std::int64_t xr, const Span* parts, std::size_t count, const TexelRow* solid,
+                        std::int64_t origin)
+        {
             std::int64_t at = xl;
             for (std::size_t i = 0; i < count; ++i) {
                 const std::int64_t b = std::max(parts[i].begin, xl), last = std::min(parts[i].end - 1, xr);
@@ -1169,9 +1260,14 @@ private:
             }
         }
 
-        Coverage cover;
+        const Edge edges[3];
         std::int64_t area;
         Shade color[4];
+
+    private:
+        std::int64_t xl_, xr_;
+        EdgeBound diagonal_;
+        std::int64_t row_;  // the row the diagonal's bound stands at
     };
     static_assert(std::is_trivially_destructible_v<Half>, "the arena drops its pieces without ending them");
 
