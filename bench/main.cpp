@@ -44,7 +44,8 @@ public:
         for (const auto& [name, t] : times_) names.insert(name);
         for (const auto& [name, t] : medians_) names.insert(name);
         for (const std::string& name : names)
-            if (name.rfind("BM_Level/", 0) == 0) levels.emplace_back(Median(name), name.substr(9, name.find('/', 9) - 9));
+            if (name.rfind("BM_Level/", 0) == 0)
+                levels.emplace_back(Median(name), name.substr(9, name.find('/', 9) - 9));
         const double play = Median("BM_PlayFrame"), floor = Median("BM_MemoryFloor");
         std::printf("\nSummary (CPU ms per frame, median of the repetitions)\n");
         if (!levels.empty()) {

@@ -103,17 +103,20 @@ public:
               [](int x, int y) {
                   return x >= 80 && x < 720 && y < 560 ? 0u : 0xFF000000u | (std::uint32_t(x * 3 + y) & 0xFFFFFFu);
               }),
-          background(640, 560, 1, 1024, 1024,
-                     [](int x, int y) { return 0xFF000000u | std::uint32_t(x / 4) << 16 | std::uint32_t(y / 4) << 8 | 0x60u; },
-                     15),
+          background(
+              640, 560, 1, 1024, 1024,
+              [](int x, int y) { return 0xFF000000u | std::uint32_t(x / 4) << 16 | std::uint32_t(y / 4) << 8 | 0x60u; },
+              15),
           stones(40, 40, 10, 512, 64,
                  [](int x, int y) {
                      const bool edge = x % 40 == 0 || y == 0 || x % 40 == 39 || y == 39;
-                     return y >= 40 ? 0u : 0xFF000000u | (edge ? 0x303030u : 0x807060u + std::uint32_t(x / 40) * 0x0A0A0Au);
+                     return y >= 40 ? 0u
+                                    : 0xFF000000u | (edge ? 0x303030u : 0x807060u + std::uint32_t(x / 40) * 0x0A0A0Au);
                  }),
           items(40, 40, 8, 512, 64, [](int x, int y) { return y < 40 ? Blob(x, y, 40, 40, 0xE0C020u) : 0u; }),
-          monsters(40, 35, 8, 512, 64, [](int x, int y) { return y < 35 ? Blob(x, y, 40, 35, 0x40A040u) : 0u; }, 1,
-                   0x99FFFFFF),
+          monsters(
+              40, 35, 8, 512, 64, [](int x, int y) { return y < 35 ? Blob(x, y, 40, 35, 0x40A040u) : 0u; }, 1,
+              0x99FFFFFF),
           hero(40, 60, 8, 512, 64, [](int x, int y) { return y < 60 ? Blob(x, y, 40, 60, 0x4060E0u) : 0u; })
     {
         screen.m_Interface.SetRenderState(D3DRS_AMBIENT, 0x00404040);
@@ -134,11 +137,14 @@ public:
         const float heroX = 300 + 100 * t, heroY = 440;
         levelLight.SetPonit(450, 450, 450, 100, 100, 100, 350, 120, 10, 0.02f, 0.02f, 0, 400);
         background.Draw(80, 0, 0);
-        for (int k = 0; k < kItems; ++k) items.Draw(float(100 + (k % 10) * 60), float(60 + (k / 10) * 200), UINT(k % 8));
+        for (int k = 0; k < kItems; ++k)
+            items.Draw(float(100 + (k % 10) * 60), float(60 + (k / 10) * 200), UINT(k % 8));
         // 224 stones: every cell of the 16 x 14 play field.
         for (int cy = 0; cy < kRows; ++cy)
-            for (int cx = 0; cx < kColumns; ++cx) stones.Draw(float(80 + 40 * cx), float(40 * cy), UINT((cx + cy) % 10));
-        for (int k = 0; k < kMonsters; ++k) monsters.Draw(120.0f + 55.3f * k + 20 * t, 85.7f + 40.0f * (k % 4), UINT(k % 8));
+            for (int cx = 0; cx < kColumns; ++cx)
+                stones.Draw(float(80 + 40 * cx), float(40 * cy), UINT((cx + cy) % 10));
+        for (int k = 0; k < kMonsters; ++k)
+            monsters.Draw(120.0f + 55.3f * k + 20 * t, 85.7f + 40.0f * (k % 4), UINT(k % 8));
         hero.Draw(heroX, heroY, 3);
         g_pd3dDevice->EndScene();
     }

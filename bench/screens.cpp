@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kWarmFrames = 30;   // texture tables and caches settle
-constexpr int kFrames = 240;      // four seconds of play
+constexpr int kWarmFrames = 30;  // texture tables and caches settle
+constexpr int kFrames = 240;     // four seconds of play
 
 class GameScreen {
 public:

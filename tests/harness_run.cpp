@@ -14,7 +14,8 @@
 
 namespace {
 
-std::vector<std::string>& FoldersToRemove() {
+std::vector<std::string>& FoldersToRemove()
+{
     static std::vector<std::string> folders;
     return folders;
 }
@@ -23,7 +24,8 @@ std::vector<std::string>& FoldersToRemove() {
 // runs of the suite fill the disk.
 class FolderCleanup : public ::testing::Environment {
 public:
-    void TearDown() override {
+    void TearDown() override
+    {
         if (!::testing::UnitTest::GetInstance()->Passed()) return;
         for (const std::string& folder : FoldersToRemove()) {
             std::error_code ec;
@@ -38,7 +40,8 @@ public:
 
 void RemoveWhenPassed(const std::string& folder) { FoldersToRemove().push_back(folder); }
 
-GameRun RunGame(const std::string& args, const std::string& env, int seconds) {
+GameRun RunGame(const std::string& args, const std::string& env, int seconds)
+{
     const std::string cmd = env + (env.empty() ? "" : " ") + "timeout -k 5 " + std::to_string(seconds) +
                             " '" TROMSEL_BINARY "' " + args + " 2>&1";
     GameRun run;
@@ -52,7 +55,8 @@ GameRun RunGame(const std::string& args, const std::string& env, int seconds) {
     return run;
 }
 
-std::string TestDir(const std::string& name) {
+std::string TestDir(const std::string& name)
+{
     namespace fs = std::filesystem;
     // Test processes run side by side: the process id keeps their folders apart.
     const fs::path dir = fs::temp_directory_path() / ("tromsel_test_" + name + "_" + std::to_string(::getpid()));
@@ -62,7 +66,8 @@ std::string TestDir(const std::string& name) {
     return dir.string();
 }
 
-std::string WritableDataDir(const std::string& testDir) {
+std::string WritableDataDir(const std::string& testDir)
+{
     namespace fs = std::filesystem;
     const fs::path source = TROMSEL_DATA_DIR;
     const fs::path target = fs::path(testDir) / "data";
@@ -76,7 +81,8 @@ std::string WritableDataDir(const std::string& testDir) {
     return target.string();
 }
 
-std::size_t CountInOutput(std::string output, std::string what) {
+std::size_t CountInOutput(std::string output, std::string what)
+{
     for (std::string* s : {&output, &what})
         for (char& c : *s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::size_t n = 0;

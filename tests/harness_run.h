@@ -5,7 +5,7 @@
 #include <string>
 
 struct GameRun {
-    int status = -1;  // exit status, or -1 when it did not exit normally; 124 when it ran out of time
+    int status = -1;     // exit status, or -1 when it did not exit normally; 124 when it ran out of time
     std::string output;  // standard output and error together
 };
 

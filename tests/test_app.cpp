@@ -13,7 +13,8 @@
 namespace {
 
 // The six fields the window keys change, as a fresh game world has them.
-void ResetWorldFields() {
+void ResetWorldFields()
+{
     GameWorld& world = g_TheGame.m_GameWorld;
     world.b_Unverwundbar = false;
     world.b_LichtAn = false;
@@ -25,7 +26,8 @@ void ResetWorldFields() {
 // Every test starts from a fresh game record and the virtual clock.
 class AppTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         platform_clock_use_virtual(true);
         platform_clock_disable_performance_counter(false);
         ResetWorldFields();
@@ -34,20 +36,23 @@ protected:
         g_bCheatMode = false;
         g_iStartMode = 2;  // full screen: L shows no help box
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         platform_clock_disable_performance_counter(false);
         platform_clock_use_virtual(false);
     }
     static void Key(WPARAM key) { WndProc(nullptr, WM_KEYDOWN, key, 0); }
 };
 
-TEST_F(AppTest, PTogglesOnlyBetweenPlayAndPause) {
+TEST_F(AppTest, PTogglesOnlyBetweenPlayAndPause)
+{
     struct Case {
         GameState before, after;
     };
     const Case cases[] = {
-        {StatePlay, StatePause}, {StatePause, StatePlay}, {StateIntro, StateIntro}, {StateMenu, StateMenu},
-        {StateWorldMap, StateWorldMap}, {StateExtro, StateExtro}, {StateGameOver, StateGameOver},
+        {StatePlay, StatePause},        {StatePause, StatePlay},        {StateIntro, StateIntro},
+        {StateMenu, StateMenu},         {StateWorldMap, StateWorldMap}, {StateExtro, StateExtro},
+        {StateGameOver, StateGameOver},
     };
     for (const Case& c : cases) {
         g_TheGame.i_State = c.before;
@@ -56,14 +61,16 @@ TEST_F(AppTest, PTogglesOnlyBetweenPlayAndPause) {
     }
 }
 
-TEST_F(AppTest, PauseKeySleepsSoAutoRepeatCannotToggleAgain) {
+TEST_F(AppTest, PauseKeySleepsSoAutoRepeatCannotToggleAgain)
+{
     g_TheGame.i_State = StatePlay;
     const DWORD before = timeGetTime();
     Key('P');
     EXPECT_GE(timeGetTime() - before, 200u);
 }
 
-TEST_F(AppTest, TestModeKeysNeedSFirst) {
+TEST_F(AppTest, TestModeKeysNeedSFirst)
+{
     Key('L');
     Key(VK_F5);
     Key(VK_F6);
@@ -80,7 +87,8 @@ TEST_F(AppTest, TestModeKeysNeedSFirst) {
     EXPECT_TRUE(g_TheGame.m_GameWorld.b_Unverwundbar);
 }
 
-TEST_F(AppTest, FunctionKeysInTestMode) {
+TEST_F(AppTest, FunctionKeysInTestMode)
+{
     struct Case {
         WPARAM key;
         float mapX, mapY;
@@ -107,7 +115,8 @@ TEST_F(AppTest, FunctionKeysInTestMode) {
     EXPECT_FALSE(g_TheGame.m_GameWorld.b_LichtAn);
 }
 
-TEST_F(AppTest, StartDialogResults) {
+TEST_F(AppTest, StartDialogResults)
+{
     EXPECT_EQ(StartDlgProc(nullptr, WM_INITDIALOG, 0, 0), TRUE);
     EXPECT_EQ(StartDlgProc(nullptr, WM_COMMAND, IDOK, 0), TRUE);
     EXPECT_EQ(StartDlgProc(nullptr, WM_COMMAND, IDCANCEL, 0), TRUE);
@@ -115,28 +124,32 @@ TEST_F(AppTest, StartDialogResults) {
     EXPECT_EQ(StartDlgProc(nullptr, WM_KEYDOWN, 0, 0), FALSE);
 }
 
-TEST(ErrorReports, ErrorOutWritesExactBytes) {
+TEST(ErrorReports, ErrorOutWritesExactBytes)
+{
     ::testing::internal::CaptureStderr();
     const bool result = ErrorOut("DirectxMaterial::SetTexture (-1>number<17)");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "ERROR IN:DirectxMaterial::SetTexture (-1>number<17)\n");
     EXPECT_FALSE(result);
 }
 
-TEST(ErrorReports, ErrorBoxAlsoShowsTheBoxButSaysItOnce) {
+TEST(ErrorReports, ErrorBoxAlsoShowsTheBoxButSaysItOnce)
+{
     platform_debug_reports().clear();
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(ErrorBox("TheGame::Start KEIN DIRECTX!!!"));
     MessageBoxA(nullptr, "Hilfe", "Tromsel Keller", MB_OK);
     const std::string out = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(platform_debug_reports(),
-              "ERROR IN:TheGame::Start KEIN DIRECTX!!!\n[Error] TheGame::Start KEIN DIRECTX!!!\n[Tromsel Keller] Hilfe\n");
+    EXPECT_EQ(
+        platform_debug_reports(),
+        "ERROR IN:TheGame::Start KEIN DIRECTX!!!\n[Error] TheGame::Start KEIN DIRECTX!!!\n[Tromsel Keller] Hilfe\n");
     // Without a display a box's text lands on standard error, unless the report just put it there.
     EXPECT_EQ(out, "ERROR IN:TheGame::Start KEIN DIRECTX!!!\n[Tromsel Keller] Hilfe\n");
 }
 
 class FrameTimerTest : public AppTest {};
 
-TEST_F(FrameTimerTest, FirstTickMeasuresFromStart) {
+TEST_F(FrameTimerTest, FirstTickMeasuresFromStart)
+{
     FrameTimer t;
     t.Start();
     EXPECT_TRUE(t.b_PerformanceCounter);
@@ -145,7 +158,8 @@ TEST_F(FrameTimerTest, FirstTickMeasuresFromStart) {
     EXPECT_NEAR(t.GetDelta(), 0.05f, 1e-5f);
 }
 
-TEST_F(FrameTimerTest, LongFrameIsClampedAndTheClampIsStored) {
+TEST_F(FrameTimerTest, LongFrameIsClampedAndTheClampIsStored)
+{
     FrameTimer t;
     t.Start();
     platform_clock_advance_ms(500);
@@ -155,7 +169,8 @@ TEST_F(FrameTimerTest, LongFrameIsClampedAndTheClampIsStored) {
     EXPECT_FLOAT_EQ(t.GetDelta(), 0.1f);
 }
 
-TEST_F(FrameTimerTest, StopYieldsZeroUntilStart) {
+TEST_F(FrameTimerTest, StopYieldsZeroUntilStart)
+{
     FrameTimer t;
     t.Start();
     t.Stop();
@@ -168,7 +183,8 @@ TEST_F(FrameTimerTest, StopYieldsZeroUntilStart) {
     EXPECT_NEAR(t.GetDelta(), 0.03f, 1e-5f);
 }
 
-TEST_F(FrameTimerTest, MillisecondFallbackWithoutPerformanceCounter) {
+TEST_F(FrameTimerTest, MillisecondFallbackWithoutPerformanceCounter)
+{
     platform_clock_disable_performance_counter(true);
     FrameTimer t;
     t.Start();

@@ -32,7 +32,7 @@ struct PictureFact {
     int mustHold;        // frames the game's animations need
     int firstDrawn = 0;  // frames before it are never drawn (the stones' empty cell)
     Ground ground = Ground::Sprite;
-    int maxFrames = 0;   // 0 = spare frames allowed
+    int maxFrames = 0;  // 0 = spare frames allowed
 };
 
 void PrintTo(const PictureFact& fact, std::ostream* os) { *os << fact.path; }
@@ -171,13 +171,15 @@ const PictureFact kPictures[] = {
     {"bilder/Intro/extrotext.png", 600, 100, 8},
 };
 
-std::string folded(std::string s) {
+std::string folded(std::string s)
+{
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
 // The game's lookup: exact path first, else each component matched without case.
-fs::path resolve(const std::string& relative) {
+fs::path resolve(const std::string& relative)
+{
     fs::path at = TROMSEL_DATA_DIR;
     for (const fs::path& part : fs::u8path(relative)) {
         fs::path exact = at / part;
@@ -192,19 +194,22 @@ fs::path resolve(const std::string& relative) {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-SurfacePtr loadArgb(const fs::path& file) {
+SurfacePtr loadArgb(const fs::path& file)
+{
     SurfacePtr raw(IMG_Load(file.string().c_str()), SDL_FreeSurface);
     if (!raw) return {nullptr, SDL_FreeSurface};
     return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
 }
 
-Uint32 pixel(const SDL_Surface* s, int x, int y) {
+Uint32 pixel(const SDL_Surface* s, int x, int y)
+{
     return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
 }
 
 int alphaAt(const SDL_Surface* s, int x, int y) { return static_cast<int>(pixel(s, x, y) >> 24); }
 
-bool frameHasInk(const SDL_Surface* s, int fx, int fy, int fw, int fh) {
+bool frameHasInk(const SDL_Surface* s, int fx, int fy, int fw, int fh)
+{
     for (int y = fy; y < fy + fh; ++y)
         for (int x = fx; x < fx + fw; ++x)
             if (alphaAt(s, x, y) > 0) return true;
@@ -219,7 +224,8 @@ protected:
 
 class PictureTest : public ArtTest, public ::testing::WithParamInterface<PictureFact> {};
 
-TEST_P(PictureTest, ExistsDecodesAndHoldsItsFrames) {
+TEST_P(PictureTest, ExistsDecodesAndHoldsItsFrames)
+{
     const PictureFact& fact = GetParam();
     const fs::path file = resolve(fact.path);
     ASSERT_TRUE(fs::exists(file)) << fact.path << " missing in " << TROMSEL_DATA_DIR;
@@ -237,14 +243,15 @@ TEST_P(PictureTest, ExistsDecodesAndHoldsItsFrames) {
 
     // Every frame an animation can ask for is drawn; a forgotten one would flash empty.
     for (int n = fact.firstDrawn; n < std::min(frames, fact.mustHold); ++n)
-        EXPECT_TRUE(frameHasInk(s.get(), (n % columns) * fact.frameW, (n / columns) * fact.frameH,
-                                fact.frameW, fact.frameH))
+        EXPECT_TRUE(
+            frameHasInk(s.get(), (n % columns) * fact.frameW, (n / columns) * fact.frameH, fact.frameW, fact.frameH))
             << fact.path << " frame " << n << " is empty";
 }
 
 // Opaque magenta is the colour key: drawn, it would punch a hole. Backdrops must be opaque
 // all over, and (the JPEG above all) hold nothing close to magenta either.
-TEST_P(PictureTest, NoColourKeyAndBackdropsOpaque) {
+TEST_P(PictureTest, NoColourKeyAndBackdropsOpaque)
+{
     const PictureFact& fact = GetParam();
     const SurfacePtr s = loadArgb(resolve(fact.path));
     ASSERT_TRUE(s) << fact.path << " missing or undecodable";
@@ -266,10 +273,10 @@ TEST_P(PictureTest, NoColourKeyAndBackdropsOpaque) {
 
 // Test names from the picture path, numbered so the two spellings of one file stay apart.
 template <class Fact>
-std::string pathName(const ::testing::TestParamInfo<Fact>& info) {
+std::string pathName(const ::testing::TestParamInfo<Fact>& info)
+{
     std::string name = std::to_string(info.index) + "_";
-    for (const char* c = info.param.path; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    for (const char* c = info.param.path; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return name;
 }
 
@@ -277,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, PictureTest, ::testing::ValuesIn(kPictures),
 
 // The frame picture's windows: where the play field and the energy bar show through it must
 // be see-through, where the bar sinks out of sight and where icons sit it must be opaque.
-TEST_F(ArtTest, FramePictureWindows) {
+TEST_F(ArtTest, FramePictureWindows)
+{
     const SurfacePtr s = loadArgb(resolve("bilder/oberbild.png"));
     ASSERT_TRUE(s);
     struct Area {
@@ -285,12 +293,9 @@ TEST_F(ArtTest, FramePictureWindows) {
         bool clear;
         const char* what;
     } const areas[] = {
-        {80, 0, 719, 559, true, "play-field window"},
-        {29, 101, 46, 200, true, "energy window"},
-        {29, 201, 46, 300, false, "energy sink"},
-        {17, 250, 59, 379, false, "fireball icon"},
-        {743, 150, 785, 279, false, "big-key slot"},
-        {743, 295, 785, 424, false, "big-lock slot"},
+        {80, 0, 719, 559, true, "play-field window"}, {29, 101, 46, 200, true, "energy window"},
+        {29, 201, 46, 300, false, "energy sink"},     {17, 250, 59, 379, false, "fireball icon"},
+        {743, 150, 785, 279, false, "big-key slot"},  {743, 295, 785, 424, false, "big-lock slot"},
         {50, 570, 158, 592, false, "score panel"},
     };
     for (const Area& a : areas) {
@@ -331,7 +336,8 @@ void PrintTo(const EdgeFact& fact, std::ostream* os) { *os << fact.path; }
 
 class EdgeTest : public ArtTest, public ::testing::WithParamInterface<EdgeFact> {};
 
-TEST_P(EdgeTest, FigureTouchesItsEdge) {
+TEST_P(EdgeTest, FigureTouchesItsEdge)
+{
     const EdgeFact& fact = GetParam();
     const SurfacePtr s = loadArgb(resolve(fact.path));
     ASSERT_TRUE(s) << fact.path << " missing or undecodable";
@@ -351,7 +357,8 @@ INSTANTIATE_TEST_SUITE_P(Placement, EdgeTest, ::testing::ValuesIn(kEdges), pathN
 // The save file shares the picture folder but is the player's: drawing the pictures into a
 // folder that holds one keeps it as it was. A folder of its own, so a game played from the
 // build tree does not count.
-TEST(ArtSet, LeavesTheSaveFileAlone) {
+TEST(ArtSet, LeavesTheSaveFileAlone)
+{
     const fs::path dir = TestDir("art_save");
     const fs::path save = dir / "bilder" / "saveit.png";
     fs::create_directories(save.parent_path());

@@ -27,10 +27,11 @@ struct GameSound {
 };
 
 constexpr GameSound kEffects[] = {
-    {"Sound/Stein_hin.mp3", 0.3, 0.5},         {"Sound/Stein_weg2.wav", 0.4, 0.6},  {"Sound/Stein_funtznicht.wav", 0.2, 0.4},
-    {"Sound/Tromsel_spring.wav", 0.15, 0.3},   {"Sound/Tromsel_pump.wav", 0.1, 0.25}, {"Sound/bonus_geld.wav", 0.3, 0.6},
-    {"Sound/bonus_wasanderes.wav", 0.4, 0.7},  {"Sound/Turauf.wav", 0.8, 1.5},      {"Sound/Gamelevelwin.wav", 1.5, 3.0},
-    {"Sound/Tromsel_energie.wav", 0.3, 0.5},
+    {"Sound/Stein_hin.mp3", 0.3, 0.5},        {"Sound/Stein_weg2.wav", 0.4, 0.6},
+    {"Sound/Stein_funtznicht.wav", 0.2, 0.4}, {"Sound/Tromsel_spring.wav", 0.15, 0.3},
+    {"Sound/Tromsel_pump.wav", 0.1, 0.25},    {"Sound/bonus_geld.wav", 0.3, 0.6},
+    {"Sound/bonus_wasanderes.wav", 0.4, 0.7}, {"Sound/Turauf.wav", 0.8, 1.5},
+    {"Sound/Gamelevelwin.wav", 1.5, 3.0},     {"Sound/Tromsel_energie.wav", 0.3, 0.5},
 };
 
 constexpr GameSound kMusic[] = {
@@ -119,7 +120,8 @@ TEST_F(AudioTest, EveryFileTheGameOpensLoadsByItsGamePath)
 
 TEST_F(AudioTest, WorldMusicIsWrittenOnceUnderMusik)
 {
-    EXPECT_EQ(fs::path(platform_resolve_path("musik/musik_welt1.mp3")), fs::path(TROMSEL_DATA_DIR) / "Musik/musik_welt1.mp3");
+    EXPECT_EQ(fs::path(platform_resolve_path("musik/musik_welt1.mp3")),
+              fs::path(TROMSEL_DATA_DIR) / "Musik/musik_welt1.mp3");
     EXPECT_FALSE(fs::exists(fs::path(TROMSEL_DATA_DIR) / "musik"));
 }
 

@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(Verlust, BonusEnergie, ::testing::Values(Zaehler{20, 0}
 
 struct Geld {
     int code;
-    int wert;         // < 0: the kind's own
+    int wert;  // < 0: the kind's own
     int punkte;
     int nummernSlot;  // 0: no number
 };
@@ -411,8 +411,7 @@ TEST_P(BonusZeit, SecondTimedItemRestartsTheSharedPeriod)
     EXPECT_EQ(Farbe(w->m_Tromsel), 0xFFFFFFFFu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zweites, BonusZeit,
-                         ::testing::Values(Zweites{36, true, true}, Zweites{39, true, false}),
+INSTANTIATE_TEST_SUITE_P(Zweites, BonusZeit, ::testing::Values(Zweites{36, true, true}, Zweites{39, true, false}),
                          [](const auto& info) { return info.param.code == 36 ? "SeeThrough" : "Time"; });
 
 TEST_F(BonusTest, SavePointSavesOnceWhileTheHeroStandsOnIt)

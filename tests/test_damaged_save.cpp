@@ -12,7 +12,8 @@ namespace {
 constexpr std::int32_t kPunkteHoechstens = 1000000000;  // what the loader still takes
 
 // The smallest save the loader takes: a blocked map with the walker on one played node.
-Spielstand Kleinster(std::int32_t punkte) {
+Spielstand Kleinster(std::int32_t punkte)
+{
     Spielstand s;
     for (std::int32_t& zelle : s.i_Karte) zelle = -1;
     s.i_Karte[1 * kKarteHoehe + 1] = 0;
@@ -20,14 +21,16 @@ Spielstand Kleinster(std::int32_t punkte) {
     return s;
 }
 
-TEST(DamagedSave, PointsOutsideWhatPlayCollectsAreRefused) {
+TEST(DamagedSave, PointsOutsideWhatPlayCollectsAreRefused)
+{
     struct Fall {
         std::int32_t punkte;
         bool genommen;
     };
     const Fall faelle[] = {
-        {0, true}, {4711, true}, {kPunkteHoechstens, true},
-        {-1, false}, {INT_MIN, false}, {kPunkteHoechstens + 1, false}, {INT_MAX, false},
+        {0, true},        {4711, true},     {kPunkteHoechstens, true},
+        {-1, false},      {INT_MIN, false}, {kPunkteHoechstens + 1, false},
+        {INT_MAX, false},
     };
     for (const Fall& f : faelle) {
         std::uint8_t bytes[kSpielstandBytes];

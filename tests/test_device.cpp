@@ -105,7 +105,8 @@ std::vector<std::uint32_t> BackBuffer()
     EXPECT_EQ(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY), S_OK);
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
-            pixels[y * kW + x] = static_cast<const std::uint32_t*>(locked.pBits)[y * locked.Pitch / 4 + x] | 0xFF000000u;
+            pixels[y * kW + x] = static_cast<const std::uint32_t*>(locked.pBits)[y * locked.Pitch / 4 + x] |
+                                 0xFF000000u;
     surface->UnlockRect();
     surface->Release();
     return pixels;
@@ -225,7 +226,7 @@ void WritePicture(const fs::path& path, int w, int h, const PixelFn& pixel)
         for (int x = 0; x < w; ++x)
             reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch)[x] = pixel(x, y);
     const std::string ext = path.extension().string();
-    const int rc = ext == ".bmp" ? SDL_SaveBMP(s, path.string().c_str())
+    const int rc = ext == ".bmp"   ? SDL_SaveBMP(s, path.string().c_str())
                    : ext == ".jpg" ? IMG_SaveJPG(s, path.string().c_str(), 100)
                                    : IMG_SavePNG(s, path.string().c_str());
     ASSERT_EQ(rc, 0) << SDL_GetError();
@@ -237,8 +238,8 @@ TexturePtr LoadPicture(const char* gamePath, D3DXIMAGE_INFO* info = nullptr)
     platform_set_data_dir(TestDir().string());
     IDirect3DTexture9* tex = nullptr;
     D3DXIMAGE_INFO local;
-    const HRESULT hr = D3DXCreateTextureFromFileExA(g_pd3dDevice, gamePath, D3DX_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT,
-                                                    0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_DEFAULT,
+    const HRESULT hr = D3DXCreateTextureFromFileExA(g_pd3dDevice, gamePath, D3DX_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, 0,
+                                                    D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_DEFAULT,
                                                     kKey, info ? info : &local, nullptr, &tex);
     platform_set_data_dir("");
     EXPECT_EQ(hr, S_OK) << gamePath;
@@ -256,8 +257,10 @@ TEST_F(Device, TexturedQuadIsDrawnOneToOneWithMagentaTransparent)
         int originX, originY;
     };
     for (const Case c : {Case{true, 100, 50}, Case{false, 101, 51}}) {
-        if (c.exact) ExactCamera();
-        else m_Screen.SetKamera(kW, kH);
+        if (c.exact)
+            ExactCamera();
+        else
+            m_Screen.SetKamera(kW, kH);
         Quads q({{100, 50, 200, 100, 0xFFFFFFFF, 0, 0, 200.0f / 256, 100.0f / 128}});
         g_pd3dDevice->SetTexture(0, tex.get());
         Frame(0xFF203040, [&] { q.Draw(); });
@@ -302,8 +305,7 @@ TEST_F(Device, PointLightLightsTheGridInsideItsRangeAndLeavesAmbientOutside)
     // The 640 x 560 background as a 15 x 15 mesh of 42 x 37 cells at (80, 0).
     std::vector<Quad> cells;
     for (int i = 0; i < 15; ++i)
-        for (int j = 0; j < 15; ++j)
-            cells.push_back({80.0f + 42 * j, 37.0f * i, 42, 37, 0xFFFFFFFF});
+        for (int j = 0; j < 15; ++j) cells.push_back({80.0f + 42 * j, 37.0f * i, 42, 37, 0xFFFFFFFF});
     Quads grid(cells);
     grid.m_Objekt.mat_Translation = MatrixIdentity();
     Frame(0xFF000000, [&] { grid.Draw(); });
@@ -334,7 +336,8 @@ TEST_F(Device, CullModesDropOneTriangleOfEachQuad)
         DWORD cull;
         bool upperLeft, lowerRight;
     };
-    for (const Case c : {Case{D3DCULL_NONE, true, true}, Case{D3DCULL_CCW, true, false}, Case{D3DCULL_CW, false, true}}) {
+    for (const Case c :
+         {Case{D3DCULL_NONE, true, true}, Case{D3DCULL_CCW, true, false}, Case{D3DCULL_CW, false, true}}) {
         g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, c.cull);
         Frame(0xFF000000, [&] { q.Draw(); });
         const auto pixels = BackBuffer();
@@ -399,8 +402,8 @@ TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
         const D3DCOLOR colors[] = {0xFFFFFFFF, 0x99FFFFFF, 0x40FFFFFF, 0xFF80C0FF, 0x00FFFFFF};
         const float u0 = float(next() % 64) / 128.0f, v0 = float(next() % 32) / 64.0f;
         const bool mirror = next() % 5 == 0;
-        quads.push_back({x, y, w, h, colors[next() % 5], mirror ? u0 + w / 128 : u0, v0, mirror ? u0 : u0 + w / 128,
-                         v0 + h / 64});
+        quads.push_back(
+            {x, y, w, h, colors[next() % 5], mirror ? u0 + w / 128 : u0, v0, mirror ? u0 : u0 + w / 128, v0 + h / 64});
     }
     Quads q(quads);
     for (IDirect3DTexture9* tex : {keyed.get(), opaque.get()}) {
@@ -409,8 +412,10 @@ TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
             std::optional<LevelLighting> lighting;
             if (lit) lighting.emplace(m_Screen);
             for (bool exact : {true, false}) {
-                if (exact) ExactCamera();
-                else m_Screen.SetKamera(kW, kH);
+                if (exact)
+                    ExactCamera();
+                else
+                    m_Screen.SetKamera(kW, kH);
                 Frame(0xFF102030, [&] { q.Draw(); });
                 const auto quadWay = BackBuffer();
                 Frame(0xFF102030, [&] { q.DrawTriangleByTriangle(); });
@@ -432,20 +437,22 @@ TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
 TEST_F(Device, StretchedQuadsShowTheTexelUnderEachPixelCentre)
 {
     // Texel (x, y) says where it is.
-    TexturePtr tex(MakeTexture(256, 256, [](int x, int y) { return 0xFF000000u | std::uint32_t(x) << 16 | std::uint32_t(y) << 8; }));
+    TexturePtr tex(MakeTexture(256, 256, [](int x, int y) {
+        return 0xFF000000u | std::uint32_t(x) << 16 | std::uint32_t(y) << 8;
+    }));
     struct Case {
         int x0, x1, y0, y1;  // 1/16 pixel
         int s0, s1, t0, t1;  // 1/256 texel
     };
     const Case cases[] = {
-        {1600, 2241, 800, 1441, 0, 40 * 256, 0, 40 * 256},              // 40 texels over 40.06 pixels
-        {1600, 2239, 800, 1439, 0, 40 * 256, 0, 40 * 256},              // ... over 39.94 pixels
+        {1600, 2241, 800, 1441, 0, 40 * 256, 0, 40 * 256},                // 40 texels over 40.06 pixels
+        {1600, 2239, 800, 1439, 0, 40 * 256, 0, 40 * 256},                // ... over 39.94 pixels
         {1605, 2245, 803, 1443, 100, 40 * 256 + 100, 77, 40 * 256 + 77},  // 1:1 off the pixel grid
-        {1600, 2880, 800, 2080, 0, 40 * 256, 0, 40 * 256},              // 2 x magnified
-        {1600, 1920, 800, 1120, 0, 40 * 256, 0, 40 * 256},              // 2 x shrunk
-        {1600, 1712, 800, 912, 5, 3 * 256 + 5, 0, 3 * 256},              // 3 texels over 7 pixels
-        {1600, 2241, 800, 1441, 40 * 256, 0, 40 * 256, 0},              // mirrored both ways
-        {0, 12800, 4000, 4160, 0, 12784 * 16, 0, 10 * 256},             // 800 pixels over 799 texels
+        {1600, 2880, 800, 2080, 0, 40 * 256, 0, 40 * 256},                // 2 x magnified
+        {1600, 1920, 800, 1120, 0, 40 * 256, 0, 40 * 256},                // 2 x shrunk
+        {1600, 1712, 800, 912, 5, 3 * 256 + 5, 0, 3 * 256},               // 3 texels over 7 pixels
+        {1600, 2241, 800, 1441, 40 * 256, 0, 40 * 256, 0},                // mirrored both ways
+        {0, 12800, 4000, 4160, 0, 12784 * 16, 0, 10 * 256},               // 800 pixels over 799 texels
     };
     const auto texelAt = [](int p, int e0, int e1, int a0, int a1) {
         // floor of the position at pixel centre p, in texels, with the texture's wrap.
@@ -457,8 +464,8 @@ TEST_F(Device, StretchedQuadsShowTheTexelUnderEachPixelCentre)
     };
     ExactCamera();
     for (const Case& c : cases) {
-        const Quad quad{c.x0 / 16.0f, c.y0 / 16.0f, (c.x1 - c.x0) / 16.0f, (c.y1 - c.y0) / 16.0f, 0xFFFFFFFF,
-                        c.s0 / 65536.0f, c.t0 / 65536.0f, c.s1 / 65536.0f, c.t1 / 65536.0f};
+        const Quad quad{c.x0 / 16.0f,    c.y0 / 16.0f,    (c.x1 - c.x0) / 16.0f, (c.y1 - c.y0) / 16.0f, 0xFFFFFFFF,
+                        c.s0 / 65536.0f, c.t0 / 65536.0f, c.s1 / 65536.0f,       c.t1 / 65536.0f};
         Quads q({quad});
         for (bool quadWay : {true, false}) {
             Frame(0xFF0000FF, [&] {
@@ -489,12 +496,15 @@ TEST_F(Device, DrawsUnderOpaqueOnesLeftOutGiveTheSamePicture)
         const std::uint32_t a = (x % 32 < 6 || y < 4) ? 0 : (x > 100 ? std::uint32_t(x * 2) : 255u);
         return a == 0 ? 0u : a << 24 | std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8 | 0x55u;
     }));
-    TexturePtr solid(MakeTexture(128, 64, [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 2) << 8 | std::uint32_t(y * 4); }));
+    TexturePtr solid(MakeTexture(128, 64, [](int x, int y) {
+        return 0xFF000000u | std::uint32_t(x * 2) << 8 | std::uint32_t(y * 4);
+    }));
 
     std::vector<Quad> cells;
     for (int i = 0; i < 15; ++i)
         for (int j = 0; j < 15; ++j)
-            cells.push_back({80.0f + 42 * j, 37.0f * i, 42, 37, 0xFFFFFFFF, j / 15.0f, i / 15.0f, (j + 1) / 15.0f, (i + 1) / 15.0f});
+            cells.push_back({80.0f + 42 * j, 37.0f * i, 42, 37, 0xFFFFFFFF, j / 15.0f, i / 15.0f, (j + 1) / 15.0f,
+                             (i + 1) / 15.0f});
     std::uint32_t seed = 777;
     auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
     const auto sprites = [&](std::size_t count, std::vector<D3DCOLOR> colors) {
@@ -521,8 +531,10 @@ TEST_F(Device, DrawsUnderOpaqueOnesLeftOutGiveTheSamePicture)
                       {Quads(sprites(kSprites, {0xFFFFFFFF, 0x40FFFFFF})), mixed.get(), kSprites}};
     for (Layer& l : layers) l.quads.m_Objekt.mat_Translation = MatrixIdentity();
     for (bool exact : {true, false}) {
-        if (exact) ExactCamera();
-        else m_Screen.SetKamera(kW, kH);
+        if (exact)
+            ExactCamera();
+        else
+            m_Screen.SetKamera(kW, kH);
         Frame(0xFF102030, [&] {
             for (Layer& l : layers) {
                 g_pd3dDevice->SetTexture(0, l.texture);
@@ -557,7 +569,8 @@ TEST_F(Device, DrawsShowTexturesAsTheyWereWhenDrawn)
         left.Draw();
         D3DLOCKED_RECT locked;
         ASSERT_EQ(tex->LockRect(0, &locked, nullptr, 0), S_OK);
-        for (int i = 0; i < 64; ++i) static_cast<std::uint32_t*>(locked.pBits)[i % 8 + i / 8 * locked.Pitch / 4] = 0xFF00FF00u;
+        for (int i = 0; i < 64; ++i)
+            static_cast<std::uint32_t*>(locked.pBits)[i % 8 + i / 8 * locked.Pitch / 4] = 0xFF00FF00u;
         tex->UnlockRect(0);
         right.Draw();
         // Given back while a draw still needs it: the waiting draw keeps it.
@@ -606,7 +619,9 @@ TEST_F(Device, LoaderMakesPowerOfTwoTexturesAndKeepsThePictureUnscaled)
     EXPECT_EQ(desc.Height, 128u);
     D3DLOCKED_RECT locked;
     ASSERT_EQ(tex->LockRect(0, &locked, nullptr, 0), S_OK);
-    auto texel = [&](int x, int y) { return static_cast<const std::uint32_t*>(locked.pBits)[y * locked.Pitch / 4 + x]; };
+    auto texel = [&](int x, int y) {
+        return static_cast<const std::uint32_t*>(locked.pBits)[y * locked.Pitch / 4 + x];
+    };
     EXPECT_EQ(texel(3, 2), 0u);
     EXPECT_EQ(texel(5, 2), 0u);
     EXPECT_EQ(texel(7, 2), 0x80112233u);

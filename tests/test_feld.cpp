@@ -54,12 +54,7 @@ TEST_F(TileMap, TilePassGrowsAndBreaksOneStepPerFrame)
         std::vector<std::int16_t> frames;  // the code after each step
     };
     const Case cases[] = {
-        {10, {11, 12, 13, 13}},
-        {17, {18, 19, 0, 0}},
-        {13, {13, 13}},
-        {16, {16}},
-        {5, {5}},
-        {-1, {-1}},
+        {10, {11, 12, 13, 13}}, {17, {18, 19, 0, 0}}, {13, {13, 13}}, {16, {16}}, {5, {5}}, {-1, {-1}},
     };
     for (const Case& c : cases) {
         Stein(9, 6, c.start);

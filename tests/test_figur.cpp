@@ -16,8 +16,8 @@ constexpr float kDt = 0.1f;  // with speed 100: ten pixels a step
 
 // The ghost's picture: 40 x 40, ten frames. Directions show 0 .. 3, appearing and dying 6 .. 9.
 constexpr FigurZustand kZustaende[] = {
-    {FIGUR_RECHTS, 0, 3, 50},       {FIGUR_LINKS, 3, 6, 50},        {FIGUR_RUNTER, 0, 3, 50},
-    {FIGUR_HOCH, 0, 3, 50},         {FIGUR_HOCH_RECHTS, 0, 3, 50},  {FIGUR_HOCH_LINKS, 0, 3, 50},
+    {FIGUR_RECHTS, 0, 3, 50},        {FIGUR_LINKS, 3, 6, 50},        {FIGUR_RUNTER, 0, 3, 50},
+    {FIGUR_HOCH, 0, 3, 50},          {FIGUR_HOCH_RECHTS, 0, 3, 50},  {FIGUR_HOCH_LINKS, 0, 3, 50},
     {FIGUR_RUNTER_RECHTS, 0, 3, 50}, {FIGUR_RUNTER_LINKS, 0, 3, 50}, {FIGUR_ERSCHEINT, 6, 9, 100},
     {FIGUR_STIRBT, 6, 9, 50},
 };

@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& path) {
+std::string Read(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -28,7 +29,8 @@ struct TraceLine {
     std::string what;
 };
 
-std::vector<TraceLine> Trace(const fs::path& path) {
+std::vector<TraceLine> Trace(const fs::path& path)
+{
     std::vector<TraceLine> lines;
     std::istringstream in(Read(path));
     for (std::string line; std::getline(in, line);) {
@@ -42,17 +44,20 @@ std::vector<TraceLine> Trace(const fs::path& path) {
 }
 
 // Frame of the first trace line saying what, from frame `from` on; -1 when there is none.
-long long FirstFrame(const std::vector<TraceLine>& trace, const std::string& what, long long from = 0) {
+long long FirstFrame(const std::vector<TraceLine>& trace, const std::string& what, long long from = 0)
+{
     for (const TraceLine& t : trace)
         if (t.frame >= from && t.what == what) return t.frame;
     return -1;
 }
 
 // A save the game could have written: the walker at (3, 1) = node 40, played, and a score.
-std::string SaveOnNode40(std::int32_t score) {
+std::string SaveOnNode40(std::int32_t score)
+{
     std::string save(900, '\0');
     auto put = [&save](int offset, std::int32_t v) {
-        for (int i = 0; i < 4; ++i) save[offset + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            save[offset + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
     };
     for (int i = 0; i < 221; ++i) put(4 * i, -1);
     put(4 * (1 * 17 + 1), 0);
@@ -70,7 +75,8 @@ struct TextBox {
     int light = 0, dark = 0;
 };
 
-TextBox CountTextBox(const std::string& png, int x0, int y0, int x1, int y1) {
+TextBox CountTextBox(const std::string& png, int x0, int y0, int x1, int y1)
+{
     TextBox box;
     SDL_Surface* shot = IMG_Load(png.c_str());
     if (!shot) return box;
@@ -92,10 +98,11 @@ TextBox CountTextBox(const std::string& png, int x0, int y0, int x1, int y1) {
 struct Game {
     explicit Game(const std::string& name) : dir(TestDir(name)), data(WritableDataDir(dir)) {}
     GameRun Run(const std::string& script, long long frames, const std::string& more = "",
-                const std::string& shell = "") const {
+                const std::string& shell = "") const
+    {
         std::ofstream(dir + "/in.txt") << script;
-        return RunGame("--headless --seed 5 --frames " + std::to_string(frames) + " --data " + data + " --input " + dir +
-                           "/in.txt --sound-trace " + dir + "/trace.txt " + more,
+        return RunGame("--headless --seed 5 --frames " + std::to_string(frames) + " --data " + data + " --input " +
+                           dir + "/in.txt --sound-trace " + dir + "/trace.txt " + more,
                        shell + "XDG_DATA_HOME=" + dir + "/user");
     }
     std::vector<TraceLine> SoundTrace() const { return Trace(dir + "/trace.txt"); }
@@ -111,7 +118,8 @@ constexpr const char* kStopAll = "stop all";
 // Clicks: leave the intro at frame 20; the menu has faded in by frame 200.
 const std::string kToMenu = "20 click 400 300\n";
 
-TEST(GameFlow, IntroMusicThenAClickLeadsToTheMenuMusic) {
+TEST(GameFlow, IntroMusicThenAClickLeadsToTheMenuMusic)
+{
     Game g("flow_intro");
     const GameRun run = g.Run(kToMenu, 120);
     ASSERT_EQ(run.status, 0) << run.output;
@@ -124,7 +132,8 @@ TEST(GameFlow, IntroMusicThenAClickLeadsToTheMenuMusic) {
     EXPECT_LT(menu, 30);
 }
 
-TEST(GameFlow, NewGameWritesAFreshSaveAndOpensTheWorldMap) {
+TEST(GameFlow, NewGameWritesAFreshSaveAndOpensTheWorldMap)
+{
     Game g("flow_new");
     const GameRun run = g.Run(kToMenu + "200 click 200 330\n", 400, "--screenshot " + g.dir + "/map.png");
     ASSERT_EQ(run.status, 0) << run.output;
@@ -136,7 +145,8 @@ TEST(GameFlow, NewGameWritesAFreshSaveAndOpensTheWorldMap) {
     EXPECT_GT(FirstFrame(trace, kStopAll, 200), 0) << "the new-game click stops the menu music";
 }
 
-TEST(GameFlow, ContinueWithoutASaveStartsANewGameAndSavesIt) {
+TEST(GameFlow, ContinueWithoutASaveStartsANewGameAndSavesIt)
+{
     Game g("flow_continue_none");
     const GameRun run = g.Run(kToMenu + "200 click 390 330\n", 400);
     ASSERT_EQ(run.status, 0) << run.output;
@@ -144,7 +154,8 @@ TEST(GameFlow, ContinueWithoutASaveStartsANewGameAndSavesIt) {
     EXPECT_GT(FirstFrame(g.SoundTrace(), kWorldMusic, 200), 0) << "continuing starts the world music";
 }
 
-TEST(GameFlow, ContinueRestoresTheSavedScore) {
+TEST(GameFlow, ContinueRestoresTheSavedScore)
+{
     Game g("flow_continue");
     const std::string save = SaveOnNode40(1234);
     std::ofstream(g.SaveFile(), std::ios::binary) << save;
@@ -153,7 +164,8 @@ TEST(GameFlow, ContinueRestoresTheSavedScore) {
     EXPECT_EQ(Read(g.SaveFile()), save) << "continuing reads the save and leaves it as it was";
 }
 
-TEST(GameFlow, ADamagedCopyInThePlayersFolderDoesNotHideTheSave) {
+TEST(GameFlow, ADamagedCopyInThePlayersFolderDoesNotHideTheSave)
+{
     Game g("flow_damaged_copy");
     const std::string save = SaveOnNode40(1234);
     std::ofstream(g.SaveFile(), std::ios::binary) << save;
@@ -171,7 +183,8 @@ TEST(GameFlow, ADamagedCopyInThePlayersFolderDoesNotHideTheSave) {
 
 // Saves that fail even for root. Each starts a new game, which saves at once; play goes on, the
 // player is told on screen and on standard error, and the old save stays as it was.
-TEST(GameFlow, AFailedSaveIsToldAndPlayGoesOn) {
+TEST(GameFlow, AFailedSaveIsToldAndPlayGoesOn)
+{
     struct Case {
         const char* what;
         std::function<void(const Game&)> prepare;
@@ -187,8 +200,7 @@ TEST(GameFlow, AFailedSaveIsToldAndPlayGoesOn) {
              std::ofstream(g.dir + "/user") << "a file where the player's folder belongs";
          },
          "", "saveit.png.tmp: Is a directory; there is no folder of the player's own"},
-        {"the disk is full",
-         [](const Game& g) { std::ofstream(g.SaveFile(), std::ios::binary) << SaveOnNode40(77); },
+        {"the disk is full", [](const Game& g) { std::ofstream(g.SaveFile(), std::ios::binary) << SaveOnNode40(77); },
          "ulimit -f 0;", "saveit.png.tmp: File too large"},
     };
     for (const Case& c : cases) {
@@ -220,7 +232,8 @@ TEST(GameFlow, AFailedSaveIsToldAndPlayGoesOn) {
     EXPECT_LT(CountTextBox(g.dir + "/later.png", 258, 540, 540, 556).dark, 100);
 }
 
-TEST(GameFlow, InfoAndBackKeepsTheMenuMusic) {
+TEST(GameFlow, InfoAndBackKeepsTheMenuMusic)
+{
     Game g("flow_info");
     const GameRun run = g.Run(kToMenu + "200 click 530 330\n420 click 400 300\n", 700);
     ASSERT_EQ(run.status, 0) << run.output;
@@ -229,13 +242,15 @@ TEST(GameFlow, InfoAndBackKeepsTheMenuMusic) {
     EXPECT_EQ(FirstFrame(trace, kMenuMusic, 30), -1) << "and nothing starts it again";
 }
 
-TEST(GameFlow, QuitBandEndsTheGameAtOnce) {
+TEST(GameFlow, QuitBandEndsTheGameAtOnce)
+{
     Game g("flow_quit");
     const GameRun run = g.Run(kToMenu + "200 click 600 330\n", 100000);
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
-TEST(GameFlow, EscapeQuitsFromEveryState) {
+TEST(GameFlow, EscapeQuitsFromEveryState)
+{
     struct Case {
         const char* state;
         std::string script;
@@ -253,7 +268,8 @@ TEST(GameFlow, EscapeQuitsFromEveryState) {
     }
 }
 
-TEST(GameFlow, LevelRunsEndWithTheirResult) {
+TEST(GameFlow, LevelRunsEndWithTheirResult)
+{
     Game g("flow_level");
     // Test mode and F6 leave level 40 as won.
     GameRun won = g.Run("10 down s\n11 up s\n20 down f6\n21 up f6\n", 600, "--level 40");
@@ -264,7 +280,8 @@ TEST(GameFlow, LevelRunsEndWithTheirResult) {
     EXPECT_EQ(quit.status, 5) << quit.output;
 }
 
-TEST(GameFlow, FinalLevelWonLeadsToTheEndingAndAClickBackToTheSilentMenu) {
+TEST(GameFlow, FinalLevelWonLeadsToTheEndingAndAClickBackToTheSilentMenu)
+{
     Game g("flow_ending");
     // Seed 2 puts the final level at map node (1, 15). Test mode (S, L) frees the walker, F3
     // puts it into world 3 at node (5, 13); three walks reach the final level, F6 wins it.
@@ -291,7 +308,8 @@ TEST(GameFlow, FinalLevelWonLeadsToTheEndingAndAClickBackToTheSilentMenu) {
     EXPECT_EQ(FirstFrame(trace, kWorldMusic, left), -1) << "so the game is not continued";
 }
 
-TEST(GameFlow, PauseShowsItsTextAndPlayGoesOnAfterP) {
+TEST(GameFlow, PauseShowsItsTextAndPlayGoesOnAfterP)
+{
     Game g("flow_pause");
     const std::string pause = "60 down p\n61 up p\n";
     GameRun paused = g.Run(pause, 100, "--level 40 --screenshot " + g.dir + "/pause.png");
@@ -307,7 +325,8 @@ TEST(GameFlow, PauseShowsItsTextAndPlayGoesOnAfterP) {
 
 // A solution with a pause of `frames` frames from frame `at` on: P there and P again after it,
 // every later event as much later.
-std::string WithPause(const fs::path& solution, long long at, long long frames) {
+std::string WithPause(const fs::path& solution, long long at, long long frames)
+{
     std::ostringstream out;
     bool paused = false;
     std::istringstream in(Read(solution));
@@ -319,7 +338,10 @@ std::string WithPause(const fs::path& solution, long long at, long long frames) 
             continue;
         }
         if (!paused && frame >= at) {
-            out << at << " down p\n" << at + 1 << " up p\n" << at + frames << " down p\n" << at + frames + 1 << " up p\n";
+            out << at << " down p\n"
+                << at + 1 << " up p\n"
+                << at + frames << " down p\n"
+                << at + frames + 1 << " up p\n";
             paused = true;
         }
         std::string rest;
@@ -332,7 +354,8 @@ std::string WithPause(const fs::path& solution, long long at, long long frames) 
 // A paused level stands still: no monster steps, no stone grows, no light flickers, no clock
 // runs; and play goes on from the very frame it stood at, so the whole run after the pause is
 // the unpaused run's, later by the pause.
-TEST(GameFlow, PauseHoldsTheLevelStillAndPlayGoesOnWhereItStood) {
+TEST(GameFlow, PauseHoldsTheLevelStillAndPlayGoesOnWhereItStood)
+{
     const fs::path solution = fs::path(TROMSEL_TEST_DIR) / "solutions" / "level02.txt";
     constexpr long long kAt = 400, kPause = 180;  // three seconds, with the monsters under way
     Game g("flow_pause_still");

@@ -113,8 +113,11 @@ TEST(Interface, StartsAndTheirFailures)
         {"full screen", {}, true, nullptr, 0x40},
         {"software fallback", {.noHardwareDevice = true}, false, nullptr, 0x20},
         {"no display mode", {.noDisplayMode = true}, false, "DirectXinterface::b_Initialisieren", 0x40},
-        {"no device", {.noHardwareDevice = true, .noSoftwareDevice = true}, true,
-         "DirectXinterface::b_Initialisieren (CreateDevice FAIL)", 0x20},
+        {"no device",
+         {.noHardwareDevice = true, .noSoftwareDevice = true},
+         true,
+         "DirectXinterface::b_Initialisieren (CreateDevice FAIL)",
+         0x20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +196,10 @@ TEST(Interface, ReportsWithoutADevice)
         {[&] { return material.SetMaterial(true); }, "DirectxMaterial::SetMaterial"},
         {[&] { return material.KillTexture(0); }, "DirectxMaterial::KillTexture"},
         {[&] { return light.SwitchLight(true); }, "DirectxLight::SwitchLight"},
-        {[&] { objekt.NewVertexarray(4); return objekt.CreateVertexBuffer(); },
+        {[&] {
+             objekt.NewVertexarray(4);
+             return objekt.CreateVertexBuffer();
+         },
          "Directx3DObjekt::CreateVertexBuffer() - Fehler beim Initalisieren des Vertextbuffers"},
     };
     for (const Case& c : cases) {
@@ -285,9 +291,12 @@ TEST_F(Gfx, MaterialLoadsAndReportsBothSizesHeightFirst)
 TEST_F(Gfx, TextureSlotChecks)
 {
     DirectxMaterial loaded, failed;
-    ASSERT_TRUE(loaded.LoadMaterial("bilder/bild_200x100.png", D3DX_DEFAULT, D3DX_FILTER_NONE, D3DX_DEFAULT, 0xFFFF00FF));
-    EXPECT_EQ(Reports([&] { EXPECT_FALSE(failed.LoadMaterial("bilder/fehlt.png", D3DX_DEFAULT, D3DX_FILTER_NONE,
-                                                             D3DX_DEFAULT, 0xFFFF00FF)); }),
+    ASSERT_TRUE(
+        loaded.LoadMaterial("bilder/bild_200x100.png", D3DX_DEFAULT, D3DX_FILTER_NONE, D3DX_DEFAULT, 0xFFFF00FF));
+    EXPECT_EQ(Reports([&] {
+                  EXPECT_FALSE(failed.LoadMaterial("bilder/fehlt.png", D3DX_DEFAULT, D3DX_FILTER_NONE, D3DX_DEFAULT,
+                                                   0xFFFF00FF));
+              }),
               Box("DirectxMaterial::LoadMaterial (Fehler beim Laden der Textur)"));
     EXPECT_EQ(failed.p_Texture, nullptr);
     struct Case {
@@ -306,8 +315,7 @@ TEST_F(Gfx, TextureSlotChecks)
     };
     for (const Case& c : cases) {
         bool result = false;
-        EXPECT_EQ(Reports([&] { result = c.material->SetTexture(c.stage); }), c.report ? Box(c.report) : "")
-            << c.stage;
+        EXPECT_EQ(Reports([&] { result = c.material->SetTexture(c.stage); }), c.report ? Box(c.report) : "") << c.stage;
         EXPECT_EQ(result, c.report == nullptr) << c.stage;
     }
     loaded.SetTexture(3);
@@ -315,7 +323,8 @@ TEST_F(Gfx, TextureSlotChecks)
     IDirect3DBaseTexture9* bound = reinterpret_cast<IDirect3DBaseTexture9*>(1);
     g_pd3dDevice->GetTexture(3, &bound);
     EXPECT_EQ(bound, nullptr);
-    EXPECT_EQ(Reports([&] { EXPECT_FALSE(loaded.KillTexture(-1)); }), Box("DirectxMaterial::KillTexture (-1>number<17)"));
+    EXPECT_EQ(Reports([&] { EXPECT_FALSE(loaded.KillTexture(-1)); }),
+              Box("DirectxMaterial::KillTexture (-1>number<17)"));
 }
 
 TEST_F(Gfx, MaterialColoursAndTheNullMaterial)
@@ -368,15 +377,23 @@ TEST_F(Gfx, ObjektChecksAndTheirReports)
     };
     // With 4 vertices and 6 indices made.
     const Case cases[] = {
-        {[](Directx3DObjekt& o) { return o.SetPoint(4, 0, 0, 0, 0, 0, 0, 0, 0); }, "Directx3DObjekt::SetPoint (position>i_count)"},
+        {[](Directx3DObjekt& o) { return o.SetPoint(4, 0, 0, 0, 0, 0, 0, 0, 0); },
+         "Directx3DObjekt::SetPoint (position>i_count)"},
         {[](Directx3DObjekt& o) { return o.SetPointColor(4, 1); }, "Directx3DObjekt::SetPoint (position>i_count)"},
-        {[](Directx3DObjekt& o) { return o.SetInIndexarray(6, 0); }, "Directx3DObjekt::SetPoint (postion>i_countIndex)"},
-        {[](Directx3DObjekt& o) { return o.CopyInVertexBuffer(4, 4); }, "Directx3DObjekt::CopyInVertexBuffer (start>i_count)"},
-        {[](Directx3DObjekt& o) { return o.CopyInVertexBuffer(2, 1); }, "Directx3DObjekt::CopyInVertexBuffer (start>end)"},
-        {[](Directx3DObjekt& o) { return o.CopyInVertexBuffer(1, 4); }, "Directx3DObjekt::CopyInVertexBuffer (start>end)"},
-        {[](Directx3DObjekt& o) { return o.CopyInIndexBuffer(6, 6); }, "Directx3DObjekt::CopyInIndexBuffer (start>i_countIndex)"},
-        {[](Directx3DObjekt& o) { return o.CopyInIndexBuffer(1, 6); }, "Directx3DObjekt::CopyInIndexBuffer (end>i_countIndex)"},
-        {[](Directx3DObjekt& o) { return o.CopyInIndexBuffer(3, 2); }, "Directx3DObjekt::CopyInIndexBuffer (start>end)"},
+        {[](Directx3DObjekt& o) { return o.SetInIndexarray(6, 0); },
+         "Directx3DObjekt::SetPoint (postion>i_countIndex)"},
+        {[](Directx3DObjekt& o) { return o.CopyInVertexBuffer(4, 4); },
+         "Directx3DObjekt::CopyInVertexBuffer (start>i_count)"},
+        {[](Directx3DObjekt& o) { return o.CopyInVertexBuffer(2, 1); },
+         "Directx3DObjekt::CopyInVertexBuffer (start>end)"},
+        {[](Directx3DObjekt& o) { return o.CopyInVertexBuffer(1, 4); },
+         "Directx3DObjekt::CopyInVertexBuffer (start>end)"},
+        {[](Directx3DObjekt& o) { return o.CopyInIndexBuffer(6, 6); },
+         "Directx3DObjekt::CopyInIndexBuffer (start>i_countIndex)"},
+        {[](Directx3DObjekt& o) { return o.CopyInIndexBuffer(1, 6); },
+         "Directx3DObjekt::CopyInIndexBuffer (end>i_countIndex)"},
+        {[](Directx3DObjekt& o) { return o.CopyInIndexBuffer(3, 2); },
+         "Directx3DObjekt::CopyInIndexBuffer (start>end)"},
     };
     for (const Case& c : cases) {
         Directx3DObjekt o;
@@ -390,14 +407,22 @@ TEST_F(Gfx, ObjektChecksAndTheirReports)
         EXPECT_FALSE(result) << c.report;
     }
     const Case empty[] = {
-        {[](Directx3DObjekt& o) { return o.CreateVertexBuffer(); }, "Directx3DObjekt::CreateVertexBuffer (Vertexarray false)"},
-        {[](Directx3DObjekt& o) { return o.CreateIndexBuffer(); }, "Directx3DObjekt::CreateIndexBuffer (Indexarray false)"},
-        {[](Directx3DObjekt& o) { return o.SetPoint(0, 0, 0, 0, 0, 0, 0, 0, 0); }, "Directx3DObjekt::SetPoint (points==NULL)"},
+        {[](Directx3DObjekt& o) { return o.CreateVertexBuffer(); },
+         "Directx3DObjekt::CreateVertexBuffer (Vertexarray false)"},
+        {[](Directx3DObjekt& o) { return o.CreateIndexBuffer(); },
+         "Directx3DObjekt::CreateIndexBuffer (Indexarray false)"},
+        {[](Directx3DObjekt& o) { return o.SetPoint(0, 0, 0, 0, 0, 0, 0, 0, 0); },
+         "Directx3DObjekt::SetPoint (points==NULL)"},
         {[](Directx3DObjekt& o) { return o.SetPointColor(0, 1); }, "Directx3DObjekt::SetPoint (points==NULL)"},
         {[](Directx3DObjekt& o) { return o.SetInIndexarray(0, 0); }, "Directx3DObjekt::SetInIndexarray (points==NULL)"},
-        {[](Directx3DObjekt& o) { return o.CopyInVertexBuffer(0, 0); }, "Directx3DObjekt::CopyInVertexBuffer (points==NULL)"},
-        {[](Directx3DObjekt& o) { return o.CopyInIndexBuffer(0, 0); }, "Directx3DObjekt::CopyInIndexBuffer (points==NULL)"},
-        {[](Directx3DObjekt& o) { o.NewVertexarray(4); return o.CopyInVertexBuffer(0, 3); },
+        {[](Directx3DObjekt& o) { return o.CopyInVertexBuffer(0, 0); },
+         "Directx3DObjekt::CopyInVertexBuffer (points==NULL)"},
+        {[](Directx3DObjekt& o) { return o.CopyInIndexBuffer(0, 0); },
+         "Directx3DObjekt::CopyInIndexBuffer (points==NULL)"},
+        {[](Directx3DObjekt& o) {
+             o.NewVertexarray(4);
+             return o.CopyInVertexBuffer(0, 3);
+         },
          "Directx3DObjekt::CopyInVertexBuffer (not Look Vertextbuffer)"},
     };
     for (const Case& c : empty) {
@@ -528,7 +553,9 @@ TEST_F(Gfx, PrintTextWritesLightGreyOnBlackAndGivesTheSurfaceBack)
 
     D3DLOCKED_RECT locked;
     ASSERT_EQ(target->LockRect(&locked, nullptr, 0), S_OK);
-    auto at = [&](int x, int y) { return static_cast<const std::uint32_t*>(locked.pBits)[y * locked.Pitch / 4 + x] & 0xFFFFFFu; };
+    auto at = [&](int x, int y) {
+        return static_cast<const std::uint32_t*>(locked.pBits)[y * locked.Pitch / 4 + x] & 0xFFFFFFu;
+    };
     EXPECT_EQ(at(374, 305), 0xFF0000u);  // left of the text
     EXPECT_EQ(at(380, 299), 0xFF0000u);  // above it
     EXPECT_EQ(at(10, 10), 0xFF0000u);    // the empty string drew nothing
@@ -538,7 +565,8 @@ TEST_F(Gfx, PrintTextWritesLightGreyOnBlackAndGivesTheSurfaceBack)
     for (int y = 300; y < 316; ++y)
         for (int x = 375; x < 480; ++x) {
             const std::uint32_t p = at(x, y);
-            EXPECT_TRUE(p == 0xFF0000u ? x > 420 : (p & 0xFF) == ((p >> 8) & 0xFF) && (p & 0xFF) == (p >> 16)) << x << "," << y;
+            EXPECT_TRUE(p == 0xFF0000u ? x > 420 : (p & 0xFF) == ((p >> 8) & 0xFF) && (p & 0xFF) == (p >> 16))
+                << x << "," << y;
             grey += p != 0 && p != 0xFF0000u;
             lightest = std::max<int>(lightest, p & 0xFF);
         }

@@ -42,10 +42,15 @@ const std::vector<Hostile> kAll = {Hostile::Fifo, Hostile::Endless, Hostile::Fol
 const Kind kKinds[] = {
     {"Settings", "config/tromsel/settings.ini", "settings.ini", "--headless --frames 30", 0, kAll},
     // Controllers are opened only in a played run with a window (the dummy video driver).
-    {"ControllerMappings", "config/tromsel/gamecontrollerdb.txt", "gamecontrollerdb.txt", "--window --frames 30", 0, kAll},
+    {"ControllerMappings", "config/tromsel/gamecontrollerdb.txt", "gamecontrollerdb.txt", "--window --frames 30", 0,
+     kAll},
     {"InputScript", "in.txt", "in.txt", "--headless --frames 30 --input in.txt", 2, kAll},
     {"Picture", "data/bilder/steine.png", "bilder/steine.png", "--headless --level 40 --frames 30", 4, kAll},
-    {"Sound", "data/Sound/Tromsel_spring.wav", "Sound/Tromsel_spring.wav", "--headless --level 40 --frames 30", 4,
+    {"Sound",
+     "data/Sound/Tromsel_spring.wav",
+     "Sound/Tromsel_spring.wav",
+     "--headless --level 40 --frames 30",
+     4,
      {Hostile::Fifo, Hostile::Endless, Hostile::Folder, Hostile::Huge, Hostile::HugeWav, Hostile::LongWav}},
     {"Music", "data/Musik/musik_welt1.mp3", "musik/musik_welt1.mp3", "--headless --level 40 --frames 30", 4, kAll},
     {"Font", "data/fonts/DejaVuSans.ttf", "fonts/DejaVuSans.ttf", "--headless --level 40 --frames 30 --input pause.txt",
@@ -91,9 +96,9 @@ void WriteWav(const fs::path& file, std::uint32_t dataBytes)
         for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
         return s;
     };
-    std::ofstream(file, std::ios::binary) << "RIFF" << le(dataBytes + 36, 4) << "WAVEfmt " << le(16, 4) << le(1, 2)
-                                          << le(1, 2) << le(8000, 4) << le(8000, 4) << le(1, 2) << le(8, 2) << "data"
-                                          << le(dataBytes, 4);
+    std::ofstream(file, std::ios::binary)
+        << "RIFF" << le(dataBytes + 36, 4) << "WAVEfmt " << le(16, 4) << le(1, 2) << le(1, 2) << le(8000, 4)
+        << le(8000, 4) << le(1, 2) << le(8, 2) << "data" << le(dataBytes, 4);
     fs::resize_file(file, 44 + std::uintmax_t(dataBytes));
 }
 
@@ -127,8 +132,8 @@ TEST_P(HostileFile, IsRefusedWithOneMessageWithoutHangingOrCrashing)
         std::ofstream(dir / "pause.txt") << "5 down p\n7 up p\n";
         MakeHostile(dir / kind.where, h);
         const GameRun run = RunGame(std::string(kind.args) + " --data " + data,
-                                    "cd " + dir.string() + " && XDG_DATA_HOME=" + dir.string() + "/user XDG_CONFIG_HOME=" +
-                                        dir.string() + "/config",
+                                    "cd " + dir.string() + " && XDG_DATA_HOME=" + dir.string() +
+                                        "/user XDG_CONFIG_HOME=" + dir.string() + "/config",
                                     kSeconds);
         EXPECT_EQ(run.status, kind.status) << run.output;
         EXPECT_EQ(CountInOutput(run.output, kind.named), 1u) << "named once\n" << run.output;
@@ -164,7 +169,8 @@ TEST(HostileControllerMappings, ALongFileIsCutWithAWord)
                                 "XDG_DATA_HOME=" + dir.string() + "/user XDG_CONFIG_HOME=" + dir.string() + "/config",
                                 kSeconds);
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(CountInOutput(run.output, "gamecontrollerdb.txt' are cut after their first 5000 lines"), 1u) << run.output;
+    EXPECT_EQ(CountInOutput(run.output, "gamecontrollerdb.txt' are cut after their first 5000 lines"), 1u)
+        << run.output;
     fs::remove_all(dir);
 }
 

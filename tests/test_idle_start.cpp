@@ -25,7 +25,8 @@ struct IdleCase {
 
 void PrintTo(const IdleCase& c, std::ostream* os) { *os << "level " << c.level << " seed " << c.seed; }
 
-std::vector<IdleCase> IdleCases() {
+std::vector<IdleCase> IdleCases()
+{
     std::vector<IdleCase> out;
     for (int level : kLevelNumbers)
         for (int seed = 1; seed <= kSeeds; ++seed) out.push_back({level, seed});
@@ -33,7 +34,8 @@ std::vector<IdleCase> IdleCases() {
 }
 
 // The frame of the first hurt sound in a sound trace, or -1 for none.
-long long FirstHurt(const std::string& trace) {
+long long FirstHurt(const std::string& trace)
+{
     std::ifstream in(trace);
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
@@ -46,7 +48,8 @@ long long FirstHurt(const std::string& trace) {
 
 class IdleStart : public testing::TestWithParam<IdleCase> {};
 
-TEST_P(IdleStart, IsNotHurtEarlyNorKilled) {
+TEST_P(IdleStart, IsNotHurtEarlyNorKilled)
+{
     const IdleCase& c = GetParam();
     const std::string dir = TestDir("idle" + std::to_string(c.level) + "_" + std::to_string(c.seed));
     const std::string trace = dir + "/sound.txt";
@@ -62,7 +65,8 @@ TEST_P(IdleStart, IsNotHurtEarlyNorKilled) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, IdleStart, testing::ValuesIn(IdleCases()),
                          [](const testing::TestParamInfo<IdleCase>& info) {
-                             return "Level" + std::to_string(info.param.level) + "_Seed" + std::to_string(info.param.seed);
+                             return "Level" + std::to_string(info.param.level) + "_Seed" +
+                                    std::to_string(info.param.seed);
                          });
 
 }  // namespace

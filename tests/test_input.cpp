@@ -17,23 +17,28 @@ namespace {
 
 class DirectxInputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         platform_clock_use_virtual(true);
         ResetInput();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ResetInput();
         platform_clock_use_virtual(false);
     }
-    static void Hold(std::initializer_list<SDL_Scancode> keys) {
+    static void Hold(std::initializer_list<SDL_Scancode> keys)
+    {
         for (SDL_Scancode k : keys) FeedKey(k, true);
     }
-    static void Release(std::initializer_list<SDL_Scancode> keys) {
+    static void Release(std::initializer_list<SDL_Scancode> keys)
+    {
         for (SDL_Scancode k : keys) FeedKey(k, false);
     }
 };
 
-TEST_F(DirectxInputTest, CommandWordFromHeldKeys) {
+TEST_F(DirectxInputTest, CommandWordFromHeldKeys)
+{
     struct Case {
         std::vector<SDL_Scancode> keys;
         int word;
@@ -63,7 +68,8 @@ TEST_F(DirectxInputTest, CommandWordFromHeldKeys) {
     }
 }
 
-TEST_F(DirectxInputTest, EnterRepeatsAtMostEvery200MsStartingAfterCreation) {
+TEST_F(DirectxInputTest, EnterRepeatsAtMostEvery200MsStartingAfterCreation)
+{
     DirectxInput keyboard;
     ASSERT_TRUE(keyboard.b_Anlegen(nullptr, nullptr, 0));
     Hold({SDL_SCANCODE_RETURN});
@@ -72,9 +78,9 @@ TEST_F(DirectxInputTest, EnterRepeatsAtMostEvery200MsStartingAfterCreation) {
         int word;
     };
     const Step steps[] = {
-        {0, 0}, {100, 0}, {100, 0},  // 200 ms after creation: not yet
-        {1, CMD_ENTER},              // more than 200 ms
-        {16, 0}, {184, 0},           // 200 ms after the last one: not yet
+        {0, 0},         {100, 0},         {100, 0},  // 200 ms after creation: not yet
+        {1, CMD_ENTER},                              // more than 200 ms
+        {16, 0},        {184, 0},                    // 200 ms after the last one: not yet
         {1, CMD_ENTER}, {500, CMD_ENTER}, {0, 0},
     };
     double elapsed = 0;
@@ -85,7 +91,8 @@ TEST_F(DirectxInputTest, EnterRepeatsAtMostEvery200MsStartingAfterCreation) {
     }
 }
 
-TEST_F(DirectxInputTest, EitherEnterKeyIsTheGamesEnter) {
+TEST_F(DirectxInputTest, EitherEnterKeyIsTheGamesEnter)
+{
     for (SDL_Scancode enter : {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}) {
         DirectxInput keyboard;
         ASSERT_TRUE(keyboard.b_Anlegen(nullptr, nullptr, 0));
@@ -98,7 +105,8 @@ TEST_F(DirectxInputTest, EitherEnterKeyIsTheGamesEnter) {
     }
 }
 
-TEST_F(DirectxInputTest, EnterStillRepeatsWhenTheTimerWraps) {
+TEST_F(DirectxInputTest, EnterStillRepeatsWhenTheTimerWraps)
+{
     const double toWrap = 4294967296.0 - timeGetTime();
     platform_clock_advance_ms(toWrap - 100);
     DirectxInput keyboard;
@@ -112,7 +120,8 @@ TEST_F(DirectxInputTest, EnterStillRepeatsWhenTheTimerWraps) {
     EXPECT_EQ(keyboard.ReadKeyboard(), CMD_ENTER);
 }
 
-TEST_F(DirectxInputTest, EnterWithArrowsAndCtrlAddsUp) {
+TEST_F(DirectxInputTest, EnterWithArrowsAndCtrlAddsUp)
+{
     DirectxInput keyboard;
     ASSERT_TRUE(keyboard.b_Anlegen(nullptr, nullptr, 0));
     platform_clock_advance_ms(300);
@@ -120,7 +129,8 @@ TEST_F(DirectxInputTest, EnterWithArrowsAndCtrlAddsUp) {
     EXPECT_EQ(keyboard.ReadKeyboard(), CMD_RIGHT | CMD_DOWN | CMD_ENTER | CMD_CTRL);
 }
 
-TEST_F(DirectxInputTest, KeyboardReadsNothingWithoutTheForeground) {
+TEST_F(DirectxInputTest, KeyboardReadsNothingWithoutTheForeground)
+{
     DirectxInput keyboard;
     ASSERT_TRUE(keyboard.b_Anlegen(nullptr, nullptr, 0));
     Hold({SDL_SCANCODE_LEFT});
@@ -134,7 +144,8 @@ TEST_F(DirectxInputTest, KeyboardReadsNothingWithoutTheForeground) {
 }
 
 // The ending makes its mouse each time it is shown: the new device replaces the old one.
-TEST_F(DirectxInputTest, CreatingAgainReplacesTheDevice) {
+TEST_F(DirectxInputTest, CreatingAgainReplacesTheDevice)
+{
     const std::size_t before = dinput_device_count();
     {
         DirectxInput mouse;
@@ -152,7 +163,8 @@ TEST_F(DirectxInputTest, CreatingAgainReplacesTheDevice) {
     EXPECT_EQ(dinput_device_count(), before);
 }
 
-TEST_F(DirectxInputTest, ObjectsThatWereNeverCreatedReadZero) {
+TEST_F(DirectxInputTest, ObjectsThatWereNeverCreatedReadZero)
+{
     DirectxInput keyboard;
     DirectxInput mouse;
     Hold({SDL_SCANCODE_LEFT, SDL_SCANCODE_RETURN});
@@ -164,15 +176,17 @@ TEST_F(DirectxInputTest, ObjectsThatWereNeverCreatedReadZero) {
     EXPECT_EQ(cursor[1], 599.0f);
 }
 
-TEST_F(DirectxInputTest, CursorFollowsTheMouseAndStaysOnScreen) {
+TEST_F(DirectxInputTest, CursorFollowsTheMouseAndStaysOnScreen)
+{
     struct Case {
         float x, y;
         int dx, dy;
         float wantX, wantY;
     };
     const Case cases[] = {
-        {400, 300, 10, -5, 410, 295},   {400, 300, 5000, 5000, 799, 599}, {400, 300, -5000, -5000, 0, 0},
-        {799, 599, 1, 1, 799, 599},     {0, 0, -1, -1, 0, 0},             {10.5f, 20.25f, 0, 0, 10.5f, 20.25f},
+        {400, 300, 10, -5, 410, 295},   {400, 300, 5000, 5000, 799, 599},
+        {400, 300, -5000, -5000, 0, 0}, {799, 599, 1, 1, 799, 599},
+        {0, 0, -1, -1, 0, 0},           {10.5f, 20.25f, 0, 0, 10.5f, 20.25f},
         {-30, 650, 0, 0, 0, 599},
     };
     DirectxInput mouse;
@@ -186,7 +200,8 @@ TEST_F(DirectxInputTest, CursorFollowsTheMouseAndStaysOnScreen) {
     }
 }
 
-TEST_F(DirectxInputTest, OneClickGivesButton0InTwoSuccessiveReads) {
+TEST_F(DirectxInputTest, OneClickGivesButton0InTwoSuccessiveReads)
+{
     DirectxInput mouse;
     ASSERT_TRUE(mouse.b_Anlegen(nullptr, nullptr, 1));
     float cursor[2] = {400, 300};
@@ -197,7 +212,8 @@ TEST_F(DirectxInputTest, OneClickGivesButton0InTwoSuccessiveReads) {
     EXPECT_EQ(mouse.ReadMouse(cursor), MOUSE_X_PLUS);  // nothing left
 }
 
-TEST_F(DirectxInputTest, EventCodes) {
+TEST_F(DirectxInputTest, EventCodes)
+{
     struct Case {
         const char* what;
         void (*feed)();
@@ -223,7 +239,8 @@ TEST_F(DirectxInputTest, EventCodes) {
     }
 }
 
-TEST_F(DirectxInputTest, MoreThan16EventsLoseTheOldest) {
+TEST_F(DirectxInputTest, MoreThan16EventsLoseTheOldest)
+{
     DirectxInput mouse;
     ASSERT_TRUE(mouse.b_Anlegen(nullptr, nullptr, 1));
     float cursor[2] = {400, 300};
@@ -240,7 +257,8 @@ TEST_F(DirectxInputTest, MoreThan16EventsLoseTheOldest) {
     EXPECT_EQ(mouse.ReadMouse(cursor), MOUSE_X_PLUS);
 }
 
-TEST_F(DirectxInputTest, MouseLosesClicksWithoutTheForeground) {
+TEST_F(DirectxInputTest, MouseLosesClicksWithoutTheForeground)
+{
     DirectxInput mouse;
     ASSERT_TRUE(mouse.b_Anlegen(nullptr, nullptr, 1));
     float cursor[2] = {400, 300};
@@ -256,7 +274,8 @@ TEST_F(DirectxInputTest, MouseLosesClicksWithoutTheForeground) {
     EXPECT_EQ(cursor[1], 300.0f);
 }
 
-TEST_F(DirectxInputTest, TheInputScriptReachesKeyboardAndMouse) {
+TEST_F(DirectxInputTest, TheInputScriptReachesKeyboardAndMouse)
+{
     DirectxInput keyboard;
     DirectxInput mouse;
     ASSERT_TRUE(keyboard.b_Anlegen(nullptr, nullptr, 0));

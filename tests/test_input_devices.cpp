@@ -11,17 +11,20 @@ namespace {
 
 class DeviceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ResetInput();
         ASSERT_EQ(DirectInput8Create(nullptr, DIRECTINPUT_VERSION, IID_IDirectInput8A, &m_di, nullptr), DI_OK);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (m_device) m_device->Release();
         m_di->Release();
         ResetInput();
     }
     // A device set up the way the game does it.
-    IDirectInputDevice8A* Open(const GUID& guid, DWORD bufferSize = 0) {
+    IDirectInputDevice8A* Open(const GUID& guid, DWORD bufferSize = 0)
+    {
         EXPECT_EQ(m_di->CreateDevice(guid, &m_device, nullptr), DI_OK);
         const bool mouse = guid == GUID_SysMouse;
         EXPECT_EQ(m_device->SetDataFormat(mouse ? &c_dfDIMouse : &c_dfDIKeyboard), DI_OK);
@@ -37,31 +40,44 @@ protected:
     IDirectInputDevice8A* m_device = nullptr;
 };
 
-TEST_F(DeviceTest, KeyBytesAreIndexedByScanCode) {
+TEST_F(DeviceTest, KeyBytesAreIndexedByScanCode)
+{
     struct Case {
         SDL_Scancode key;
         int index;
     };
     const Case cases[] = {
-        {SDL_SCANCODE_LEFT, DIK_LEFT},     {SDL_SCANCODE_RIGHT, DIK_RIGHT},       {SDL_SCANCODE_UP, DIK_UP},
-        {SDL_SCANCODE_DOWN, DIK_DOWN},     {SDL_SCANCODE_RETURN, DIK_RETURN},     {SDL_SCANCODE_LCTRL, DIK_LCONTROL},
-        {SDL_SCANCODE_RCTRL, DIK_RCONTROL}, {SDL_SCANCODE_ESCAPE, 0x01},          {SDL_SCANCODE_Q, 0x10},
-        {SDL_SCANCODE_A, 0x1E},            {SDL_SCANCODE_M, 0x32},                {SDL_SCANCODE_0, 0x0B},
-        {SDL_SCANCODE_SPACE, 0x39},        {SDL_SCANCODE_F12, 0x58},              {SDL_SCANCODE_KP_ENTER, DIK_RETURN},
+        {SDL_SCANCODE_LEFT, DIK_LEFT},
+        {SDL_SCANCODE_RIGHT, DIK_RIGHT},
+        {SDL_SCANCODE_UP, DIK_UP},
+        {SDL_SCANCODE_DOWN, DIK_DOWN},
+        {SDL_SCANCODE_RETURN, DIK_RETURN},
+        {SDL_SCANCODE_LCTRL, DIK_LCONTROL},
+        {SDL_SCANCODE_RCTRL, DIK_RCONTROL},
+        {SDL_SCANCODE_ESCAPE, 0x01},
+        {SDL_SCANCODE_Q, 0x10},
+        {SDL_SCANCODE_A, 0x1E},
+        {SDL_SCANCODE_M, 0x32},
+        {SDL_SCANCODE_0, 0x0B},
+        {SDL_SCANCODE_SPACE, 0x39},
+        {SDL_SCANCODE_F12, 0x58},
+        {SDL_SCANCODE_KP_ENTER, DIK_RETURN},
     };
     IDirectInputDevice8A* keyboard = Open(GUID_SysKeyboard);
     for (const Case& c : cases) {
         FeedKey(c.key, true);
         BYTE keys[256];
         ASSERT_EQ(keyboard->GetDeviceState(sizeof keys, keys), DI_OK);
-        for (int i = 0; i < 256; ++i) EXPECT_EQ(keys[i], i == c.index ? 0x80 : 0) << "SDL key " << c.key << ", byte " << i;
+        for (int i = 0; i < 256; ++i)
+            EXPECT_EQ(keys[i], i == c.index ? 0x80 : 0) << "SDL key " << c.key << ", byte " << i;
         FeedKey(c.key, false);
         ASSERT_EQ(keyboard->GetDeviceState(sizeof keys, keys), DI_OK);
         EXPECT_EQ(keys[c.index], 0) << "SDL key " << c.key << " released";
     }
 }
 
-TEST_F(DeviceTest, MouseStateIsMotionSinceTheLastRead) {
+TEST_F(DeviceTest, MouseStateIsMotionSinceTheLastRead)
+{
     IDirectInputDevice8A* mouse = Open(GUID_SysMouse);
     FeedMotion(3, 4);
     FeedMotion(5, -1);
@@ -80,7 +96,8 @@ TEST_F(DeviceTest, MouseStateIsMotionSinceTheLastRead) {
     EXPECT_EQ(state.rgbButtons[1], 0x80);
 }
 
-TEST_F(DeviceTest, BufferedEventsComeOldestFirst) {
+TEST_F(DeviceTest, BufferedEventsComeOldestFirst)
+{
     IDirectInputDevice8A* mouse = Open(GUID_SysMouse, 16);
     FeedMotion(-7, 2);
     FeedButton(SDL_BUTTON_LEFT, true);
@@ -101,7 +118,8 @@ TEST_F(DeviceTest, BufferedEventsComeOldestFirst) {
     EXPECT_EQ(count, 0u);
 }
 
-TEST_F(DeviceTest, AFullBufferDropsTheOldestAndSaysSoOnce) {
+TEST_F(DeviceTest, AFullBufferDropsTheOldestAndSaysSoOnce)
+{
     IDirectInputDevice8A* mouse = Open(GUID_SysMouse, 16);
     for (int i = 1; i <= 20; ++i) FeedMotion(i, 0);
     DIDEVICEOBJECTDATA events[32] = {};
@@ -115,7 +133,8 @@ TEST_F(DeviceTest, AFullBufferDropsTheOldestAndSaysSoOnce) {
     EXPECT_EQ(count, 1u);
 }
 
-TEST_F(DeviceTest, ReadsFailWhileTheWindowIsInTheBackground) {
+TEST_F(DeviceTest, ReadsFailWhileTheWindowIsInTheBackground)
+{
     IDirectInputDevice8A* mouse = Open(GUID_SysMouse, 16);
     DIMOUSESTATE state{};
     DIDEVICEOBJECTDATA event{};
@@ -134,7 +153,8 @@ TEST_F(DeviceTest, ReadsFailWhileTheWindowIsInTheBackground) {
     EXPECT_EQ(mouse->GetDeviceState(sizeof state, &state), DI_OK);
 }
 
-TEST_F(DeviceTest, BackgroundDevicesKeepReading) {
+TEST_F(DeviceTest, BackgroundDevicesKeepReading)
+{
     ASSERT_EQ(m_di->CreateDevice(GUID_SysKeyboard, &m_device, nullptr), DI_OK);
     ASSERT_EQ(m_device->SetDataFormat(&c_dfDIKeyboard), DI_OK);
     ASSERT_EQ(m_device->SetCooperativeLevel(nullptr, DISCL_NONEXCLUSIVE | DISCL_BACKGROUND), DI_OK);
@@ -146,7 +166,8 @@ TEST_F(DeviceTest, BackgroundDevicesKeepReading) {
     EXPECT_EQ(keys[DIK_UP], 0x80);
 }
 
-TEST_F(DeviceTest, WrongCallsAreRefused) {
+TEST_F(DeviceTest, WrongCallsAreRefused)
+{
     IDirectInput8A* di = m_di;
     EXPECT_TRUE(FAILED(DirectInput8Create(nullptr, 0x0700, IID_IDirectInput8A, &di, nullptr)));
     EXPECT_EQ(di, nullptr);

@@ -5,7 +5,8 @@
 
 #include <SDL.h>
 
-inline void FeedKey(SDL_Scancode scancode, bool down) {
+inline void FeedKey(SDL_Scancode scancode, bool down)
+{
     SDL_Event ev{};
     ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
@@ -13,7 +14,8 @@ inline void FeedKey(SDL_Scancode scancode, bool down) {
     dinput_handle_event(ev);
 }
 
-inline void FeedMotion(int dx, int dy) {
+inline void FeedMotion(int dx, int dy)
+{
     SDL_Event ev{};
     ev.type = SDL_MOUSEMOTION;
     ev.motion.xrel = dx;
@@ -21,7 +23,8 @@ inline void FeedMotion(int dx, int dy) {
     dinput_handle_event(ev);
 }
 
-inline void FeedButton(Uint8 button, bool down) {
+inline void FeedButton(Uint8 button, bool down)
+{
     SDL_Event ev{};
     ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     ev.button.button = button;
@@ -29,7 +32,8 @@ inline void FeedButton(Uint8 button, bool down) {
     dinput_handle_event(ev);
 }
 
-inline void FeedWheel(int notches) {
+inline void FeedWheel(int notches)
+{
     SDL_Event ev{};
     ev.type = SDL_MOUSEWHEEL;
     ev.wheel.y = notches;
@@ -37,7 +41,8 @@ inline void FeedWheel(int notches) {
 }
 
 // Nothing held, the window in the foreground.
-inline void ResetInput() {
+inline void ResetInput()
+{
     for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc) FeedKey(static_cast<SDL_Scancode>(sc), false);
     for (Uint8 b : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT, SDL_BUTTON_X1}) FeedButton(b, false);
     dinput_override_focus(true);

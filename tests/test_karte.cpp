@@ -26,7 +26,8 @@ namespace {
 
 class Weltkarte : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         platform_clock_use_virtual(true);
         m_Dir = TestDir("karte");
         platform_set_data_dir(WritableDataDir(m_Dir));
@@ -38,7 +39,8 @@ protected:
         W().m_Karte.Zeigen();
         platform_clock_advance_ms(500);  // Enter counts only a while after the keyboard was made
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ResetInput();
         m_World.reset();
         platform_files_set_user_dir("");
@@ -52,7 +54,8 @@ protected:
     const Sprite& Wanderer() const { return m_World->m_Karte.WandererBild(); }
 
     // One frame of the map with these keys held, then all keys up again.
-    void Frame(std::initializer_list<SDL_Scancode> keys = {}) {
+    void Frame(std::initializer_list<SDL_Scancode> keys = {})
+    {
         for (SDL_Scancode k : keys) FeedKey(k, true);
         W().UpdateKarte();
         W().RenderKarte();
@@ -60,11 +63,13 @@ protected:
         platform_clock_advance_ms(1000.0 / 60.0);
     }
     // Frames until the walker stands on its node again.
-    void BisAngekommen() {
+    void BisAngekommen()
+    {
         for (int i = 0; i < 400 && W().m_Karte.Geht(); ++i) Frame();
         ASSERT_FALSE(W().m_Karte.Geht());
     }
-    void Steht(int x, int y) {
+    void Steht(int x, int y)
+    {
         EXPECT_EQ(W().m_Karte.WandererX(), float(x));
         EXPECT_EQ(W().m_Karte.WandererY(), float(y));
     }
@@ -73,7 +78,8 @@ protected:
     std::unique_ptr<GameWorld> m_World;
 };
 
-TEST_F(Weltkarte, NewGameStartsOnTheStartNodeWhereEnterDoesNothing) {
+TEST_F(Weltkarte, NewGameStartsOnTheStartNodeWhereEnterDoesNothing)
+{
     Steht(1, 1);
     EXPECT_EQ(Karte(1, 1), 0);
     Frame({SDL_SCANCODE_RETURN});
@@ -81,7 +87,8 @@ TEST_F(Weltkarte, NewGameStartsOnTheStartNodeWhereEnterDoesNothing) {
     EXPECT_EQ(W().i_Level, 0);
 }
 
-TEST_F(Weltkarte, RightToTheFirstLevelPreviewsItAndIgnoresKeysWhileWalking) {
+TEST_F(Weltkarte, RightToTheFirstLevelPreviewsItAndIgnoresKeysWhileWalking)
+{
     Frame({SDL_SCANCODE_RIGHT});
     Steht(3, 1);
     EXPECT_EQ(W().i_Level, 40);
@@ -97,7 +104,8 @@ TEST_F(Weltkarte, RightToTheFirstLevelPreviewsItAndIgnoresKeysWhileWalking) {
     EXPECT_EQ(Wanderer().f_PosY, 90.0f + 30 * 1);
 }
 
-TEST_F(Weltkarte, UnplayedNodesOnlyMeetPlayedOnesOutsideTheTestMode) {
+TEST_F(Weltkarte, UnplayedNodesOnlyMeetPlayedOnesOutsideTheTestMode)
+{
     Frame({SDL_SCANCODE_RIGHT});
     BisAngekommen();
     Frame({SDL_SCANCODE_RIGHT});  // node 40 to node 11: both unplayed
@@ -115,7 +123,8 @@ TEST_F(Weltkarte, UnplayedNodesOnlyMeetPlayedOnesOutsideTheTestMode) {
     EXPECT_EQ(W().i_Level, 11);
 }
 
-TEST_F(Weltkarte, TwoArrowsInOneFrameMakeBothMoves) {
+TEST_F(Weltkarte, TwoArrowsInOneFrameMakeBothMoves)
+{
     // A played square of nodes: (1, 1), (3, 1), (1, 3), (3, 3) joined by paths.
     Spielstand stand;
     for (std::int32_t& v : stand.i_Karte) v = KARTE_GESPERRT;
@@ -131,7 +140,8 @@ TEST_F(Weltkarte, TwoArrowsInOneFrameMakeBothMoves) {
     EXPECT_EQ(Wanderer().f_PosX, 130.0f + 40) << "the walker ends on the later move's node";
 }
 
-TEST_F(Weltkarte, EnterChoosesTheNodeAndNoArrowOfTheSameFrameLeavesIt) {
+TEST_F(Weltkarte, EnterChoosesTheNodeAndNoArrowOfTheSameFrameLeavesIt)
+{
     W().b_Unverwundbar = true;
     Frame({SDL_SCANCODE_RIGHT});
     BisAngekommen();
@@ -142,7 +152,8 @@ TEST_F(Weltkarte, EnterChoosesTheNodeAndNoArrowOfTheSameFrameLeavesIt) {
     EXPECT_EQ(Phase(), PHASE_GEWAEHLT);
 }
 
-TEST_F(Weltkarte, FadeOutEndsAt23AndTheFadeInStartsThere) {
+TEST_F(Weltkarte, FadeOutEndsAt23AndTheFadeInStartsThere)
+{
     Frame({SDL_SCANCODE_RIGHT});
     BisAngekommen();
     Frame({SDL_SCANCODE_RETURN});
@@ -169,12 +180,13 @@ TEST_F(Weltkarte, FadeOutEndsAt23AndTheFadeInStartsThere) {
     EXPECT_EQ(W().m_Karte.Blende(), 255);
 }
 
-TEST_F(Weltkarte, DamagedSavesCountAsNoSaveAndAreReplacedByANewGame) {
+TEST_F(Weltkarte, DamagedSavesCountAsNoSaveAndAreReplacedByANewGame)
+{
     const fs::path save = fs::path(platform_data_dir()) / kSpielstandDatei;
     const std::string kaputt[] = {
-        std::string(450, '\0'),     // too short
-        std::string(1800, '\0'),    // too long
-        std::string(900, '\x7F'),   // values no map holds
+        std::string(450, '\0'),    // too short
+        std::string(1800, '\0'),   // too long
+        std::string(900, '\x7F'),  // values no map holds
     };
     for (const std::string& bytes : kaputt) {
         std::ofstream(save, std::ios::binary | std::ios::trunc) << bytes;

@@ -23,43 +23,45 @@ namespace {
 
 constexpr Language de = Language::German, en = Language::English;
 
-TEST(Language, TheRunsLanguageFromOptionSettingAndEnvironment) {
+TEST(Language, TheRunsLanguageFromOptionSettingAndEnvironment)
+{
     struct Case {
         LanguageSources from;
         Language want;
     };
     const Case cases[] = {
-        {{}, de},                                                     // nothing named
-        {{"", "", "", "", "", "C"}, de},                              // C, POSIX: the game's own
+        {{}, de},                         // nothing named
+        {{"", "", "", "", "", "C"}, de},  // C, POSIX: the game's own
         {{"", "", "", "", "", "POSIX"}, de},
         {{"", "", "", "", "", "C.UTF-8"}, de},
         {{"", "", "", "", "", "de_DE.UTF-8"}, de},
         {{"", "", "", "", "", "de_AT@euro"}, de},
         {{"", "", "", "", "", "en_GB.UTF-8"}, en},
-        {{"", "", "", "", "", "fr_FR.UTF-8"}, en},                    // another language: English
-        {{"", "", "", "", "de_CH.UTF-8", "en_US.UTF-8"}, de},         // LC_MESSAGES over LANG
+        {{"", "", "", "", "", "fr_FR.UTF-8"}, en},                        // another language: English
+        {{"", "", "", "", "de_CH.UTF-8", "en_US.UTF-8"}, de},             // LC_MESSAGES over LANG
         {{"", "", "", "fr_FR.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8"}, en},  // LC_ALL over both
-        {{"", "", "en", "de_DE.UTF-8", "", ""}, en},                  // LANGUAGE over the locale
-        {{"", "", "en", "", "", ""}, en},                             // ... even under C
-        {{"", "", "fr:de:en", "", "", "en_US.UTF-8"}, de},            // the first the game has
+        {{"", "", "en", "de_DE.UTF-8", "", ""}, en},                      // LANGUAGE over the locale
+        {{"", "", "en", "", "", ""}, en},                                 // ... even under C
+        {{"", "", "fr:de:en", "", "", "en_US.UTF-8"}, de},                // the first the game has
         {{"", "", "fr_CA:en_GB", "", "", "de_DE.UTF-8"}, en},
-        {{"", "", "fr", "", "", "de_DE.UTF-8"}, en},                  // only others: English
-        {{"", "", "", "", "", "de_DE.UTF-8"}, de},                    // LANGUAGE empty: not given
-        {{"", "en", "", "", "", "de_DE.UTF-8"}, en},                  // the setting over the system
+        {{"", "", "fr", "", "", "de_DE.UTF-8"}, en},  // only others: English
+        {{"", "", "", "", "", "de_DE.UTF-8"}, de},    // LANGUAGE empty: not given
+        {{"", "en", "", "", "", "de_DE.UTF-8"}, en},  // the setting over the system
         {{"", "de", "en", "", "", "en_US.UTF-8"}, de},
-        {{"", "fr", "", "", "", "de_DE.UTF-8"}, de},                  // an unknown setting counts not
-        {{"en", "de", "de", "", "", "C"}, en},                        // the option over all
+        {{"", "fr", "", "", "", "de_DE.UTF-8"}, de},  // an unknown setting counts not
+        {{"en", "de", "de", "", "", "C"}, en},        // the option over all
         {{"de", "en", "en", "", "", "en_US.UTF-8"}, de},
     };
     for (const Case& c : cases) {
         const LanguageSources& s = c.from;
-        EXPECT_EQ(choose_language(s), c.want) << "option '" << s.option << "' setting '" << s.setting << "' LANGUAGE '"
-                                              << s.language << "' LC_ALL '" << s.lcAll << "' LC_MESSAGES '"
-                                              << s.lcMessages << "' LANG '" << s.lang << "'";
+        EXPECT_EQ(choose_language(s), c.want)
+            << "option '" << s.option << "' setting '" << s.setting << "' LANGUAGE '" << s.language << "' LC_ALL '"
+            << s.lcAll << "' LC_MESSAGES '" << s.lcMessages << "' LANG '" << s.lang << "'";
     }
 }
 
-TEST(Language, TheSettingsFileKeepsTheLanguageBesideTheVolume) {
+TEST(Language, TheSettingsFileKeepsTheLanguageBesideTheVolume)
+{
     struct Case {
         const char* text;
         bool ok;
@@ -103,20 +105,25 @@ struct Screen {
     const char* name;
     const char* script;  // input script
     long long frames;
-    const char* more;    // further options
+    const char* more;         // further options
     std::vector<Rect> words;  // where the screen's words are
 };
 
 const Screen kScreens[] = {
     {"menu", "10 click 400 300\n", 200, "", {{90, 490, 650, 530}}},
     {"intro", "", 150, "", {{0, 515, 800, 590}}},  // the first caption
-    {"info", "10 click 400 300\n200 click 530 450\n", 400, "", {{230, 35, 570, 95}, {140, 110, 470, 360}, {40, 425, 760, 515}}},
+    {"info",
+     "10 click 400 300\n200 click 530 450\n",
+     400,
+     "",
+     {{230, 35, 570, 95}, {140, 110, 470, 360}, {40, 425, 760, 515}}},
     {"hud", "", 100, "--level 1", {{8, 68, 68, 96}, {734, 98, 794, 126}, {170, 566, 700, 598}}},
 };
 
 using Pixels = std::vector<std::uint32_t>;
 
-Pixels Load(const std::string& png) {
+Pixels Load(const std::string& png)
+{
     Pixels out;
     SDL_Surface* shot = IMG_Load(png.c_str());
     if (!shot) return out;
@@ -129,7 +136,8 @@ Pixels Load(const std::string& png) {
     return out;
 }
 
-std::string Read(const fs::path& path) {
+std::string Read(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -138,12 +146,13 @@ std::string Read(const fs::path& path) {
 struct Shooter {
     explicit Shooter(const std::string& name) : dir(TestDir(name)), data(WritableDataDir(dir)) {}
     std::string Shot(const Screen& s, const std::string& tag, const std::string& env, const std::string& dataDir = "",
-                     const std::string& option = "") {
+                     const std::string& option = "")
+    {
         const std::string script = dir + "/" + s.name + ".txt", png = dir + "/" + s.name + "_" + tag + ".png";
         std::ofstream(script) << s.script;
-        const GameRun run = RunGame(std::string("--headless --seed 5 --frames ") + std::to_string(s.frames) + " " + s.more + " " + option +
-                                        " --data " + (dataDir.empty() ? data : dataDir) + " --input " + script +
-                                        " --screenshot " + png,
+        const GameRun run = RunGame(std::string("--headless --seed 5 --frames ") + std::to_string(s.frames) + " " +
+                                        s.more + " " + option + " --data " + (dataDir.empty() ? data : dataDir) +
+                                        " --input " + script + " --screenshot " + png,
                                     "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config " + env);
         EXPECT_TRUE(run.status == 0 || run.status == 4) << s.name << " " << tag << ": " << run.output;
         return png;
@@ -151,7 +160,8 @@ struct Shooter {
     std::string dir, data;
 };
 
-TEST(Language, EnglishScreensHoldTheirOwnWordsAndGermanOnesStayAsTheyWere) {
+TEST(Language, EnglishScreensHoldTheirOwnWordsAndGermanOnesStayAsTheyWere)
+{
     Shooter g("language_screens");
     // The German screens of a data folder without any translation: the game as it was.
     const std::string bare = g.dir + "/bare";
@@ -187,7 +197,8 @@ TEST(Language, EnglishScreensHoldTheirOwnWordsAndGermanOnesStayAsTheyWere) {
 }
 
 // The whole road from the environment, the settings file and the command line to the screen.
-TEST(Language, TheSystemTheSettingAndTheOptionChooseTheScreensLanguage) {
+TEST(Language, TheSystemTheSettingAndTheOptionChooseTheScreensLanguage)
+{
     Shooter g("language_chosen");
     const Screen& menu = kScreens[0];
     const std::string german = Read(g.Shot(menu, "none", "")), english = Read(g.Shot(menu, "env", "LANGUAGE=en"));
@@ -213,7 +224,8 @@ TEST(Language, TheSystemTheSettingAndTheOptionChooseTheScreensLanguage) {
         fs::create_directories(g.dir + "/config/tromsel");
         std::ofstream(g.dir + "/config/tromsel/settings.ini") << "volume=80\n" << r.setting;
         EXPECT_EQ(Read(g.Shot(menu, r.tag, r.env, "", r.option)), r.english ? english : german)
-            << r.env << " '" << r.setting << "' " << r.option << ": not the " << (r.english ? "English" : "German") << " menu";
+            << r.env << " '" << r.setting << "' " << r.option << ": not the " << (r.english ? "English" : "German")
+            << " menu";
     }
     const GameRun bad = RunGame("--headless --language fr --frames 1");
     EXPECT_EQ(bad.status, 2) << bad.output;

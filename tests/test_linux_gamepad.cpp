@@ -13,20 +13,23 @@
 namespace {
 
 struct PadKeys : ::testing::Test {
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         platform_add_event_listener([](const SDL_Event& ev) {
             if (ev.type == SDL_KEYDOWN || ev.type == SDL_KEYUP)
                 s_keys.push_back(std::string(ev.type == SDL_KEYDOWN ? "down " : "up ") +
                                  SDL_GetScancodeName(ev.key.keysym.scancode));
         });
     }
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(gamepad_startup(true)) << SDL_GetError();
         ASSERT_TRUE(gamepad_attach_virtual()) << SDL_GetError();
         Pump();
         s_keys.clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         gamepad_shutdown();
         s_keys.clear();
         MSG m{};
@@ -34,13 +37,15 @@ struct PadKeys : ::testing::Test {
         }  // the pad's key messages are no other test's business
     }
     // What the message pump does: every waiting event to the controllers.
-    static std::vector<std::string> Pump() {
+    static std::vector<std::string> Pump()
+    {
         s_keys.clear();
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) gamepad_handle_event(ev);
         return s_keys;
     }
-    static int VirtualIndex() {
+    static int VirtualIndex()
+    {
         for (int i = 0; i < SDL_NumJoysticks(); ++i)
             if (SDL_JoystickIsVirtual(i)) return i;
         return -1;
@@ -50,14 +55,14 @@ struct PadKeys : ::testing::Test {
 
 using Keys = std::vector<std::string>;
 
-TEST_F(PadKeys, ButtonsPressTheGamesKeys) {
+TEST_F(PadKeys, ButtonsPressTheGamesKeys)
+{
     struct Case {
         const char* button;
         const char* key;
     };
-    const Case cases[] = {{"a", "Up"},           {"b", "Return"},        {"x", "Left Ctrl"},
-                          {"start", "P"},        {"dpleft", "Left"},     {"dpright", "Right"},
-                          {"dpup", "Up"},        {"dpdown", "Down"}};
+    const Case cases[] = {{"a", "Up"},        {"b", "Return"},      {"x", "Left Ctrl"}, {"start", "P"},
+                          {"dpleft", "Left"}, {"dpright", "Right"}, {"dpup", "Up"},     {"dpdown", "Down"}};
     for (const Case& c : cases) {
         gamepad_virtual_button(gamepad_button_from_name(c.button), true);
         EXPECT_EQ(Pump(), Keys{std::string("down ") + c.key}) << c.button;
@@ -70,15 +75,16 @@ TEST_F(PadKeys, ButtonsPressTheGamesKeys) {
     Pump();
 }
 
-TEST_F(PadKeys, TheStickPressesBeyondItsThresholdAndLetsGoNearTheMiddle) {
+TEST_F(PadKeys, TheStickPressesBeyondItsThresholdAndLetsGoNearTheMiddle)
+{
     const int x = gamepad_axis_from_name("leftx"), y = gamepad_axis_from_name("lefty");
     const struct {
         int axis, value;
         Keys keys;
     } steps[] = {
-        {x, 12000, {}},                    // a little: nothing yet
+        {x, 12000, {}},  // a little: nothing yet
         {x, 30000, {"down Right"}},
-        {x, 12000, {}},                    // back a little: still held
+        {x, 12000, {}},  // back a little: still held
         {x, 2000, {"up Right"}},
         {x, -30000, {"down Left"}},
         {x, 30000, {"up Left", "down Right"}},  // across in one move
@@ -93,7 +99,8 @@ TEST_F(PadKeys, TheStickPressesBeyondItsThresholdAndLetsGoNearTheMiddle) {
     }
 }
 
-TEST_F(PadKeys, AKeyHeldByTwoSourcesGoesUpWithTheLast) {
+TEST_F(PadKeys, AKeyHeldByTwoSourcesGoesUpWithTheLast)
+{
     gamepad_virtual_button(gamepad_button_from_name("dpup"), true);
     EXPECT_EQ(Pump(), Keys{"down Up"});
     gamepad_virtual_button(gamepad_button_from_name("a"), true);
@@ -104,7 +111,8 @@ TEST_F(PadKeys, AKeyHeldByTwoSourcesGoesUpWithTheLast) {
     EXPECT_EQ(Pump(), Keys{"up Up"});
 }
 
-TEST_F(PadKeys, UnpluggingLetsGoOfEveryKeyItHeld) {
+TEST_F(PadKeys, UnpluggingLetsGoOfEveryKeyItHeld)
+{
     gamepad_virtual_button(gamepad_button_from_name("x"), true);
     gamepad_virtual_axis(gamepad_axis_from_name("leftx"), -30000);
     Keys pressed = Pump();

@@ -8,7 +8,8 @@
 
 namespace {
 
-TEST(ScreenKeys, MenuCursorWalksFromBandCentreToBandCentre) {
+TEST(ScreenKeys, MenuCursorWalksFromBandCentreToBandCentre)
+{
     struct Case {
         int from, richtung, to;
     };
@@ -38,7 +39,8 @@ TEST(ScreenKeys, MenuCursorWalksFromBandCentreToBandCentre) {
     }
 }
 
-TEST(ScreenKeys, AKeyClickOnAPictureFadesItOutToTheMenuOnce) {
+TEST(ScreenKeys, AKeyClickOnAPictureFadesItOutToTheMenuOnce)
+{
     TitleMenu menu;
     menu.TastenKlick();
     EXPECT_EQ(menu.UpdateGameOver(), StateGameOver);
@@ -53,7 +55,8 @@ TEST(ScreenKeys, AKeyClickOnAPictureFadesItOutToTheMenuOnce) {
     EXPECT_EQ(menu.i_Alpha, 254u);
 }
 
-TEST(ScreenKeys, IntroAndEndingTakeAKeyClickOnlyWhileShown) {
+TEST(ScreenKeys, IntroAndEndingTakeAKeyClickOnlyWhileShown)
+{
     Intro intro;
     intro.TastenKlick();
     EXPECT_TRUE(intro.b_Laeuft) << "not loaded: nothing to leave";

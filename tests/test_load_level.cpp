@@ -122,9 +122,9 @@ TEST_F(LoadLevelTest, Level1FillsTheSlotsInReadingOrder)
         float x, y;
     };
     const Item items[] = {
-        {BONUS_BLEVEL, 528, 365}, {BONUS_TUER, 360, 40},      {BONUS_GELD, 332, 132}, {BONUS_GELD, 372, 132},
-        {BONUS_GELD, 412, 132},   {BONUS_GELD, 452, 132},     {BONUS_SCHLUESSEL, 560, 360},
-        {BONUS_GELD, 280, 520},   {BONUS_GELD, 360, 520},     {BONUS_GELD, 440, 520},
+        {BONUS_BLEVEL, 528, 365}, {BONUS_TUER, 360, 40},  {BONUS_GELD, 332, 132},       {BONUS_GELD, 372, 132},
+        {BONUS_GELD, 412, 132},   {BONUS_GELD, 452, 132}, {BONUS_SCHLUESSEL, 560, 360}, {BONUS_GELD, 280, 520},
+        {BONUS_GELD, 360, 520},   {BONUS_GELD, 440, 520},
     };
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE("item slot " + std::to_string(i));
@@ -155,8 +155,8 @@ TEST_F(LoadLevelTest, Level1FillsTheSlotsInReadingOrder)
         EXPECT_EQ(w.m_Monster[j].f_StartY, monster[j].y);
     }
     // Every item cell holds the marker, monster cells are empty.
-    EXPECT_EQ(w.GetFeld(9, 1), FELD_MARKE);   // the door
-    EXPECT_EQ(w.GetFeld(7, 1), FELD_LEER);    // the bat
+    EXPECT_EQ(w.GetFeld(9, 1), FELD_MARKE);  // the door
+    EXPECT_EQ(w.GetFeld(7, 1), FELD_LEER);   // the bat
     EXPECT_EQ(w.GetFeld(6, 1), 13);
 }
 
@@ -262,7 +262,7 @@ struct LevelSoll {
     const char* hintergrund;
     UINT zellen;  // 1: loaded flat
     float x, y;
-    int lichtAn;  // -1: kept
+    int lichtAn;    // -1: kept
     DWORD ambient;  // 0: lighting left off and the ambient kept
     LichtSoll levelLicht, heldLicht, licht0;
 };
@@ -339,7 +339,7 @@ constexpr float kAlt = 7.0f;  // position and range of every light before the bu
 void PruefeLicht(const DirectxLight& licht, const LichtSoll& soll, const Vorher& vorher, const char* name)
 {
     SCOPED_TRACE(name);
-    const bool an = soll.schalter == KEPT ? vorher.lichterAn
+    const bool an = soll.schalter == KEPT       ? vorher.lichterAn
                     : soll.schalter == WIE_HELD ? vorher.heldLicht
                                                 : soll.schalter == AN;
     EXPECT_EQ(licht.b_An, an);
@@ -392,8 +392,8 @@ TEST_F(LoadLevelTest, EveryLevelBuildsItsPicturesStartAndLight)
             // A hero without the wand's picture gets it back with the wand.
             const std::string ohneStab = "bilder/tromsel_walk_nozauber.png";
             const std::string held = soll.level == 40 ? ohneStab
-                                     : mitLicht       ? (v.heldLicht ? "bilder/tromsel_walk_Licht.png"
-                                                                     : "bilder/tromsel_walk.png")
+                                     : mitLicht
+                                         ? (v.heldLicht ? "bilder/tromsel_walk_Licht.png" : "bilder/tromsel_walk.png")
                                      : v.heldBild == ohneStab ? "bilder/tromsel_walk.png"
                                                               : v.heldBild;
             EXPECT_EQ(Bild(w.m_Tromsel), held);
@@ -420,8 +420,10 @@ TEST_F(LoadLevelTest, LightSwitchLevelsPlaceTheSwitchAndADarkLamp)
         float lampeX, lampeY;
     };
     const Fall faelle[] = {
-        {15, 215, 340, true, 350, 120}, {16, 85, 160, true, 350, 160},
-        {20, 380, 410, false, 0, 0},    {22, 660, 500, true, 460, 360},
+        {15, 215, 340, true, 350, 120},
+        {16, 85, 160, true, 350, 160},
+        {20, 380, 410, false, 0, 0},
+        {22, 660, 500, true, 460, 360},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE("level " + std::to_string(f.level));
@@ -636,9 +638,9 @@ TEST_F(LoadLevelTest, Level45GathersTheMonstersAroundTheChest)
         int verhalten;
     };
     const Neu neu[] = {
-        {400, 50, 100, 6, 100000000, 1, 2},  {400, 140, 80, 7, 8000, 5000, 140}, {350, 50, 100, 6, 100000000, 1, 2},
-        {400, 40, 40, 8, 8000, 5000, 132},   {430, 50, 150, 6, 100000000, 1, 3}, {400, 80, 80, 8, 8000, 5000, 132},
-        {400, 140, 80, 8, 8000, 8000, 140},  {400, 80, 80, 7, 5000, 15000, 132}, {400, 80, 80, 7, 5000, 15000, 132},
+        {400, 50, 100, 6, 100000000, 1, 2}, {400, 140, 80, 7, 8000, 5000, 140}, {350, 50, 100, 6, 100000000, 1, 2},
+        {400, 40, 40, 8, 8000, 5000, 132},  {430, 50, 150, 6, 100000000, 1, 3}, {400, 80, 80, 8, 8000, 5000, 132},
+        {400, 140, 80, 8, 8000, 8000, 140}, {400, 80, 80, 7, 5000, 15000, 132}, {400, 80, 80, 7, 5000, 15000, 132},
     };
     for (int j = 1; j <= 9; ++j) {
         SCOPED_TRACE("slot " + std::to_string(j));

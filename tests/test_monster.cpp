@@ -340,12 +340,13 @@ TEST_F(Monster, ARoomWithOneOfEachKindAtWork)
     std::vector<std::uint32_t> pixel(800 * 600);
     for (int y = 0; y < 600; ++y) {
         const auto* zeile = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(locked.pBits) +
-                                                                     y * locked.Pitch);
+                                                                   y * locked.Pitch);
         for (int x = 0; x < 800; ++x) pixel[y * 800 + x] = zeile[x] | 0xFF000000u;
     }
     flaeche->UnlockRect();
     flaeche->Release();
-    SDL_Surface* bild = SDL_CreateRGBSurfaceWithFormatFrom(pixel.data(), 800, 600, 32, 800 * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* bild = SDL_CreateRGBSurfaceWithFormatFrom(pixel.data(), 800, 600, 32, 800 * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(bild, nullptr);
     const fs::path datei = fs::temp_directory_path() / "tromsel_monster_raum.png";
     EXPECT_EQ(IMG_SavePNG(bild, datei.string().c_str()), 0) << IMG_GetError();

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& path) {
+std::string Read(const fs::path& path)
+{
     std::ostringstream text;
     text << std::ifstream(path, std::ios::binary).rdbuf();
     return text.str();
@@ -26,17 +27,19 @@ bool Says(const std::string& text, const std::string& what) { return CountInOutp
 
 // Each key pressed and let go, one every ten frames from `frame` on: "down down enter"; with
 // the verb "pad ", the script controller's buttons.
-std::string Keys(long long& frame, const std::string& keys, const std::string& verb = "") {
+std::string Keys(long long& frame, const std::string& keys, const std::string& verb = "")
+{
     std::istringstream in(keys);
     std::string script;
     for (std::string key; in >> key; frame += 10)
-        script += std::to_string(frame) + " " + verb + "down " + key + "\n" + std::to_string(frame + 1) + " " + verb + "up " +
-                  key + "\n";
+        script += std::to_string(frame) + " " + verb + "down " + key + "\n" + std::to_string(frame + 1) + " " + verb +
+                  "up " + key + "\n";
     return script;
 }
 
 // The title menu from the intro, then O: the options screen from frame 200 on.
-std::string ToOptions(long long& frame) {
+std::string ToOptions(long long& frame)
+{
     frame = 210;
     return "10 click 400 300\n200 down o\n201 up o\n";
 }
@@ -44,10 +47,11 @@ std::string ToOptions(long long& frame) {
 // Runs in a folder of their own, with the settings in settings.ini there.
 struct Runs {
     explicit Runs(const std::string& name) : dir(TestDir(name)), data(WritableDataDir(dir)) {}
-    GameRun Run(const std::string& script, long long frames, const std::string& more = "") const {
+    GameRun Run(const std::string& script, long long frames, const std::string& more = "") const
+    {
         std::ofstream(dir + "/in.txt") << script;
-        return RunGame("--headless --seed 3 --frames " + std::to_string(frames) + " --data " + data + " --input " + dir +
-                           "/in.txt --settings " + Settings() + " --sound-trace " + dir + "/trace.txt " + more,
+        return RunGame("--headless --seed 3 --frames " + std::to_string(frames) + " --data " + data + " --input " +
+                           dir + "/in.txt --settings " + Settings() + " --sound-trace " + dir + "/trace.txt " + more,
                        "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config");
     }
     std::string Settings() const { return dir + "/settings.ini"; }
@@ -61,7 +65,8 @@ constexpr const char* kJumpSound = "play Sound/Tromsel_spring.wav";
 
 // ---- the keymap --------------------------------------------------------------------------
 
-TEST(Options, AKeyIsBoundOnlyWhenNoOtherActionAndNotTheGameHasIt) {
+TEST(Options, AKeyIsBoundOnlyWhenNoOtherActionAndNotTheGameHasIt)
+{
     struct Case {
         InputDevice device;
         Action action;
@@ -93,8 +98,9 @@ TEST(Options, AKeyIsBoundOnlyWhenNoOtherActionAndNotTheGameHasIt) {
         }
     }
     // Quit, the test mode and its keys, the options, the volume and the desktop's keys stay the game's.
-    for (int key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_S, SDL_SCANCODE_L, SDL_SCANCODE_O, SDL_SCANCODE_M, SDL_SCANCODE_MINUS,
-                    SDL_SCANCODE_EQUALS, SDL_SCANCODE_F1, SDL_SCANCODE_F7, SDL_SCANCODE_F11, SDL_SCANCODE_F12}) {
+    for (int key :
+         {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_S, SDL_SCANCODE_L, SDL_SCANCODE_O, SDL_SCANCODE_M, SDL_SCANCODE_MINUS,
+          SDL_SCANCODE_EQUALS, SDL_SCANCODE_F1, SDL_SCANCODE_F7, SDL_SCANCODE_F11, SDL_SCANCODE_F12}) {
         Keymap map = Keymap::defaults();
         EXPECT_EQ(keymap_bind(map, InputDevice::Keyboard, Action::Jump, key), BindResult::Reserved) << key;
     }
@@ -102,7 +108,8 @@ TEST(Options, AKeyIsBoundOnlyWhenNoOtherActionAndNotTheGameHasIt) {
 
 // The game reads the keys it always read: a bound key arrives as its action's usual key, the
 // usual key of a moved action arrives as nothing, the keys of no action as they are.
-TEST(Options, ABoundKeyReachesTheGameAsItsActionsUsualKey) {
+TEST(Options, ABoundKeyReachesTheGameAsItsActionsUsualKey)
+{
     Keymap map = Keymap::defaults();
     for (int key : {SDL_SCANCODE_UP, SDL_SCANCODE_RCTRL, SDL_SCANCODE_W, SDL_SCANCODE_SPACE, SDL_SCANCODE_ESCAPE})
         EXPECT_EQ(keymap_game_key(map, key), key) << "the defaults change nothing";
@@ -110,12 +117,13 @@ TEST(Options, ABoundKeyReachesTheGameAsItsActionsUsualKey) {
     ASSERT_EQ(keymap_bind(map, InputDevice::Keyboard, Action::Duck, SDL_SCANCODE_UP), BindResult::Bound);
     ASSERT_EQ(keymap_bind(map, InputDevice::Keyboard, Action::Wand, SDL_SCANCODE_RCTRL), BindResult::Bound);
     const std::pair<int, int> seen[] = {
-        {SDL_SCANCODE_SPACE, SDL_SCANCODE_UP},    // jumps
-        {SDL_SCANCODE_UP, SDL_SCANCODE_DOWN},     // ducks now
-        {SDL_SCANCODE_DOWN, 0},                   // duck's old key: nothing
-        {SDL_SCANCODE_RCTRL, SDL_SCANCODE_RCTRL}, // one of the wand's own keys
+        {SDL_SCANCODE_SPACE, SDL_SCANCODE_UP},     // jumps
+        {SDL_SCANCODE_UP, SDL_SCANCODE_DOWN},      // ducks now
+        {SDL_SCANCODE_DOWN, 0},                    // duck's old key: nothing
+        {SDL_SCANCODE_RCTRL, SDL_SCANCODE_RCTRL},  // one of the wand's own keys
         {SDL_SCANCODE_LCTRL, 0},
-        {SDL_SCANCODE_LEFT, SDL_SCANCODE_LEFT},   {SDL_SCANCODE_F6, SDL_SCANCODE_F6},
+        {SDL_SCANCODE_LEFT, SDL_SCANCODE_LEFT},
+        {SDL_SCANCODE_F6, SDL_SCANCODE_F6},
     };
     for (const auto& [key, game] : seen) EXPECT_EQ(keymap_game_key(map, key), game) << key;
 
@@ -129,7 +137,8 @@ TEST(Options, ABoundKeyReachesTheGameAsItsActionsUsualKey) {
 
 // A file's lines -> the values the game takes, whether it calls the file damaged, and what it
 // writes back (the defaults in place of each damaged line, unknown lines as they were).
-TEST(Options, SettingsFilesGiveTheirGoodLinesAndDefaultsForTheRest) {
+TEST(Options, SettingsFilesGiveTheirGoodLinesAndDefaultsForTheRest)
+{
     struct Case {
         const char* name;
         const char* text;
@@ -142,16 +151,72 @@ TEST(Options, SettingsFilesGiveTheirGoodLinesAndDefaultsForTheRest) {
     const std::vector<int> up{SDL_SCANCODE_UP}, padUp{SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_DPAD_UP};
     const Case cases[] = {
         {"empty", "", false, 100, 100, 100, false, true, up, padUp, {}},
-        {"good", "volume=60\nmuted=1\nmusic=30\neffects=0\nscaling=sharp\nkey.jump=space\npad.jump=y\n", false, 60, 30, 0,
-         true, false, {SDL_SCANCODE_SPACE}, {SDL_CONTROLLER_BUTTON_Y}, {}},
-        {"swapped keys", "key.left=up\nkey.jump=left\n", false, 100, 100, 100, false, true, {SDL_SCANCODE_LEFT}, padUp, {}},
-        {"two keys", "key.jump = w , space\n", false, 100, 100, 100, false, true, {SDL_SCANCODE_W, SDL_SCANCODE_SPACE}, padUp, {}},
-        {"damaged lines", "music=45\neffects=40\nscaling=blurry\nkey.jump=nokey\npad.jump=\ngarbage\n", true, 100, 100, 40,
-         false, true, up, padUp, {}},
+        {"good",
+         "volume=60\nmuted=1\nmusic=30\neffects=0\nscaling=sharp\nkey.jump=space\npad.jump=y\n",
+         false,
+         60,
+         30,
+         0,
+         true,
+         false,
+         {SDL_SCANCODE_SPACE},
+         {SDL_CONTROLLER_BUTTON_Y},
+         {}},
+        {"swapped keys",
+         "key.left=up\nkey.jump=left\n",
+         false,
+         100,
+         100,
+         100,
+         false,
+         true,
+         {SDL_SCANCODE_LEFT},
+         padUp,
+         {}},
+        {"two keys",
+         "key.jump = w , space\n",
+         false,
+         100,
+         100,
+         100,
+         false,
+         true,
+         {SDL_SCANCODE_W, SDL_SCANCODE_SPACE},
+         padUp,
+         {}},
+        {"damaged lines",
+         "music=45\neffects=40\nscaling=blurry\nkey.jump=nokey\npad.jump=\ngarbage\n",
+         true,
+         100,
+         100,
+         40,
+         false,
+         true,
+         up,
+         padUp,
+         {}},
         {"reserved key", "key.jump=esc\nmusic=20\n", true, 100, 20, 100, false, true, up, padUp, {}},
-        {"a key twice", "key.jump=w\nkey.duck=w\npad.wand=b\n", true, 100, 100, 100, false, true, up,
-         {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_DPAD_UP}, {}},
-        {"unknown lines", "volume=80\nfancy.shaders = on\nkey.fly=space\n", false, 80, 100, 100, false, true, up, padUp,
+        {"a key twice",
+         "key.jump=w\nkey.duck=w\npad.wand=b\n",
+         true,
+         100,
+         100,
+         100,
+         false,
+         true,
+         up,
+         {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_DPAD_UP},
+         {}},
+        {"unknown lines",
+         "volume=80\nfancy.shaders = on\nkey.fly=space\n",
+         false,
+         80,
+         100,
+         100,
+         false,
+         true,
+         up,
+         padUp,
          {"fancy.shaders = on", "key.fly=space"}},
         {"binary", "\x01\xff\xfe\nvolume=20\n", true, 20, 100, 100, false, true, up, padUp, {}},
     };
@@ -185,7 +250,8 @@ TEST(Options, SettingsFilesGiveTheirGoodLinesAndDefaultsForTheRest) {
 
 // At the start: a good file and one of a newer game are left as they are, a damaged one is
 // named once and mended at once, a missing one is not made up.
-TEST(Options, TheFileAtTheStartIsKeptMendedOrLeftAlone) {
+TEST(Options, TheFileAtTheStartIsKeptMendedOrLeftAlone)
+{
     struct Case {
         const char* name;
         const char* text;  // null: no file
@@ -211,7 +277,8 @@ TEST(Options, TheFileAtTheStartIsKeptMendedOrLeftAlone) {
         for (int run = 0; run < 2; ++run) {
             const GameRun g = r.Run("", 5);
             ASSERT_EQ(g.status, 0) << c.name << g.output;
-            EXPECT_EQ(CountInOutput(g.output, "has damaged lines"), c.named && run == 0 ? 1u : 0u) << c.name << g.output;
+            EXPECT_EQ(CountInOutput(g.output, "has damaged lines"), c.named && run == 0 ? 1u : 0u)
+                << c.name << g.output;
         }
         if (!c.text)
             EXPECT_FALSE(fs::exists(r.Settings())) << c.name;
@@ -224,12 +291,13 @@ TEST(Options, TheFileAtTheStartIsKeptMendedOrLeftAlone) {
 // ---- the screen --------------------------------------------------------------------------
 
 // "Springen" gets W on the options screen: in a level W jumps and the arrow no longer does.
-TEST(Options, AJumpKeyBoundOnTheScreenJumpsInALevelAndTheOldOneNoLonger) {
+TEST(Options, AJumpKeyBoundOnTheScreenJumpsInALevelAndTheOldOneNoLonger)
+{
     Runs r("remap");
     long long f = 0;
     std::string script = ToOptions(f);
     script += Keys(f, "down down down down down enter");  // to "Springen", waiting for the key
-    script += Keys(f, "w esc");                             // W, then back to the menu
+    script += Keys(f, "w esc");                           // W, then back to the menu
     const GameRun screen = r.Run(script, f + 20);
     ASSERT_EQ(screen.status, 0) << screen.output;
     EXPECT_TRUE(Says(Read(r.Settings()), "\nkey.jump=w\n")) << Read(r.Settings());
@@ -246,7 +314,8 @@ TEST(Options, AJumpKeyBoundOnTheScreenJumpsInALevelAndTheOldOneNoLonger) {
     // The controller's own: Y jumps, A no longer.
     std::ofstream(r.Settings()) << "pad.jump=y\n";
     for (const Press& p : {Press{"y", true}, Press{"a", false}}) {
-        const GameRun play = r.Run("60 pad down " + std::string(p.key) + "\n70 pad up " + p.key + "\n", 120, "--level 1");
+        const GameRun play = r.Run("60 pad down " + std::string(p.key) + "\n70 pad up " + p.key + "\n", 120,
+                                   "--level 1");
         EXPECT_EQ(play.status, 4) << play.output;
         EXPECT_EQ(Says(r.Trace(), kJumpSound), p.jumps) << "pad " << p.key << "\n" << r.Trace();
     }
@@ -254,12 +323,14 @@ TEST(Options, AJumpKeyBoundOnTheScreenJumpsInALevelAndTheOldOneNoLonger) {
 
 // A bound key held while the keys change goes up as what it went down as: W held into the
 // options screen (which reads the keys as printed) and let go there leaves no jump held behind.
-TEST(Options, AKeyLetGoAfterTheKeysChangedLetsGoOfWhatItPressed) {
+TEST(Options, AKeyLetGoAfterTheKeysChangedLetsGoOfWhatItPressed)
+{
     Runs r("held");
     std::ofstream(r.Settings()) << "key.jump=w\n";
-    const GameRun run = r.Run("60 down w\n70 down p\n71 up p\n80 down o\n81 up o\n90 up w\n100 down esc\n101 up esc\n"
-                              "110 down p\n111 up p\n",
-                              300, "--level 1");
+    const GameRun run = r.Run(
+        "60 down w\n70 down p\n71 up p\n80 down o\n81 up o\n90 up w\n100 down esc\n101 up esc\n"
+        "110 down p\n111 up p\n",
+        300, "--level 1");
     EXPECT_EQ(run.status, 4) << run.output;
     std::istringstream trace(r.Trace());
     int jumpsAfter = 0, jumps = 0;
@@ -274,7 +345,8 @@ TEST(Options, AKeyLetGoAfterTheKeysChangedLetsGoOfWhatItPressed) {
 
 // A key another action has is refused, with a message on the screen; Esc keeps the old key
 // without one. Whatever is saved afterwards keeps both actions' keys.
-TEST(Options, AKeyOfAnotherActionIsRefusedWithAMessage) {
+TEST(Options, AKeyOfAnotherActionIsRefusedWithAMessage)
+{
     Runs r("conflict");
     long long f = 0;
     std::string toJump = ToOptions(f);
@@ -300,12 +372,14 @@ TEST(Options, AKeyOfAnotherActionIsRefusedWithAMessage) {
     const GameRun run = r.Run(script, g + 10);
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string saved = Read(r.Settings());
-    EXPECT_TRUE(Says(saved, "\nkey.jump=up\n") && Says(saved, "\nkey.left=left\n") && Says(saved, "\nmusic=90\n")) << saved;
+    EXPECT_TRUE(Says(saved, "\nkey.jump=up\n") && Says(saved, "\nkey.left=left\n") && Says(saved, "\nmusic=90\n"))
+        << saved;
 }
 
 // Music and effects each reach the sound library at their own volume, the master beside them;
 // a change of the effects plays one at the new volume.
-TEST(Options, MusicAndEffectsVolumesReachTheSoundLayerApart) {
+TEST(Options, MusicAndEffectsVolumesReachTheSoundLayerApart)
+{
     Runs r("volumes");
     long long f = 0;
     std::string script = ToOptions(f);
@@ -330,7 +404,8 @@ TEST(Options, MusicAndEffectsVolumesReachTheSoundLayerApart) {
 
 // From the pause: O shows the options, Esc goes back to the pause (it does not quit there), P
 // plays on; the corner of the title menu opens them with a click too.
-TEST(Options, ThePauseAndTheMenusCornerOpenThemAndEscGoesBack) {
+TEST(Options, ThePauseAndTheMenusCornerOpenThemAndEscGoesBack)
+{
     Runs r("pause");
     long long f = 40;
     const GameRun paused = r.Run(Keys(f, "p o down left esc p"), 200, "--level 1");
@@ -347,7 +422,8 @@ TEST(Options, ThePauseAndTheMenusCornerOpenThemAndEscGoesBack) {
 
 // A controller walks the rows with its d-pad and chooses with A (which is also its jump, an
 // up): down to "Ton", A mutes; up to "Musik", left lowers it.
-TEST(Options, AControllerMovesThroughTheRowsAndChooses) {
+TEST(Options, AControllerMovesThroughTheRowsAndChooses)
+{
     Runs r("pad");
     long long f = 0;
     std::string script = ToOptions(f);

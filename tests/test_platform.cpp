@@ -19,24 +19,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Parse(const std::string& text, InputScript& script, std::string& error) {
+bool Parse(const std::string& text, InputScript& script, std::string& error)
+{
     std::istringstream in(text);
     return parse_input_script(in, "s.txt", script, error);
 }
 
-TEST(InputScript, ParsesEveryEventKind) {
+TEST(InputScript, ParsesEveryEventKind)
+{
     InputScript s;
     std::string error;
-    ASSERT_TRUE(Parse("# a comment line\n"
-                      "seed 7   # acts like --seed 7\n"
-                      "\n"
-                      "120 down enter\n"
-                      "126 up enter # and up again\n"
-                      "126 down f12\n"
-                      "300 click 200 330\n"
-                      "310 move 5 -3\n"
-                      "311 down q\n",
-                      s, error))
+    ASSERT_TRUE(
+        Parse("# a comment line\n"
+              "seed 7   # acts like --seed 7\n"
+              "\n"
+              "120 down enter\n"
+              "126 up enter # and up again\n"
+              "126 down f12\n"
+              "300 click 200 330\n"
+              "310 move 5 -3\n"
+              "311 down q\n",
+              s, error))
         << error;
     EXPECT_TRUE(s.seedGiven);
     EXPECT_EQ(s.seed, 7u);
@@ -49,24 +52,25 @@ TEST(InputScript, ParsesEveryEventKind) {
     EXPECT_EQ(format_script_event(s.events[5]), "311 down q");
 }
 
-TEST(InputScript, RejectsBadLinesWithTheirLineNumber) {
+TEST(InputScript, RejectsBadLinesWithTheirLineNumber)
+{
     struct Case {
         const char* text;
         const char* where;
     };
     const Case cases[] = {
-        {"10 down enter\nseed 3\n", "s.txt:2:"},           // seed only as the first line
-        {"seed x\n", "s.txt:1:"},                          // not a number
-        {"abc down enter\n", "s.txt:1:"},                  // frame missing
-        {"-1 down enter\n", "s.txt:1:"},                   // negative frame
-        {"10 down\n", "s.txt:1:"},                         // key missing
-        {"10 down banana\n", "s.txt:1:"},                  // unknown key
-        {"10 press enter\n", "s.txt:1:"},                  // unknown event
-        {"10 click 800 10\n", "s.txt:1:"},                 // outside the picture
-        {"10 click 10\n", "s.txt:1:"},                     // y missing
-        {"10 move 1 2 3\n", "s.txt:1:"},                   // too many values
-        {"# c\n20 down enter\n10 up enter\n", "s.txt:3:"}, // out of frame order
-        {"10\n", "s.txt:1:"},                              // no event
+        {"10 down enter\nseed 3\n", "s.txt:2:"},            // seed only as the first line
+        {"seed x\n", "s.txt:1:"},                           // not a number
+        {"abc down enter\n", "s.txt:1:"},                   // frame missing
+        {"-1 down enter\n", "s.txt:1:"},                    // negative frame
+        {"10 down\n", "s.txt:1:"},                          // key missing
+        {"10 down banana\n", "s.txt:1:"},                   // unknown key
+        {"10 press enter\n", "s.txt:1:"},                   // unknown event
+        {"10 click 800 10\n", "s.txt:1:"},                  // outside the picture
+        {"10 click 10\n", "s.txt:1:"},                      // y missing
+        {"10 move 1 2 3\n", "s.txt:1:"},                    // too many values
+        {"# c\n20 down enter\n10 up enter\n", "s.txt:3:"},  // out of frame order
+        {"10\n", "s.txt:1:"},                               // no event
     };
     for (const Case& c : cases) {
         InputScript s;
@@ -76,7 +80,8 @@ TEST(InputScript, RejectsBadLinesWithTheirLineNumber) {
     }
 }
 
-TEST(InputScript, KeyNamesRoundTrip) {
+TEST(InputScript, KeyNamesRoundTrip)
+{
     for (const char* name : {"left", "right", "up", "down", "enter", "ctrl", "rctrl", "space", "esc", "p", "s", "l",
                              "f1", "f7", "f12", "a", "z", "0", "9"}) {
         const int sc = script_key_scancode(name);
@@ -87,7 +92,8 @@ TEST(InputScript, KeyNamesRoundTrip) {
     EXPECT_EQ(script_key_scancode("A"), 0);
 }
 
-int ParseArgs(std::vector<std::string> args, RunOptions& o) {
+int ParseArgs(std::vector<std::string> args, RunOptions& o)
+{
     std::vector<char*> argv;
     static std::string prog = "tromsel";
     argv.push_back(prog.data());
@@ -95,7 +101,8 @@ int ParseArgs(std::vector<std::string> args, RunOptions& o) {
     return parse_command_line(static_cast<int>(argv.size()), argv.data(), o);
 }
 
-TEST(CommandLine, GoodOptions) {
+TEST(CommandLine, GoodOptions)
+{
     RunOptions o;
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(ParseArgs({"--headless", "--seed", "42", "--frames", "120", "--input", "a.txt", "--record", "r.txt",
@@ -130,10 +137,11 @@ TEST(CommandLine, GoodOptions) {
     EXPECT_EQ(full.startMode, RunOptions::StartMode::Fullscreen);
 }
 
-TEST(CommandLine, BadOptionsExitWithUsage) {
+TEST(CommandLine, BadOptionsExitWithUsage)
+{
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"}, {"--seed"}, {"--seed", "x"}, {"--seed", "-1"}, {"--frames", "0"},
-        {"--frames", "12abc"}, {"--input"}, {"--data", ""}, {"window"}, {"--level"}, {"--level", "x"},
+        {"--bogus"}, {"--seed"},     {"--seed", "x"}, {"--seed", "-1"}, {"--frames", "0"}, {"--frames", "12abc"},
+        {"--input"}, {"--data", ""}, {"window"},      {"--level"},      {"--level", "x"},
     };
     for (const auto& args : cases) {
         RunOptions o;
@@ -143,7 +151,8 @@ TEST(CommandLine, BadOptionsExitWithUsage) {
     }
 }
 
-TEST(CommandLine, HelpAndVersionExitZero) {
+TEST(CommandLine, HelpAndVersionExitZero)
+{
     for (const char* arg : {"--help", "--version"}) {
         RunOptions o;
         ::testing::internal::CaptureStdout();
@@ -152,7 +161,8 @@ TEST(CommandLine, HelpAndVersionExitZero) {
     }
 }
 
-TEST(Files, GamePathsMatchEachComponentRegardlessOfCase) {
+TEST(Files, GamePathsMatchEachComponentRegardlessOfCase)
+{
     const fs::path dir = fs::temp_directory_path() / "tromsel_files_test";
     fs::remove_all(dir);
     fs::create_directories(dir / "Musik");
@@ -164,7 +174,8 @@ TEST(Files, GamePathsMatchEachComponentRegardlessOfCase) {
 
     EXPECT_EQ(platform_resolve_path("musik/musik_welt1.mp3"), (dir / "Musik" / "musik_welt1.mp3").string());
     EXPECT_EQ(platform_resolve_path("Musik/musik_welt1.mp3"), (dir / "Musik" / "musik_welt1.mp3").string());
-    EXPECT_EQ(platform_resolve_path("bilder/effekt_Licht_40x40.png"), (dir / "bilder" / "Effekt_Licht_40x40.png").string());
+    EXPECT_EQ(platform_resolve_path("bilder/effekt_Licht_40x40.png"),
+              (dir / "bilder" / "Effekt_Licht_40x40.png").string());
     EXPECT_EQ(platform_resolve_path("bilder/welt2/Monster_Säure_160x80.png"),
               (dir / "bilder" / "welt2" / "Monster_Säure_160x80.png").string());
     EXPECT_EQ(platform_resolve_path("bilder\\welt2\\monster_säure_160x80.png"),
@@ -178,7 +189,8 @@ TEST(Files, GamePathsMatchEachComponentRegardlessOfCase) {
 
 // A file is read up to its limit and no further, also where its size says nothing (/proc);
 // the limit holds for a file exactly that long.
-TEST(Files, ReadsARegularFileUpToItsLimit) {
+TEST(Files, ReadsARegularFileUpToItsLimit)
+{
     const fs::path dir = fs::temp_directory_path() / ("tromsel_read_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "zehn") << "0123456789";
@@ -200,7 +212,8 @@ TEST(Files, ReadsARegularFileUpToItsLimit) {
 }
 
 // Outside input in a message: at most 80 characters, bytes that do not print escaped.
-TEST(Files, MessagesQuoteOutsideInputShortAndEscaped) {
+TEST(Files, MessagesQuoteOutsideInputShortAndEscaped)
+{
     EXPECT_EQ(platform_quote("volume=loud"), "volume=loud");
     EXPECT_EQ(platform_quote(std::string("a\x01\xff\n\\b", 6)), "a\\x01\\xff\\x0a\\x5cb");
     EXPECT_EQ(platform_quote(std::string(50'000'000, 'x')), std::string(80, 'x') + "...");
@@ -221,7 +234,8 @@ TEST(Files, MessagesQuoteOutsideInputShortAndEscaped) {
 
 // The picture's place in windows of every kind: 1:1 or a whole factor where it fits (the
 // window's own surface), any 4:3 scale on the graphics card, reduced below 800 x 600.
-TEST(PictureFit, LetterboxTable) {
+TEST(PictureFit, LetterboxTable)
+{
     struct Case {
         int w, h;
         bool whole;
@@ -247,19 +261,20 @@ TEST(PictureFit, LetterboxTable) {
     };
     for (const Case& c : cases) {
         const PictureRect r = letterbox(c.w, c.h, 800, 600, c.whole);
-        EXPECT_EQ(r, c.rect) << c.w << " x " << c.h << (c.whole ? " whole" : "") << ": got " << r.x << "," << r.y
-                             << " " << r.w << " x " << r.h;
+        EXPECT_EQ(r, c.rect) << c.w << " x " << c.h << (c.whole ? " whole" : "") << ": got " << r.x << "," << r.y << " "
+                             << r.w << " x " << r.h;
     }
 }
 
 // Every target pixel is the source pixel under it, made opaque; nothing right of the target's
 // width is touched (the window surface's bars).
-TEST(PictureFit, NearestScalingTable) {
+TEST(PictureFit, NearestScalingTable)
+{
     struct Case {
         int srcW, srcH, dstW, dstH;
     };
-    const Case cases[] = {{8, 6, 8, 6}, {8, 6, 16, 12}, {8, 6, 24, 18}, {8, 6, 40, 30}, {8, 6, 4, 3},
-                          {8, 6, 7, 5}, {8, 6, 13, 9}, {800, 600, 2400, 1800}, {800, 600, 798, 599}};
+    const Case cases[] = {{8, 6, 8, 6}, {8, 6, 16, 12}, {8, 6, 24, 18},         {8, 6, 40, 30},      {8, 6, 4, 3},
+                          {8, 6, 7, 5}, {8, 6, 13, 9},  {800, 600, 2400, 1800}, {800, 600, 798, 599}};
     for (const Case& c : cases) {
         const int srcPitch = c.srcW + 3, dstPitch = c.dstW + 5;
         std::vector<std::uint32_t> src(static_cast<std::size_t>(srcPitch) * c.srcH);
@@ -282,7 +297,8 @@ TEST(PictureFit, NearestScalingTable) {
 
 // The window's surface where the renderer SDL chose would scale in software; the graphics
 // card's renderer wherever there is one.
-TEST(PictureFit, WayToTheScreenByRenderer) {
+TEST(PictureFit, WayToTheScreenByRenderer)
+{
     struct Case {
         const char* driver;
         const char* renderer;
@@ -308,7 +324,8 @@ TEST(PictureFit, WayToTheScreenByRenderer) {
             << c.driver << " " << c.renderer << " " << c.gl;
 }
 
-TEST(Clock, VirtualClockAdvancesExactlyOneSixtiethPerFrame) {
+TEST(Clock, VirtualClockAdvancesExactlyOneSixtiethPerFrame)
+{
     platform_clock_use_virtual(true);
     const DWORD start = timeGetTime();
     LARGE_INTEGER f{}, c0{}, c1{};

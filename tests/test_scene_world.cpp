@@ -259,11 +259,8 @@ TEST(WorldHud, ScoreDigits)
         UINT ziffern[5];
     };
     const Case cases[] = {
-        {1234, {0, 1, 2, 3, 4}},
-        {0, {0, 0, 0, 0, 0}},
-        {90807, {9, 0, 8, 0, 7}},
-        {99999, {9, 9, 9, 9, 9}},
-        {123456, {9, 9, 9, 9, 9}},  // five digits is all the panel holds
+        {1234, {0, 1, 2, 3, 4}},  {0, {0, 0, 0, 0, 0}},      {90807, {9, 0, 8, 0, 7}},
+        {99999, {9, 9, 9, 9, 9}}, {123456, {9, 9, 9, 9, 9}},  // five digits is all the panel holds
     };
     for (const Case& c : cases) {
         UINT ziffern[5];

@@ -35,8 +35,8 @@ std::uint32_t BildPunkt(int x, int y)
     EXPECT_EQ(g_pd3dDevice->GetRenderTarget(0, &surface), S_OK);
     D3DLOCKED_RECT locked{};
     surface->LockRect(&locked, nullptr, D3DLOCK_READONLY);
-    const auto* row =
-        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(locked.pBits) + y * locked.Pitch);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(locked.pBits) +
+                                                             y * locked.Pitch);
     const std::uint32_t p = row[x] & 0xFFFFFFu;
     surface->UnlockRect();
     surface->Release();
@@ -258,9 +258,8 @@ TEST_F(PlayScreen, TimedItemsEndTwentySecondsAfterTheLastOne)
 // from the top one by one shows the order of drawing.
 class DrawOrder : public ::testing::Test {
 protected:
-    static constexpr std::uint32_t kHintergrund = 0x203040, kBonus = 0x40A040, kDeko = 0x808000,
-                                   kStein = 0x909090, kMonster = 0xA02020, kEffekt = 0x2020C0,
-                                   kSchuss = 0xFF8000, kHeld = 0xF0F0F0;
+    static constexpr std::uint32_t kHintergrund = 0x203040, kBonus = 0x40A040, kDeko = 0x808000, kStein = 0x909090,
+                                   kMonster = 0xA02020, kEffekt = 0x2020C0, kSchuss = 0xFF8000, kHeld = 0xF0F0F0;
 
     static void Bild(const fs::path& path, int w, int h, std::uint32_t farbe, int leereBilder = 0)
     {
@@ -372,7 +371,7 @@ TEST_F(DrawOrder, FireballGlowsInTheDark)
     GameWorld& w = *m_World;
     w.b_LichtAn = true;
     w.m_ScreenBase.m_Interface.SetRenderState(D3DRS_AMBIENT, 0);  // no light reaches the spot
-    w.i_Treffer = 1;                                               // the hero blinked out
+    w.i_Treffer = 1;                                              // the hero blinked out
     EXPECT_EQ(Oben(), 0u);
     w.i_SchussRichtung = RICHTUNG_RECHTS;
     EXPECT_EQ(Oben(), kSchuss);

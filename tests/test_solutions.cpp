@@ -23,7 +23,8 @@ namespace {
 // tests/solutions/levelNN.txt
 fs::path SolutionsDir() { return fs::path(TROMSEL_TEST_DIR) / "solutions"; }
 
-fs::path SolutionFile(int level) {
+fs::path SolutionFile(int level)
+{
     char name[16];
     std::snprintf(name, sizeof name, "level%02d.txt", level);
     return SolutionsDir() / name;
@@ -31,7 +32,8 @@ fs::path SolutionFile(int level) {
 
 // Every script there is for a level: a script named after a number that is no level would
 // never be replayed.
-TEST(Solutions, EveryScriptIsForALevel) {
+TEST(Solutions, EveryScriptIsForALevel)
+{
     const std::regex name(R"(level(\d\d)\.(txt|sav))");
     for (const auto& entry : fs::directory_iterator(SolutionsDir())) {
         const std::string file = entry.path().filename().string();
@@ -42,7 +44,8 @@ TEST(Solutions, EveryScriptIsForALevel) {
 }
 
 // The frame of the script's last event; comments and the seed line carry none.
-long long LastFrame(const fs::path& file) {
+long long LastFrame(const fs::path& file)
+{
     std::ifstream in(file);
     long long last = 0;
     for (std::string line; std::getline(in, line);) {
@@ -53,7 +56,8 @@ long long LastFrame(const fs::path& file) {
     return last;
 }
 
-bool HasSeedLine(const fs::path& file) {
+bool HasSeedLine(const fs::path& file)
+{
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line.substr(0, line.find('#')));
@@ -65,7 +69,8 @@ bool HasSeedLine(const fs::path& file) {
 
 class SolutionReplay : public testing::TestWithParam<int> {};
 
-TEST_P(SolutionReplay, WinsItsLevel) {
+TEST_P(SolutionReplay, WinsItsLevel)
+{
     const int level = GetParam();
     const fs::path file = SolutionFile(level);
     ASSERT_TRUE(fs::is_regular_file(file)) << "level " << level << " has no solution " << file;

@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // A mono 16-bit sine tone as a WAV file.
-void WriteWav(const fs::path& file, int milliseconds) {
+void WriteWav(const fs::path& file, int milliseconds)
+{
     constexpr std::uint32_t kRate = 22050;
     const std::uint32_t samples = kRate * static_cast<std::uint32_t>(milliseconds) / 1000;
     const std::uint32_t dataBytes = samples * 2;
@@ -47,11 +48,13 @@ void WriteWav(const fs::path& file, int milliseconds) {
     out.write("data", 4);
     u32(dataBytes);
     for (std::uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 2 * std::numbers::pi * 440 / kRate))));
+        u16(static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(8000 * std::sin(i * 2 * std::numbers::pi * 440 / kRate))));
 }
 
 // Waits (real time: the null device mixes at its own pace) until the condition holds.
-bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000) {
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000)
+{
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;
@@ -60,7 +63,8 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000) {
     return true;
 }
 
-std::string ReadFile(const fs::path& file) {
+std::string ReadFile(const fs::path& file)
+{
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
@@ -69,7 +73,8 @@ std::string ReadFile(const fs::path& file) {
 
 class SoundTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         s_dir = TestDir("sound");
         fs::create_directories(fs::path(s_dir) / "Sound");
         fs::create_directories(fs::path(s_dir) / "Musik");
@@ -81,13 +86,15 @@ protected:
         const std::string lame = "lame --quiet -b 64 '" + s_dir + "/mp3_quelle.wav' '" + s_dir + "/Musik/lied.mp3'";
         s_haveMp3 = std::system(lame.c_str()) == 0;
     }
-    void SetUp() override {
+    void SetUp() override
+    {
         platform_set_data_dir(s_dir);
         platform_options().soundTrace.clear();
         fsound_close();
         ASSERT_TRUE(FSOUND_Init(44100, 32, FSOUND_INIT_GLOBALFOCUS)) << "SDL_AUDIODRIVER=dummy expected";
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         fsound_close();
         platform_options().soundTrace.clear();
         platform_set_data_dir("");
@@ -97,7 +104,8 @@ protected:
 };
 
 // The game goes on without a sound it cannot load; the player is told once which file it was.
-TEST_F(SoundTest, LoadsWavAndMp3AndGivesNullForMissingOrBadFilesNamingEachOnce) {
+TEST_F(SoundTest, LoadsWavAndMp3AndGivesNullForMissingOrBadFilesNamingEachOnce)
+{
     if (!s_haveMp3) GTEST_SKIP() << "lame could not make the MP3 fixture";
     struct Case {
         const char* path;
@@ -128,7 +136,8 @@ TEST_F(SoundTest, LoadsWavAndMp3AndGivesNullForMissingOrBadFilesNamingEachOnce) 
 // A WAV file's bytes: format, channels, rate, bits, the data size it claims and the bytes of
 // data it holds; extra chunks go before the format.
 std::string WavBytes(int format, int channels, std::uint32_t rate, int bits, std::uint32_t claimed, std::uint32_t held,
-                     const std::string& before = "") {
+                     const std::string& before = "")
+{
     auto le = [](std::uint32_t v, int bytes) {
         std::string b;
         for (int i = 0; i < bytes; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -144,7 +153,8 @@ std::string WavBytes(int format, int channels, std::uint32_t rate, int bits, std
 // stereo, 8 or 16 bits, 8 to 48 kHz, up to a minute) loads, even cut short; anything else is
 // refused with its reason, a long sound at a low rate above all (the mixer's converter breaks
 // on it).
-TEST_F(SoundTest, WavHeadersAreCheckedBeforeTheMixerSeesThem) {
+TEST_F(SoundTest, WavHeadersAreCheckedBeforeTheMixerSeesThem)
+{
     const struct {
         const char* name;
         std::string bytes;
@@ -183,12 +193,13 @@ TEST_F(SoundTest, WavHeadersAreCheckedBeforeTheMixerSeesThem) {
 }
 
 // Every file the screens load, spelt as they spell it ("musik/" and "Musik/").
-TEST_F(SoundTest, EveryGameSoundLoadsFromTheDataDirectory) {
+TEST_F(SoundTest, EveryGameSoundLoadsFromTheDataDirectory)
+{
     const char* const paths[] = {
-        "Musik/intro_fertig_echo.mp3", "Musik/musik_menu.mp3",       "musik/musik_welt1.mp3",
-        "Sound/Stein_hin.mp3",         "Sound/Stein_weg2.wav",       "Sound/Stein_funtznicht.wav",
-        "Sound/Tromsel_spring.wav",    "Sound/Tromsel_pump.wav",     "Sound/bonus_geld.wav",
-        "Sound/bonus_wasanderes.wav",  "Sound/Turauf.wav",           "Sound/Gamelevelwin.wav",
+        "Musik/intro_fertig_echo.mp3", "Musik/musik_menu.mp3",   "musik/musik_welt1.mp3",
+        "Sound/Stein_hin.mp3",         "Sound/Stein_weg2.wav",   "Sound/Stein_funtznicht.wav",
+        "Sound/Tromsel_spring.wav",    "Sound/Tromsel_pump.wav", "Sound/bonus_geld.wav",
+        "Sound/bonus_wasanderes.wav",  "Sound/Turauf.wav",       "Sound/Gamelevelwin.wav",
         "Sound/Tromsel_energie.wav",
     };
     platform_set_data_dir(TROMSEL_DATA_DIR);
@@ -199,7 +210,8 @@ TEST_F(SoundTest, EveryGameSoundLoadsFromTheDataDirectory) {
     }
 }
 
-TEST_F(SoundTest, Mp3PlaysLikeAnyOtherSample) {
+TEST_F(SoundTest, Mp3PlaysLikeAnyOtherSample)
+{
     if (!s_haveMp3) GTEST_SKIP() << "lame could not make the MP3 fixture";
     FSOUND_SAMPLE* music = LadeSample("Musik/lied.mp3");
     ASSERT_NE(music, nullptr);
@@ -208,7 +220,8 @@ TEST_F(SoundTest, Mp3PlaysLikeAnyOtherSample) {
     FSOUND_Sample_Free(music);
 }
 
-TEST_F(SoundTest, EachPlayTakesAFreeChannelUntilAll32AreBusy) {
+TEST_F(SoundTest, EachPlayTakesAFreeChannelUntilAll32AreBusy)
+{
     FSOUND_SAMPLE* sample = LadeSample("Sound/lang.wav");
     ASSERT_NE(sample, nullptr);
     std::set<int> channels;
@@ -223,7 +236,8 @@ TEST_F(SoundTest, EachPlayTakesAFreeChannelUntilAll32AreBusy) {
     FSOUND_Sample_Free(sample);
 }
 
-TEST_F(SoundTest, NullSampleDoesNothing) {
+TEST_F(SoundTest, NullSampleDoesNothing)
+{
     EXPECT_EQ(FSOUND_PlaySound(FSOUND_FREE, nullptr), -1);
     EXPECT_FALSE(FSOUND_Sample_SetLoopMode(nullptr, FSOUND_LOOP_NORMAL));
     FSOUND_Sample_Free(nullptr);
@@ -231,7 +245,8 @@ TEST_F(SoundTest, NullSampleDoesNothing) {
     EXPECT_EQ(fsound_channels_playing(), 0);
 }
 
-TEST_F(SoundTest, OnlyTheLoopedSampleKeepsPlaying) {
+TEST_F(SoundTest, OnlyTheLoopedSampleKeepsPlaying)
+{
     FSOUND_SAMPLE* once = LadeSample("Sound/kurz.wav");
     FSOUND_SAMPLE* menu = LadeSampleOhneLoopRuf("Sound/kurz.wav");
     FSOUND_SAMPLE* looped = LadeSample("Sound/kurz.wav", FSOUND_LOOP_NORMAL);
@@ -246,7 +261,8 @@ TEST_F(SoundTest, OnlyTheLoopedSampleKeepsPlaying) {
     for (FSOUND_SAMPLE* s : {once, menu, looped}) FSOUND_Sample_Free(s);
 }
 
-TEST_F(SoundTest, StopAllEndsEverySound) {
+TEST_F(SoundTest, StopAllEndsEverySound)
+{
     FSOUND_SAMPLE* effect = LadeSample("Sound/lang.wav");
     FSOUND_SAMPLE* music = LadeSample("Sound/kurz.wav", FSOUND_LOOP_NORMAL);
     SpieleSample(effect);
@@ -261,7 +277,8 @@ TEST_F(SoundTest, StopAllEndsEverySound) {
     FSOUND_Sample_Free(music);
 }
 
-TEST_F(SoundTest, FreeingASampleEndsOnlyItsPlayback) {
+TEST_F(SoundTest, FreeingASampleEndsOnlyItsPlayback)
+{
     FSOUND_SAMPLE* intro = LadeSample("Sound/lang.wav");
     FSOUND_SAMPLE* other = LadeSample("Sound/lang.wav");
     SpieleSample(intro);
@@ -278,8 +295,10 @@ TEST_F(SoundTest, FreeingASampleEndsOnlyItsPlayback) {
 
 // What plays from Musik/ has the music's volume, everything else the effects'; a change
 // reaches what sounds already. The master lies over both.
-TEST_F(SoundTest, MusicAndEffectsEachPlayAtTheirOwnVolume) {
-    fs::copy_file(fs::path(s_dir) / "Sound/lang.wav", fs::path(s_dir) / "Musik/lang.wav", fs::copy_options::skip_existing);
+TEST_F(SoundTest, MusicAndEffectsEachPlayAtTheirOwnVolume)
+{
+    fs::copy_file(fs::path(s_dir) / "Sound/lang.wav", fs::path(s_dir) / "Musik/lang.wav",
+                  fs::copy_options::skip_existing);
     fsound_set_volumes(100, 40, 70);
     FSOUND_SAMPLE* music = LadeSample("musik/lang.wav", FSOUND_LOOP_NORMAL);
     FSOUND_SAMPLE* effect = LadeSample("Sound/lang.wav");
@@ -301,7 +320,8 @@ TEST_F(SoundTest, MusicAndEffectsEachPlayAtTheirOwnVolume) {
     FSOUND_Sample_Free(effect);
 }
 
-TEST_F(SoundTest, TraceNamesEveryPlayAndStopAllWithItsFrame) {
+TEST_F(SoundTest, TraceNamesEveryPlayAndStopAllWithItsFrame)
+{
     fsound_close();
     const fs::path trace = fs::path(s_dir) / "trace.txt";
     platform_options().soundTrace = trace.string();
@@ -313,12 +333,14 @@ TEST_F(SoundTest, TraceNamesEveryPlayAndStopAllWithItsFrame) {
     SpieleSample(nullptr);
     StoppeAlleSounds();
     const std::string frame = std::to_string(platform_frame_number());
-    EXPECT_EQ(ReadFile(trace), frame + " play sound/kurz.wav\n" + frame + " play Sound/lang.wav\n" + frame + " stop all\n");
+    EXPECT_EQ(ReadFile(trace),
+              frame + " play sound/kurz.wav\n" + frame + " play Sound/lang.wav\n" + frame + " stop all\n");
     FSOUND_Sample_Free(jump);
     FSOUND_Sample_Free(music);
 }
 
-TEST_F(SoundTest, HeadlessRunsUseTheNullDeviceUnlessAskedOtherwise) {
+TEST_F(SoundTest, HeadlessRunsUseTheNullDeviceUnlessAskedOtherwise)
+{
     fsound_close();
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = driver ? driver : "";
@@ -329,7 +351,8 @@ TEST_F(SoundTest, HeadlessRunsUseTheNullDeviceUnlessAskedOtherwise) {
     if (driver) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
 
-TEST_F(SoundTest, WithoutADeviceEverythingIsSilentAndSaidOnce) {
+TEST_F(SoundTest, WithoutADeviceEverythingIsSilentAndSaidOnce)
+{
     fsound_close();
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = driver ? driver : "";

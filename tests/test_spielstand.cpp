@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // A map the game could write: blocked border, one node at (1, 1) and a path to level 40.
-Spielstand ValidSave() {
+Spielstand ValidSave()
+{
     Spielstand s;
     for (int& v : s.i_Karte) v = -1;
     s.i_Karte[1 * kKarteHoehe + 1] = 0;
@@ -25,7 +26,8 @@ Spielstand ValidSave() {
     return s;
 }
 
-std::vector<std::uint8_t> Bytes(const Spielstand& s) {
+std::vector<std::uint8_t> Bytes(const Spielstand& s)
+{
     std::uint8_t b[kSpielstandBytes];
     s.ToBytes(b);
     return {b, b + kSpielstandBytes};
@@ -33,7 +35,8 @@ std::vector<std::uint8_t> Bytes(const Spielstand& s) {
 
 class SaveFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // Test processes run side by side: each gets its own folder.
         root = fs::temp_directory_path() / ("tromsel_save_test_" + std::to_string(::getpid()));
         fs::remove_all(root);
@@ -42,23 +45,27 @@ protected:
         platform_set_data_dir((root / "data").string());
         platform_files_set_user_dir((root / "user").string());
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         platform_set_data_dir("");
         platform_files_set_user_dir("");
         fs::remove_all(root);
     }
     std::string DataFile() const { return (root / "data" / kSpielstandDatei).string(); }
-    static std::string Read(const std::string& path) {
+    static std::string Read(const std::string& path)
+    {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    static void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    static void Write(const std::string& path, const std::vector<std::uint8_t>& bytes)
+    {
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     fs::path root;
 };
 
-TEST(SpielstandBytes, ExactLittleEndianLayout) {
+TEST(SpielstandBytes, ExactLittleEndianLayout)
+{
     Spielstand s = ValidSave();
     s.i_KarteX = 3;
     s.i_KarteY = 1;
@@ -80,7 +87,8 @@ TEST(SpielstandBytes, ExactLittleEndianLayout) {
     EXPECT_EQ(tail, expected);
 }
 
-TEST(SpielstandBytes, DefaultRecord) {
+TEST(SpielstandBytes, DefaultRecord)
+{
     const Spielstand s;
     EXPECT_EQ(s.i_KarteX, 1);
     EXPECT_EQ(s.i_KarteY, 1);
@@ -88,7 +96,8 @@ TEST(SpielstandBytes, DefaultRecord) {
     for (int v : s.i_Karte) ASSERT_EQ(v, 0);
 }
 
-TEST(SpielstandBytes, RejectsWhatTheGameNeverWrites) {
+TEST(SpielstandBytes, RejectsWhatTheGameNeverWrites)
+{
     struct Case {
         const char* what;
         void (*spoil)(std::vector<std::uint8_t>&);
@@ -98,11 +107,19 @@ TEST(SpielstandBytes, RejectsWhatTheGameNeverWrites) {
         {"long file", [](std::vector<std::uint8_t>& b) { b.push_back(0); }},
         {"empty file", [](std::vector<std::uint8_t>& b) { b.clear(); }},
         {"map value 35", [](std::vector<std::uint8_t>& b) { b[52 * 4] = 35; }},
-        {"map value -2", [](std::vector<std::uint8_t>& b) { b[52 * 4] = 0xFE; b[52 * 4 + 1] = b[52 * 4 + 2] = b[52 * 4 + 3] = 0xFF; }},
+        {"map value -2",
+         [](std::vector<std::uint8_t>& b) {
+             b[52 * 4] = 0xFE;
+             b[52 * 4 + 1] = b[52 * 4 + 2] = b[52 * 4 + 3] = 0xFF;
+         }},
         {"open border", [](std::vector<std::uint8_t>& b) { b[0] = b[1] = b[2] = b[3] = 0; }},
         {"walker x outside", [](std::vector<std::uint8_t>& b) { b[884] = 13; }},
         {"walker on the border", [](std::vector<std::uint8_t>& b) { b[884] = 0; }},
-        {"walker y negative", [](std::vector<std::uint8_t>& b) { b[888] = 0xFF; b[889] = b[890] = b[891] = 0xFF; }},
+        {"walker y negative",
+         [](std::vector<std::uint8_t>& b) {
+             b[888] = 0xFF;
+             b[889] = b[890] = b[891] = 0xFF;
+         }},
         {"walker on a path cell", [](std::vector<std::uint8_t>& b) { b[884] = 2; }},
         {"walker on a blocked cell", [](std::vector<std::uint8_t>& b) { b[884] = 5; }},
     };
@@ -119,7 +136,8 @@ TEST(SpielstandBytes, RejectsWhatTheGameNeverWrites) {
     EXPECT_TRUE(ok.FromBytes(good.data(), static_cast<int>(good.size())));
 }
 
-TEST_F(SaveFileTest, SaveThenLoadRoundTrips) {
+TEST_F(SaveFileTest, SaveThenLoadRoundTrips)
+{
     Spielstand s = ValidSave();
     s.i_KarteX = 3;
     s.i_Punkte = 4711;
@@ -131,7 +149,8 @@ TEST_F(SaveFileTest, SaveThenLoadRoundTrips) {
     EXPECT_EQ(Bytes(t), Bytes(s));
 }
 
-TEST_F(SaveFileTest, MissingOrDamagedFileIsNoSave) {
+TEST_F(SaveFileTest, MissingOrDamagedFileIsNoSave)
+{
     Spielstand s;
     EXPECT_FALSE(s.Load());
     std::vector<std::uint8_t> b = Bytes(ValidSave());
@@ -142,7 +161,8 @@ TEST_F(SaveFileTest, MissingOrDamagedFileIsNoSave) {
     EXPECT_FALSE(s.Load());
 }
 
-TEST_F(SaveFileTest, InterruptedSaveKeepsTheOldOne) {
+TEST_F(SaveFileTest, InterruptedSaveKeepsTheOldOne)
+{
     Spielstand old = ValidSave();
     old.i_Punkte = 100;
     ASSERT_TRUE(old.Save());
@@ -159,7 +179,8 @@ TEST_F(SaveFileTest, InterruptedSaveKeepsTheOldOne) {
     EXPECT_EQ(loaded.i_Punkte, 100);
 }
 
-TEST_F(SaveFileTest, ReadOnlyDataDirectorySavesToThePlayersFolder) {
+TEST_F(SaveFileTest, ReadOnlyDataDirectorySavesToThePlayersFolder)
+{
     // A folder nobody can create files in, not even root.
     platform_set_data_dir("/proc/1");
     Spielstand s = ValidSave();
@@ -172,7 +193,8 @@ TEST_F(SaveFileTest, ReadOnlyDataDirectorySavesToThePlayersFolder) {
 }
 
 // Where the data lives decides, not whether it can be written: root may write anywhere.
-TEST_F(SaveFileTest, AnInstalledGamesDataFolderIsNeverWrittenTo) {
+TEST_F(SaveFileTest, AnInstalledGamesDataFolderIsNeverWrittenTo)
+{
     platform_set_data_dir((root / "data").string(), true);
     Spielstand s = ValidSave();
     s.i_Punkte = 400;
@@ -186,7 +208,8 @@ TEST_F(SaveFileTest, AnInstalledGamesDataFolderIsNeverWrittenTo) {
         << "only the empty bilder folder";
 }
 
-TEST_F(SaveFileTest, ThePlayersCopyIsReadFirst) {
+TEST_F(SaveFileTest, ThePlayersCopyIsReadFirst)
+{
     Spielstand inData = ValidSave();
     inData.i_Punkte = 1;
     ASSERT_TRUE(inData.Save());
@@ -204,7 +227,8 @@ TEST_F(SaveFileTest, ThePlayersCopyIsReadFirst) {
     EXPECT_EQ(t.i_Punkte, 1);
 }
 
-TEST_F(SaveFileTest, ADamagedCopyIsPutAsideAndTheNextValidOneLoads) {
+TEST_F(SaveFileTest, ADamagedCopyIsPutAsideAndTheNextValidOneLoads)
+{
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
@@ -238,7 +262,8 @@ TEST_F(SaveFileTest, ADamagedCopyIsPutAsideAndTheNextValidOneLoads) {
     EXPECT_EQ(Read(DataFile()), std::string(reinterpret_cast<const char*>(Bytes(inData).data()), kSpielstandBytes));
 }
 
-TEST_F(SaveFileTest, TwoDamagedCopiesAreNoSaveAndTheNextSaveLosesNeither) {
+TEST_F(SaveFileTest, TwoDamagedCopiesAreNoSaveAndTheNextSaveLosesNeither)
+{
     fs::create_directories(root / "user" / "bilder");
     const std::string userCopy = (root / "user" / kSpielstandDatei).string();
     Write(userCopy, std::vector<std::uint8_t>(900, 0xAB));

@@ -100,8 +100,7 @@ public:
         return d->SetStreamSource(s, b, o, st);
     }
     HRESULT SetIndices(IDirect3DIndexBuffer9* b) override { return d->SetIndices(b); }
-    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE t, INT base, UINT minV, UINT numV, UINT start,
-                                 UINT count) override
+    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE t, INT base, UINT minV, UINT numV, UINT start, UINT count) override
     {
         draws.push_back({start, count});
         return d->DrawIndexedPrimitive(t, base, minV, numV, start, count);
@@ -172,8 +171,8 @@ TEST(SpriteRectangle, TouchingFramesDoNotOverlapOnePixelDoes)
         bool overlap;
     };
     const Case cases[] = {
-        {39, 0, true},  {40, 0, false},  {-39, 0, true},  {-40, 0, false},  {0, 39, true},
-        {0, 40, false}, {0, -39, true},  {0, -40, false}, {39, 39, true},   {39, 40, false},
+        {39, 0, true},  {40, 0, false},    {-39, 0, true},    {-40, 0, false}, {0, 39, true},
+        {0, 40, false}, {0, -39, true},    {0, -40, false},   {39, 39, true},  {39, 40, false},
         {0, 0, true},   {39.5f, 0, false}, {-38.5f, 0, true},
     };
     const Rechteck a(0, 0, 40, 40);
@@ -206,8 +205,8 @@ TEST(SpriteTransform, PositionRotationAndScaleReachTheObject)
     s.i_FrameHeight = 20;
     s.SetPosition(100, 100);
     s.SetRotation(kPi / 2);
-    const D3DMATRIX world =
-        MatrixMultiply(MatrixMultiply(s.m_Objekt.mat_Scale, s.m_Objekt.mat_Rotation), s.m_Objekt.mat_Translation);
+    const D3DMATRIX world = MatrixMultiply(MatrixMultiply(s.m_Objekt.mat_Scale, s.m_Objekt.mat_Rotation),
+                                           s.m_Objekt.mat_Translation);
     const D3DXVECTOR3 corner = Transform(world, 0, 0);
     EXPECT_NEAR(corner.x, 130.0f, 1e-4f);
     EXPECT_NEAR(corner.y, 90.0f, 1e-4f);
@@ -218,8 +217,8 @@ TEST(SpriteTransform, PositionRotationAndScaleReachTheObject)
     s.SetRotation(0);
     s.SetScale(2, 0.5f);  // about the top-left corner
     EXPECT_EQ(s.m_Objekt.mat_Scale._33, 0.0f);
-    const D3DMATRIX scaled =
-        MatrixMultiply(MatrixMultiply(s.m_Objekt.mat_Scale, s.m_Objekt.mat_Rotation), s.m_Objekt.mat_Translation);
+    const D3DMATRIX scaled = MatrixMultiply(MatrixMultiply(s.m_Objekt.mat_Scale, s.m_Objekt.mat_Rotation),
+                                            s.m_Objekt.mat_Translation);
     EXPECT_NEAR(Transform(scaled, 0, 0).x, 100.0f, 1e-4f);
     EXPECT_NEAR(Transform(scaled, 40, 20).x, 180.0f, 1e-4f);
     EXPECT_NEAR(Transform(scaled, 40, 20).y, 110.0f, 1e-4f);
@@ -422,8 +421,9 @@ protected:
         const fs::path b = s_Dir / "bilder";
         WritePng(b / "frames_200x100.png", 200, 100, [](int x, int y) { return FrameColor(y / 50 * 4 + x / 50); });
         // Two frames of 65 image columns each; the last column of frame 0 is green.
-        WritePng(b / "breit_130x50.png", 130, 50,
-                 [](int x, int) { return x == 64 ? 0xFF00FF00u : x < 65 ? 0xFFFF0000u : 0xFF0000FFu; });
+        WritePng(b / "breit_130x50.png", 130, 50, [](int x, int) {
+            return x == 64 ? 0xFF00FF00u : x < 65 ? 0xFFFF0000u : 0xFF0000FFu;
+        });
         WritePng(b / "hintergrund_640x560.png", 640, 560, [](int x, int y) {
             const bool hell = (x / 80 + y / 80) % 2 == 0;
             return hell ? 0xFF6080B0u : 0xFF304060u;
@@ -480,14 +480,17 @@ protected:
         EXPECT_EQ(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY), S_OK);
         for (int y = 0; y < 600; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(locked.pBits) +
-                                                                       y * locked.Pitch);
+                                                                     y * locked.Pitch);
             std::copy(row, row + 800, pixels.begin() + y * 800);
         }
         surface->UnlockRect();
         surface->Release();
         return pixels;
     }
-    static std::uint32_t Pixel(const std::vector<std::uint32_t>& p, int x, int y) { return p[y * 800 + x] | 0xFF000000u; }
+    static std::uint32_t Pixel(const std::vector<std::uint32_t>& p, int x, int y)
+    {
+        return p[y * 800 + x] | 0xFF000000u;
+    }
 
     static fs::path s_Dir;
     ScreenBase m_Screen;
@@ -719,7 +722,7 @@ TEST_F(SpriteDevice, FailedLoadKeepsTheOldFramesAndReports)
     EXPECT_EQ(s.i_NumFrames, 8u);
     EXPECT_EQ(s.m_Objekt.i_count, 32u);
     EXPECT_EQ(s.i_Frame, 5u);
-    EXPECT_EQ(s.f_PosX, 0.0f);                      // cleared by the load ...
+    EXPECT_EQ(s.f_PosX, 0.0f);                         // cleared by the load ...
     EXPECT_EQ(s.m_Objekt.mat_Translation._41, 30.0f);  // ... while the drawing stays put
 }
 
@@ -822,8 +825,8 @@ TEST_F(SpriteDevice, CircleModesFollowThePositions)
     };
     // The bounding circles (radius 18.23) meet 36.46 pixels apart; the centre circles (18.4)
     // would still meet at 36.6, but every circle mode asks the bounding circles first.
-    const Case cases[] = {{130, 100, true}, {136, 100, true}, {136.6f, 100, false}, {200, 100, false},
-                          {100, 60, false}, {125, 125, true}};
+    const Case cases[] = {{130, 100, true},  {136, 100, true}, {136.6f, 100, false},
+                          {200, 100, false}, {100, 60, false}, {125, 125, true}};
     for (const Case& c : cases) {
         b.SetPosition(c.bx, c.by);
         for (int mode : {0, 1, 2}) {
@@ -900,8 +903,8 @@ TEST_F(SpriteDevice, SceneWithARotatedScaledTintedAnimatedSprite)
     const std::vector<std::uint32_t> p = BackBuffer();
 
     // Save the picture for a look.
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(p.data()), 800, 600, 32,
-                                                           800 * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(p.data()), 800, 600, 32, 800 * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(shot, nullptr);
     const fs::path file = fs::temp_directory_path() / "tromsel_sprite_scene.png";
     EXPECT_EQ(IMG_SavePNG(shot, file.string().c_str()), 0);

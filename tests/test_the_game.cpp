@@ -17,7 +17,8 @@ namespace {
 
 class GameStates : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         platform_clock_use_virtual(true);
         m_Dir = TestDir("the_game");
         platform_set_data_dir(WritableDataDir(m_Dir));
@@ -29,7 +30,8 @@ protected:
         m_Game->InitSound(nullptr);
         m_Game->SetState(StateMenu);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ResetInput();
         m_Game.reset();
         fsound_close();
@@ -37,17 +39,20 @@ protected:
         platform_set_data_dir("");
         platform_clock_use_virtual(false);
     }
-    void Frames(int n) {
+    void Frames(int n)
+    {
         for (int i = 0; i < n; ++i) {
             m_Game->Update();
             m_Game->Render();
         }
     }
-    void Click() {
+    void Click()
+    {
         FeedButton(SDL_BUTTON_LEFT, true);
         FeedButton(SDL_BUTTON_LEFT, false);
     }
-    std::string Trace() const {
+    std::string Trace() const
+    {
         std::ifstream in(m_Dir + "/trace.txt");
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
@@ -56,7 +61,8 @@ protected:
     std::unique_ptr<TheGame> m_Game;
 };
 
-TEST_F(GameStates, LostLevelShowsGameOverThenTheSilentMenu) {
+TEST_F(GameStates, LostLevelShowsGameOverThenTheSilentMenu)
+{
     TheGame& g = *m_Game;
     g.SetState(StatePlay);
     g.m_GameWorld.i_Level = 40;
@@ -77,7 +83,8 @@ TEST_F(GameStates, LostLevelShowsGameOverThenTheSilentMenu) {
     EXPECT_EQ(Trace().find("play Musik/musik_menu.mp3", before), std::string::npos) << "the menu stays silent";
 }
 
-TEST_F(GameStates, WonAndLostInOneUpdateIsLost) {
+TEST_F(GameStates, WonAndLostInOneUpdateIsLost)
+{
     TheGame& g = *m_Game;
     g.SetState(StatePlay);
     g.m_GameWorld.i_Level = 40;
@@ -89,7 +96,8 @@ TEST_F(GameStates, WonAndLostInOneUpdateIsLost) {
     EXPECT_EQ(g.i_State, StateGameOver);
 }
 
-TEST_F(GameStates, LoadGameDrawsNothingForItsOneFrame) {
+TEST_F(GameStates, LoadGameDrawsNothingForItsOneFrame)
+{
     TheGame& g = *m_Game;
     g.SetState(StateLoadGame);
     g.Render();

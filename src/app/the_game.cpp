@@ -26,25 +26,29 @@ void ClearBackBuffer() { g_pd3dDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCL
 
 }  // namespace
 
-bool TheGame::FinishStart(bool deviceStarted, int width, int height) {
+bool TheGame::FinishStart(bool deviceStarted, int width, int height)
+{
     if (!deviceStarted) return ErrorOut("TheGame::Start KEIN DIRECTX DEVICE!!!");
     if (!m_ScreenBase.SetKamera(width, height)) return ErrorOut("TheGame::Start KEINE KAMERA!!!");
     return true;
 }
 
-bool TheGame::Start(HWND window) {
+bool TheGame::Start(HWND window)
+{
     hWnd = window;
     if (!m_ScreenBase.b_CreateD3Dobject()) return ErrorOut("TheGame::Start KEIN DIRECTX!!!");
     return FinishStart(m_ScreenBase.StartFenster(window), 800, 600);
 }
 
-bool TheGame::Start(HWND window, int width, int height) {
+bool TheGame::Start(HWND window, int width, int height)
+{
     hWnd = window;
     if (!m_ScreenBase.b_CreateD3Dobject()) return ErrorOut("TheGame::Start KEIN DIRECTX!!!");
     return FinishStart(m_ScreenBase.StartVollbild(window, width, height), width, height);
 }
 
-bool TheGame::InitSound(HINSTANCE instance) {
+bool TheGame::InitSound(HINSTANCE instance)
+{
     b_SoundStarten();  // without sound the game runs on silently
     hInstance = instance;
     m_LoadingBanner.LoadSprite2D(320, 50, "bilder/Loading_320x50.png", 0xFFFF00FF);
@@ -53,7 +57,8 @@ bool TheGame::InitSound(HINSTANCE instance) {
     return true;
 }
 
-void TheGame::ShowLoadingBanner(UINT frame) {
+void TheGame::ShowLoadingBanner(UINT frame)
+{
     if (!g_pd3dDevice) return;
     ClearBackBuffer();
     if (SUCCEEDED(g_pd3dDevice->BeginScene())) {
@@ -64,7 +69,8 @@ void TheGame::ShowLoadingBanner(UINT frame) {
     g_pd3dDevice->Present(nullptr, nullptr, nullptr, nullptr);
 }
 
-void TheGame::SetState(GameState state) {
+void TheGame::SetState(GameState state)
+{
     switch (state) {
         case StateIntro:
             if (!m_Intro.b_Geladen) ShowLoadingBanner(kBannerIntro);
@@ -96,13 +102,15 @@ void TheGame::SetState(GameState state) {
     i_State = state;
 }
 
-void TheGame::Update() {
+void TheGame::Update()
+{
     UpdateState();
     // The field moves on in the state its frame is drawn in; the pause holds it still.
     if (FieldMoves()) m_GameWorld.Animieren();
 }
 
-bool TheGame::FieldMoves() const {
+bool TheGame::FieldMoves() const
+{
     switch (i_State) {
         case StatePlay:
         case StateWorldMap: return true;  // the map shows the next level's preview live
@@ -111,7 +119,8 @@ bool TheGame::FieldMoves() const {
     }
 }
 
-void TheGame::UpdateState() {
+void TheGame::UpdateState()
+{
     if (b_ShowFps) std::snprintf(DebugLine, sizeof DebugLine, "%s ", "  ");
     GameState next = i_State;
     switch (i_State) {
@@ -178,7 +187,8 @@ void TheGame::UpdateState() {
     SetState(next);
 }
 
-void TheGame::StarteLevel(int level) {
+void TheGame::StarteLevel(int level)
+{
     b_LevelLauf = true;
     SetState(StateWorldMap);  // the play screen loads behind its banner
     if (platform_options().continueSave) {
@@ -202,7 +212,8 @@ void TheGame::StarteLevel(int level) {
     SetState(StatePlay);
 }
 
-void TheGame::DrawState() {
+void TheGame::DrawState()
+{
     switch (i_State) {
         case StatePlay: m_GameWorld.Render(); break;
         case StateIntro: m_Intro.Draw(); break;
@@ -229,7 +240,8 @@ void TheGame::DrawState() {
     }
 }
 
-void TheGame::Render() {
+void TheGame::Render()
+{
     if (!g_pd3dDevice) return;
     ClearBackBuffer();
     if (SUCCEEDED(g_pd3dDevice->BeginScene())) {

@@ -27,13 +27,15 @@ constexpr const char* kHelpText = N_(
 
 void SetMapCell(float x, float y) { g_TheGame.m_GameWorld.m_Karte.SetWanderer(x, y); }
 
-void ChangeLevel(int step) {
+void ChangeLevel(int step)
+{
     g_TheGame.m_GameWorld.i_Level += step;
     g_TheGame.m_GameWorld.b_Gewonnen = true;
 }
 
 // The keys that bypass the input devices; test-mode keys only change fields.
-void OnKeyDown(HWND hwnd, WPARAM key) {
+void OnKeyDown(HWND hwnd, WPARAM key)
+{
     GameWorld& world = g_TheGame.m_GameWorld;
     switch (key) {
         case VK_ESCAPE:
@@ -41,7 +43,8 @@ void OnKeyDown(HWND hwnd, WPARAM key) {
             return;
         case 'O':
             // From the shown menu (not while it fades out into a choice) and from the pause.
-            if ((g_TheGame.i_State == StateMenu && g_TheGame.m_TitleMenu.b_Einblenden) || g_TheGame.i_State == StatePause)
+            if ((g_TheGame.i_State == StateMenu && g_TheGame.m_TitleMenu.b_Einblenden) ||
+                g_TheGame.i_State == StatePause)
                 g_TheGame.SetState(StateOptionen);
             return;
         case 'P':
@@ -74,7 +77,8 @@ void OnKeyDown(HWND hwnd, WPARAM key) {
 
 // The screens that wait for a click take keys too: Enter (and Space where a picture only
 // waits) clicks, the arrows walk the menu's bands; a controller's A, B and Start choose.
-void OnScreenKey(WPARAM key, LPARAM flags) {
+void OnScreenKey(WPARAM key, LPARAM flags)
+{
     if (flags & KEY_WAS_DOWN) return;  // a held key clicks once
     const bool waehlen = key == VK_RETURN || (flags & KEY_PAD_CHOOSE);
     const bool weiter = waehlen || key == VK_SPACE;
@@ -100,7 +104,8 @@ void OnScreenKey(WPARAM key, LPARAM flags) {
     }
 }
 
-void PaintLoadingText(HWND hwnd) {
+void PaintLoadingText(HWND hwnd)
+{
     PAINTSTRUCT ps{};
     HDC hdc = BeginPaint(hwnd, &ps);
     Rectangle(hdc, 0, 0, 800, 600);
@@ -112,7 +117,8 @@ void PaintLoadingText(HWND hwnd) {
 
 }  // namespace
 
-LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
     switch (message) {
         case WM_DESTROY: PostQuitMessage(0); return 0;
         case WM_KEYDOWN:
@@ -131,7 +137,8 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-LRESULT CALLBACK StartDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
+LRESULT CALLBACK StartDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM)
+{
     switch (message) {
         case WM_INITDIALOG: return TRUE;
         case WM_COMMAND:
@@ -144,7 +151,8 @@ LRESULT CALLBACK StartDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
     }
 }
 
-int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
+{
     std::srand(platform_random_seed(static_cast<unsigned>(std::time(nullptr))));
     g_bCheatMode = false;
     g_iScreenHeight = 600;

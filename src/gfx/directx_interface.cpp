@@ -78,7 +78,8 @@ bool DirectXinterface::b_CreateDevice(HWND window)
     if (g_pD3D == nullptr) return ErrorBox("DirectXinterface::b_Initialisieren (CreateDevice FAIL)");
     m_Verhalten = D3DCREATE_HARDWARE_VERTEXPROCESSING;
     m_DevType = D3DDEVTYPE_HAL;
-    if (SUCCEEDED(g_pD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, m_Verhalten, &m_d3dpp, &g_pd3dDevice)))
+    if (SUCCEEDED(
+            g_pD3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, m_Verhalten, &m_d3dpp, &g_pd3dDevice)))
         return true;
     m_Verhalten = D3DCREATE_SOFTWARE_VERTEXPROCESSING;
     if (SUCCEEDED(g_pD3D->CreateDevice(D3DADAPTER_DEFAULT, m_DevType, window, m_Verhalten, &m_d3dpp, &g_pd3dDevice)))

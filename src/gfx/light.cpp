@@ -2,10 +2,7 @@
 
 DWORD g_iLightCount = 0;
 
-DirectxLight::DirectxLight() : i_Index(g_iLightCount++), b_An(false), m_Licht{}
-{
-    m_Licht.Type = D3DLIGHT_POINT;
-}
+DirectxLight::DirectxLight() : i_Index(g_iLightCount++), b_An(false), m_Licht{} { m_Licht.Type = D3DLIGHT_POINT; }
 
 bool DirectxLight::SwitchLight(bool on)
 {

@@ -123,9 +123,8 @@ bool Directx3DObjekt::CreateVertexBuffer()
 {
     if (i_count == static_cast<UINT>(-1)) return ErrorBox("Directx3DObjekt::CreateVertexBuffer (Vertexarray false)");
     IDirect3DVertexBuffer9* buffer = nullptr;
-    if (g_pd3dDevice == nullptr ||
-        FAILED(g_pd3dDevice->CreateVertexBuffer(i_count * static_cast<UINT>(i_stride), 0, dw_FVF, D3DPOOL_MANAGED,
-                                                &buffer, nullptr)))
+    if (g_pd3dDevice == nullptr || FAILED(g_pd3dDevice->CreateVertexBuffer(i_count * static_cast<UINT>(i_stride), 0,
+                                                                           dw_FVF, D3DPOOL_MANAGED, &buffer, nullptr)))
         return ErrorBox("Directx3DObjekt::CreateVertexBuffer() - Fehler beim Initalisieren des Vertextbuffers");
     if (p_VertexBuffer != nullptr) p_VertexBuffer->Release();
     p_VertexBuffer = buffer;

@@ -20,7 +20,8 @@ DirectxInput::DirectxInput() : m_pDI(nullptr), m_pDevice(nullptr), i_Art(0), t_L
 
 DirectxInput::~DirectxInput() { Freigeben(); }
 
-void DirectxInput::Freigeben() {
+void DirectxInput::Freigeben()
+{
     if (m_pDevice) {
         m_pDevice->Unacquire();
         m_pDevice->Release();
@@ -30,7 +31,8 @@ void DirectxInput::Freigeben() {
     m_pDI = nullptr;
 }
 
-bool DirectxInput::b_Anlegen(HWND window, HINSTANCE instance, int kind) {
+bool DirectxInput::b_Anlegen(HWND window, HINSTANCE instance, int kind)
+{
     Freigeben();  // the ending makes its mouse anew each time it is shown
     i_Art = kind;
     if (FAILED(DirectInput8Create(instance, DIRECTINPUT_VERSION, IID_IDirectInput8A, &m_pDI, nullptr)))
@@ -38,7 +40,8 @@ bool DirectxInput::b_Anlegen(HWND window, HINSTANCE instance, int kind) {
     return i_Art == 1 ? b_MouseAnlegen(window) : b_KeyboardAnlegen(window);
 }
 
-bool DirectxInput::b_KeyboardAnlegen(HWND window) {
+bool DirectxInput::b_KeyboardAnlegen(HWND window)
+{
     t_LastEnter = timeGetTime();
     if (FAILED(m_pDI->CreateDevice(GUID_SysKeyboard, &m_pDevice, nullptr)))
         return ErrorOut("Fehler beim Anlegen des Tastatur-Geräts");
@@ -49,7 +52,8 @@ bool DirectxInput::b_KeyboardAnlegen(HWND window) {
     return true;
 }
 
-bool DirectxInput::b_MouseAnlegen(HWND window) {
+bool DirectxInput::b_MouseAnlegen(HWND window)
+{
     if (FAILED(m_pDI->CreateDevice(GUID_SysMouse, &m_pDevice, nullptr)))
         return ErrorOut("Fehler beim Anlegen des Mouse-Geräts");
     if (FAILED(m_pDevice->SetDataFormat(&c_dfDIMouse))) return ErrorOut("Fehler beim Setzen des Datenformats");
@@ -66,7 +70,8 @@ bool DirectxInput::b_MouseAnlegen(HWND window) {
     return true;
 }
 
-int DirectxInput::ReadKeyboard() {
+int DirectxInput::ReadKeyboard()
+{
     if (!m_pDevice) return 0;
     BYTE keys[kKeyStateSize];
     if (FAILED(m_pDevice->GetDeviceState(kKeyStateSize, keys))) {
@@ -91,7 +96,8 @@ int DirectxInput::ReadKeyboard() {
     return word;
 }
 
-int DirectxInput::ReadMouse(float* cursor, bool* gedrueckt) {
+int DirectxInput::ReadMouse(float* cursor, bool* gedrueckt)
+{
     DIMOUSESTATE state{};
     if (m_pDevice && SUCCEEDED(m_pDevice->GetDeviceState(sizeof(DIMOUSESTATE), &state))) {
         cursor[0] += static_cast<float>(state.lX);
@@ -119,7 +125,8 @@ int DirectxInput::ReadMouse(float* cursor, bool* gedrueckt) {
     }
 }
 
-void DirectxInput::Leeren() {
+void DirectxInput::Leeren()
+{
     if (!m_pDevice) return;
     DIMOUSESTATE state{};
     m_pDevice->GetDeviceState(sizeof(DIMOUSESTATE), &state);  // the motion gathered so far

@@ -13,13 +13,13 @@ constexpr int FELD_ZELLE = 40;  // pixels per cell
 
 // Cell codes
 constexpr std::int16_t FELD_LEER = 0;
-constexpr std::int16_t FELD_MARKE = -1;         // an item's cell: the hero passes, figures do not
-constexpr std::int16_t STEIN_FEST = 1;          // 1 .. 9 never change
+constexpr std::int16_t FELD_MARKE = -1;  // an item's cell: the hero passes, figures do not
+constexpr std::int16_t STEIN_FEST = 1;   // 1 .. 9 never change
 constexpr std::int16_t STEIN_FEST_LETZTER = 9;
-constexpr std::int16_t STEIN_WAECHST = 10;      // 10 .. 12 grow, one step per frame
-constexpr std::int16_t STEIN = 13;              // 13 .. 16 plain and cracked
+constexpr std::int16_t STEIN_WAECHST = 10;  // 10 .. 12 grow, one step per frame
+constexpr std::int16_t STEIN = 13;          // 13 .. 16 plain and cracked
 constexpr std::int16_t STEIN_RISS_LETZTER = 16;
-constexpr std::int16_t STEIN_BRICHT = 17;       // 17 .. 19 break away to 0
+constexpr std::int16_t STEIN_BRICHT = 17;  // 17 .. 19 break away to 0
 
 // Playfield (drawn) cells.
 constexpr int FELD_SPALTE_ERSTE = 2;

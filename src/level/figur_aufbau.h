@@ -32,12 +32,12 @@ struct FigurAufbau {
     UINT i_Breite = 0;             // frame size
     UINT i_Hoehe = 0;
     std::optional<D3DCOLOR> i_Farbe = std::nullopt;  // none: the picture's own colours
-    bool b_Kollision = false;         // fit collision circles to the frames
-    std::span<const FigurZustand> m_Zustaende;  // in the order they are entered
-    float f_X = 0.0f;  // start point
+    bool b_Kollision = false;                        // fit collision circles to the frames
+    std::span<const FigurZustand> m_Zustaende;       // in the order they are entered
+    float f_X = 0.0f;                                // start point
     float f_Y = 0.0f;
-    float f_Speed = 0.0f;  // pixels per second
-    int i_NachStatus = 0;  // taken once the figure has appeared
+    float f_Speed = 0.0f;        // pixels per second
+    int i_NachStatus = 0;        // taken once the figure has appeared
     LONGLONG t_Lebensdauer = 0;  // ms; for returning figures also the wait before they come back
     int i_Verhalten = 0;         // BEW_* flags
 };

@@ -274,7 +274,8 @@ constexpr LevelLayout kLevel12 = MakeLevel({
 
 }  // namespace
 
-const LevelCells* GetLevelDataWorld1(int level) {
+const LevelCells* GetLevelDataWorld1(int level)
+{
     switch (level) {
         case 1: return &kLevel1.cells;
         case 2: return &kLevel2.cells;

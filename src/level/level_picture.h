@@ -30,21 +30,21 @@ constexpr int kPictureColumns = 16;
 // Never defined: reaching it while a picture is read makes the picture fail to compile.
 void LevelPictureIsMalformed();
 
-consteval std::int16_t PictureCode(char c) {
-    constexpr std::string_view kItems = "DKJVCETSPZFWNQMLUBOX";               // 30 ...
-    constexpr std::string_view kMonsters = "qbmsgoefdpahtzlkyrvxijn";         // 50 ...
+consteval std::int16_t PictureCode(char c)
+{
+    constexpr std::string_view kItems = "DKJVCETSPZFWNQMLUBOX";        // 30 ...
+    constexpr std::string_view kMonsters = "qbmsgoefdpahtzlkyrvxijn";  // 50 ...
     if (c == '.') return 0;
     if (c == '#') return 13;
     if (c >= '1' && c <= '9') return static_cast<std::int16_t>(c - '0');
-    if (kItems.find(c) != std::string_view::npos)
-        return static_cast<std::int16_t>(30 + kItems.find(c));
-    if (kMonsters.find(c) != std::string_view::npos)
-        return static_cast<std::int16_t>(50 + kMonsters.find(c));
+    if (kItems.find(c) != std::string_view::npos) return static_cast<std::int16_t>(30 + kItems.find(c));
+    if (kMonsters.find(c) != std::string_view::npos) return static_cast<std::int16_t>(50 + kMonsters.find(c));
     LevelPictureIsMalformed();
     return 0;
 }
 
-consteval LevelLayout MakeLevel(const char* const (&picture)[kPictureRows]) {
+consteval LevelLayout MakeLevel(const char* const (&picture)[kPictureRows])
+{
     LevelLayout layout{};
     for (int r = 0; r < kLevelRows; ++r)
         for (int c = 0; c < kLevelColumns; ++c) layout.cells[r][c] = 1;

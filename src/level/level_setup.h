@@ -11,7 +11,7 @@
 
 // What a level does with the hero's picture (and wand).
 enum class HeldBild {
-    Behalten,  // he keeps the picture he has
+    Behalten,   // he keeps the picture he has
     NachLicht,  // the glowing wand's picture while he carries its light, else the plain one
     OhneStab,   // no wand at all: the first level
 };
@@ -87,7 +87,7 @@ struct LevelBeschreibung {
     Eingang eingang = {};
     int letzteSpalte = 20;  // last layout column read; one level also reads its wall column
     LichtAn lichtAn = LichtAn::Behalten;
-    D3DCOLOR ambient = 0;  // 0: lighting stays off
+    D3DCOLOR ambient = 0;       // 0: lighting stays off
     bool auchVorschau = false;  // the play set-up is done in a preview build as well
     std::span<const DirektBonus> boni = {};
     std::span<const Dekoration> deko = {};
@@ -98,4 +98,3 @@ struct LevelBeschreibung {
 
 // The record of a level number, or null for numbers that are no level (0, 35 .. 39, 46, ...).
 const LevelBeschreibung* FindeLevelBeschreibung(int level);
-

@@ -6,16 +6,16 @@ constexpr int SLOT_ANZAHL = 20;
 constexpr int MONSTER_AKTIV = 10;  // only monster slots 0 .. 9 move, draw and hurt
 
 // Effect slots with a fixed role.
-constexpr int EFFEKT_WOLKE = 0;         // dust where the hero lands
-constexpr int EFFEKT_ZAHL_100 = 1;      // 1 .. 4: the rising number of 100 .. 400 points
-constexpr int EFFEKT_STERN = 5;         // sparkle where money was taken
-constexpr int EFFEKT_PREIS = 6;         // level 45: the prize banner
-constexpr int EFFEKT_TRUHE = 7;         // level 45: the chest; levels 14, 20: the lamp
-constexpr int EFFEKT_ZAUBER = 8;        // the wand's magic
-constexpr int EFFEKT_LICHT = 9;         // glow of the light switch
+constexpr int EFFEKT_WOLKE = 0;           // dust where the hero lands
+constexpr int EFFEKT_ZAHL_100 = 1;        // 1 .. 4: the rising number of 100 .. 400 points
+constexpr int EFFEKT_STERN = 5;           // sparkle where money was taken
+constexpr int EFFEKT_PREIS = 6;           // level 45: the prize banner
+constexpr int EFFEKT_TRUHE = 7;           // level 45: the chest; levels 14, 20: the lamp
+constexpr int EFFEKT_ZAUBER = 8;          // the wand's magic
+constexpr int EFFEKT_LICHT = 9;           // glow of the light switch
 constexpr int EFFEKT_HINTEN_ERSTER = 10;  // 10 .. 14: decorations behind the stones
 constexpr int EFFEKT_HINTEN_LETZTER = 14;
-constexpr int EFFEKT_SURPRISE = 16;     // star where a surprise item puts its gift
+constexpr int EFFEKT_SURPRISE = 16;       // star where a surprise item puts its gift
 constexpr int EFFEKT_VORNE_LETZTER = 18;  // slot 19 is never drawn
 
 // Item slots with a fixed role.

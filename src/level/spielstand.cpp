@@ -6,7 +6,8 @@
 
 namespace {
 
-void put32(std::uint8_t* p, std::int32_t v) {
+void put32(std::uint8_t* p, std::int32_t v)
+{
     const auto u = static_cast<std::uint32_t>(v);
     p[0] = static_cast<std::uint8_t>(u);
     p[1] = static_cast<std::uint8_t>(u >> 8);
@@ -14,7 +15,8 @@ void put32(std::uint8_t* p, std::int32_t v) {
     p[3] = static_cast<std::uint8_t>(u >> 24);
 }
 
-std::int32_t get32(const std::uint8_t* p) {
+std::int32_t get32(const std::uint8_t* p)
+{
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
                                      static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
 }
@@ -27,7 +29,8 @@ constexpr std::int32_t kPunkteHoechstens = 1000000000;
 
 bool IsKartenWert(std::int32_t v) { return v == -1 || v == -10 || v == 0 || (v >= 1 && v <= 34) || v == 40 || v == 45; }
 
-void Spielstand::ToBytes(std::uint8_t (&bytes)[kSpielstandBytes]) const {
+void Spielstand::ToBytes(std::uint8_t (&bytes)[kSpielstandBytes]) const
+{
     for (int i = 0; i < kKarteZellen; ++i) put32(bytes + 4 * i, i_Karte[i]);
     put32(bytes + kWalkerOffset, i_KarteX);
     put32(bytes + kWalkerOffset + 4, i_KarteY);
@@ -38,7 +41,8 @@ void Spielstand::ToBytes(std::uint8_t (&bytes)[kSpielstandBytes]) const {
     bytes[899] = 0;
 }
 
-bool Spielstand::FromBytes(const std::uint8_t* bytes, int size) {
+bool Spielstand::FromBytes(const std::uint8_t* bytes, int size)
+{
     if (!bytes || size != kSpielstandBytes) return false;
     Spielstand s;
     for (int i = 0; i < kKarteZellen; ++i) {
@@ -48,7 +52,8 @@ bool Spielstand::FromBytes(const std::uint8_t* bytes, int size) {
     // The map code looks two cells around the walker and relies on the blocked border.
     for (int x = 0; x < kKarteBreite; ++x)
         for (int y = 0; y < kKarteHoehe; ++y)
-            if ((x == 0 || y == 0 || x == kKarteBreite - 1 || y == kKarteHoehe - 1) && s.i_Karte[x * kKarteHoehe + y] != -1)
+            if ((x == 0 || y == 0 || x == kKarteBreite - 1 || y == kKarteHoehe - 1) &&
+                s.i_Karte[x * kKarteHoehe + y] != -1)
                 return false;
     s.i_KarteX = get32(bytes + kWalkerOffset);
     s.i_KarteY = get32(bytes + kWalkerOffset + 4);
@@ -63,15 +68,18 @@ bool Spielstand::FromBytes(const std::uint8_t* bytes, int size) {
     return true;
 }
 
-bool Spielstand::Save() const {
+bool Spielstand::Save() const
+{
     std::uint8_t bytes[kSpielstandBytes];
     ToBytes(bytes);
     return platform_write_game_file(kSpielstandDatei, bytes, sizeof bytes);
 }
 
-bool Spielstand::Load() {
+bool Spielstand::Load()
+{
     std::vector<std::uint8_t> bytes;
-    return platform_read_game_file(kSpielstandDatei, bytes, kSpielstandBytes, [this](const std::vector<std::uint8_t>& b) {
-        return FromBytes(b.data(), static_cast<int>(b.size()));
-    });
+    return platform_read_game_file(kSpielstandDatei, bytes, kSpielstandBytes,
+                                   [this](const std::vector<std::uint8_t>& b) {
+                                       return FromBytes(b.data(), static_cast<int>(b.size()));
+                                   });
 }

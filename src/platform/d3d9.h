@@ -288,10 +288,9 @@ public:
                                        IDirect3DVertexBuffer9** buffer, void** sharedHandle) = 0;
     virtual HRESULT CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool,
                                       IDirect3DIndexBuffer9** buffer, void** sharedHandle) = 0;
-    virtual HRESULT CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format,
-                                  D3DPOOL pool, IDirect3DTexture9** texture, void** sharedHandle) = 0;
-    virtual HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z,
-                          DWORD stencil) = 0;
+    virtual HRESULT CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+                                  IDirect3DTexture9** texture, void** sharedHandle) = 0;
+    virtual HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z, DWORD stencil) = 0;
     virtual HRESULT BeginScene() = 0;
     virtual HRESULT EndScene() = 0;
     virtual HRESULT Present(const RECT* sourceRect, const RECT* destRect, HWND destWindow,
@@ -320,10 +319,10 @@ IDirect3D9* Direct3DCreate9(UINT sdkVersion);
 // Make the device behave as a machine without (enough) Direct3D would. All false by default;
 // tests set what they need and reset with d3d9_test_faults() = {}.
 struct D3D9TestFaults {
-    bool noDirect3D = false;            // Direct3DCreate9 returns null
-    bool noDisplayMode = false;         // GetAdapterDisplayMode fails
-    bool noHardwareDevice = false;      // CreateDevice fails for hardware vertex processing
-    bool noSoftwareDevice = false;      // CreateDevice fails for software vertex processing
-    bool outOfVideoMemory = false;      // every Create...Buffer / CreateTexture fails
+    bool noDirect3D = false;        // Direct3DCreate9 returns null
+    bool noDisplayMode = false;     // GetAdapterDisplayMode fails
+    bool noHardwareDevice = false;  // CreateDevice fails for hardware vertex processing
+    bool noSoftwareDevice = false;  // CreateDevice fails for software vertex processing
+    bool outOfVideoMemory = false;  // every Create...Buffer / CreateTexture fails
 };
 D3D9TestFaults& d3d9_test_faults();

@@ -135,7 +135,10 @@ ClipVertex lerp(const ClipVertex& a, const ClipVertex& b, float t)
 template <class Key, std::size_t N>
 class StateTable {
 public:
-    StateTable(std::initializer_list<std::pair<Key, DWORD>> init) { std::copy(init.begin(), init.end(), entries_.begin()); }
+    StateTable(std::initializer_list<std::pair<Key, DWORD>> init)
+    {
+        std::copy(init.begin(), init.end(), entries_.begin());
+    }
     DWORD* find(Key key)
     {
         for (auto& e : entries_)
@@ -310,7 +313,8 @@ public:
         auto it = lights_.find(index);
         if (enable) {
             const bool wasOn = it != lights_.end() && it->second.enabled;
-            const auto on = std::count_if(lights_.begin(), lights_.end(), [](const auto& l) { return l.second.enabled; });
+            const auto on = std::count_if(lights_.begin(), lights_.end(),
+                                          [](const auto& l) { return l.second.enabled; });
             if (!wasOn && static_cast<std::size_t>(on) >= kMaxActiveLights) return D3DERR_INVALIDCALL;
             if (it == lights_.end()) {
                 D3DLIGHT9 light{};
@@ -386,8 +390,7 @@ public:
     HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertexIndex, UINT, UINT, UINT startIndex,
                                  UINT primitiveCount) override;
 
-    HRESULT CreateVertexBuffer(UINT length, DWORD, DWORD fvf, D3DPOOL, IDirect3DVertexBuffer9** buffer,
-                               void**) override
+    HRESULT CreateVertexBuffer(UINT length, DWORD, DWORD fvf, D3DPOOL, IDirect3DVertexBuffer9** buffer, void**) override
     {
         if (!buffer || length == 0 || (fvf != 0 && (!decode_fvf(fvf).valid || length < decode_fvf(fvf).size)))
             return D3DERR_INVALIDCALL;
@@ -603,8 +606,9 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
         for (const auto& [index, slot] : lights_) {
             if (!slot.enabled) continue;
             const D3DLIGHT9& l = slot.light;
-            lights.push_back({&l, transform_point({l.Position.x, l.Position.y, l.Position.z}, view_),
-                              normalized(transform_direction({-l.Direction.x, -l.Direction.y, -l.Direction.z}, view_))});
+            lights.push_back(
+                {&l, transform_point({l.Position.x, l.Position.y, l.Position.z}, view_),
+                 normalized(transform_direction({-l.Direction.x, -l.Direction.y, -l.Direction.z}, view_))});
         }
 
     float base[3] = {};
@@ -646,8 +650,9 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
         c.u = uv[0];
         c.v = uv[1];
 
-        inside_[i] = c.w > 0.0f && c.z >= 0.0f && c.z <= c.w && c.x + (gx + 1.0f) * c.w >= 0.0f && (gx - 1.0f) * c.w - c.x >= 0.0f &&
-                     (gy + 1.0f) * c.w - c.y >= 0.0f && c.y + (gy - 1.0f) * c.w >= 0.0f;
+        inside_[i] = c.w > 0.0f && c.z >= 0.0f && c.z <= c.w && c.x + (gx + 1.0f) * c.w >= 0.0f &&
+                     (gx - 1.0f) * c.w - c.x >= 0.0f && (gy + 1.0f) * c.w - c.y >= 0.0f &&
+                     c.y + (gy - 1.0f) * c.w >= 0.0f;
         if (inside_[i]) screen_[i] = snap(c);
     }
 }
@@ -747,7 +752,8 @@ bool Device::draw_quad(const PixelPipeline& pipe, const std::uint32_t (&a)[3], c
         for (const ScreenVertex* u : all)
             for (const ScreenVertex* w : all)
                 if ((u->x == w->x && u->s != w->s) || (u->y == w->y && u->t != w->t)) return false;
-    if (culled(doubled_area(screen_[a[0] - firstVertex_], screen_[a[1] - firstVertex_], screen_[a[2] - firstVertex_])) ||
+    if (culled(
+            doubled_area(screen_[a[0] - firstVertex_], screen_[a[1] - firstVertex_], screen_[a[2] - firstVertex_])) ||
         culled(doubled_area(screen_[b[0] - firstVertex_], screen_[b[1] - firstVertex_], screen_[b[2] - firstVertex_])))
         return false;
 
@@ -792,7 +798,9 @@ void Device::draw_clipped(const PixelPipeline& pipe, const std::uint32_t (&tri)[
         const auto& pl = planes[k];
         // The last plane keeps w away from zero for the divide.
         const float offset = k + 1 == planes.size() ? 1e-6f : 0.0f;
-        const auto dist = [&](const ClipVertex& v) { return pl[0] * v.x + pl[1] * v.y + pl[2] * v.z + pl[3] * v.w - offset; };
+        const auto dist = [&](const ClipVertex& v) {
+            return pl[0] * v.x + pl[1] * v.y + pl[2] * v.z + pl[3] * v.w - offset;
+        };
         next.clear();
         for (std::size_t i = 0; i < poly.size(); ++i) {
             const ClipVertex& cur = poly[i];
@@ -806,7 +814,8 @@ void Device::draw_clipped(const PixelPipeline& pipe, const std::uint32_t (&tri)[
     if (poly.size() < 3) return;
     std::vector<ScreenVertex> snapped;
     for (const ClipVertex& c : poly) snapped.push_back(snap(c));
-    for (std::size_t i = 1; i + 1 < snapped.size(); ++i) draw_screen_triangle(pipe, snapped[0], snapped[i], snapped[i + 1]);
+    for (std::size_t i = 1; i + 1 < snapped.size(); ++i)
+        draw_screen_triangle(pipe, snapped[0], snapped[i], snapped[i + 1]);
 }
 
 }  // namespace
@@ -816,7 +825,8 @@ IDirect3DDevice9* create_device(const D3DPRESENT_PARAMETERS& params)
     const bool depth = params.EnableAutoDepthStencil != FALSE;
     if ((depth && params.AutoDepthStencilFormat != D3DFMT_D16) || params.BackBufferCount > 1 ||
         params.MultiSampleType != D3DMULTISAMPLE_NONE || params.SwapEffect < D3DSWAPEFFECT_DISCARD ||
-        params.SwapEffect > D3DSWAPEFFECT_COPY || (!params.Windowed && (params.BackBufferWidth == 0 || params.BackBufferHeight == 0)))
+        params.SwapEffect > D3DSWAPEFFECT_COPY ||
+        (!params.Windowed && (params.BackBufferWidth == 0 || params.BackBufferHeight == 0)))
         return nullptr;
     const int width = params.BackBufferWidth ? static_cast<int>(params.BackBufferWidth) : kPictureWidth;
     const int height = params.BackBufferHeight ? static_cast<int>(params.BackBufferHeight) : kPictureHeight;

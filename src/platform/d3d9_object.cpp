@@ -26,10 +26,10 @@ public:
     HRESULT CreateDevice(UINT adapter, D3DDEVTYPE type, HWND, DWORD behaviorFlags, D3DPRESENT_PARAMETERS* params,
                          IDirect3DDevice9** device) override
     {
-        const DWORD processing = behaviorFlags & (D3DCREATE_SOFTWARE_VERTEXPROCESSING |
-                                                  D3DCREATE_HARDWARE_VERTEXPROCESSING | D3DCREATE_MIXED_VERTEXPROCESSING);
-        if (adapter != D3DADAPTER_DEFAULT || !params || !device ||
-            (type != D3DDEVTYPE_HAL && type != D3DDEVTYPE_REF) ||
+        const DWORD processing = behaviorFlags &
+                                 (D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_HARDWARE_VERTEXPROCESSING |
+                                  D3DCREATE_MIXED_VERTEXPROCESSING);
+        if (adapter != D3DADAPTER_DEFAULT || !params || !device || (type != D3DDEVTYPE_HAL && type != D3DDEVTYPE_REF) ||
             (processing != D3DCREATE_SOFTWARE_VERTEXPROCESSING && processing != D3DCREATE_HARDWARE_VERTEXPROCESSING &&
              processing != D3DCREATE_MIXED_VERTEXPROCESSING))
             return D3DERR_INVALIDCALL;

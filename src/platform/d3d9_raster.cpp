@@ -56,14 +56,16 @@ public:
     {
         standardBlend_ = p.blend && p.srcBlend == D3DBLEND_SRCALPHA && p.dstBlend == D3DBLEND_INVSRCALPHA;
         const auto selectsTexture = [](DWORD op, DWORD arg1, DWORD arg2) {
-            return (op == D3DTOP_SELECTARG1 && arg1 == D3DTA_TEXTURE) || (op == D3DTOP_SELECTARG2 && arg2 == D3DTA_TEXTURE);
+            return (op == D3DTOP_SELECTARG1 && arg1 == D3DTA_TEXTURE) ||
+                   (op == D3DTOP_SELECTARG2 && arg2 == D3DTA_TEXTURE);
         };
         const auto modulates = [](DWORD op, DWORD arg1, DWORD arg2) {
             return op == D3DTOP_MODULATE && (arg1 == D3DTA_TEXTURE) != (arg2 == D3DTA_TEXTURE);
         };
         rgbFromDiffuse_ = modulates(p.colorOp, p.colorArg1, p.colorArg2);
         alphaFromDiffuse_ = modulates(p.alphaOp, p.alphaArg1, p.alphaArg2);
-        scaled_ = standardBlend_ && p.texture && (rgbFromDiffuse_ || selectsTexture(p.colorOp, p.colorArg1, p.colorArg2)) &&
+        scaled_ = standardBlend_ && p.texture &&
+                  (rgbFromDiffuse_ || selectsTexture(p.colorOp, p.colorArg1, p.colorArg2)) &&
                   (alphaFromDiffuse_ || selectsTexture(p.alphaOp, p.alphaArg1, p.alphaArg2));
     }
 
@@ -394,7 +396,8 @@ inline __m128i blend_pixels(__m128i texels, __m128i pixels)
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
     const auto blend = [&](__m128i t, __m128i d) {
         const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
-        const __m128i y = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(t, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))),
+        const __m128i y = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(t, a),
+                                                      _mm_mullo_epi16(d, _mm_sub_epi16(full, a))),
                                         _mm_set1_epi16(128));
         return _mm_mulhi_epu16(y, _mm_set1_epi16(257));  // as in mul8_lanes
     };
@@ -417,13 +420,15 @@ inline void tint_opaque(std::uint32_t* dst, const std::uint32_t* src, std::int64
     const std::uint32_t sr = byte_at(scale, 16), sg = byte_at(scale, 8), sb = byte_at(scale, 0);
     for (; i < n; ++i) {
         const std::uint32_t t = src[i];
-        dst[i] = 0xFF000000u | (mul8(byte_at(t, 16), sr) << 16) | (mul8(byte_at(t, 8), sg) << 8) | mul8(byte_at(t, 0), sb);
+        dst[i] = 0xFF000000u | (mul8(byte_at(t, 16), sr) << 16) | (mul8(byte_at(t, 8), sg) << 8) |
+                 mul8(byte_at(t, 0), sb);
     }
 }
 
 // Asks for the texels that the parts of a row (pixel columns) read from texture row ty through
 // the column table cols (indexed by pixel column): a big texture's rows are far apart.
-inline void prefetch_texels(const Image& tex, std::int64_t ty, const std::int32_t* cols, const Span* parts, std::size_t count)
+inline void prefetch_texels(const Image& tex, std::int64_t ty, const std::int32_t* cols, const Span* parts,
+                            std::size_t count)
 {
     const std::uint32_t* row = tex.pixels.data() + static_cast<std::size_t>(ty) * tex.width;
     for (std::size_t i = 0; i < count; ++i) {
@@ -440,7 +445,8 @@ inline void copy_texels(std::uint32_t* dst, const std::uint32_t* src, std::int64
     if (n < 128) {
         std::int64_t i = 0;
         for (; i + 4 <= n; i += 4)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
         for (; i < n; ++i) dst[i] = src[i];
         return;
     }
@@ -502,7 +508,8 @@ public:
             if (i > 0 && rows[i] == rows[i - 1]) continue;
             const auto* first = tex.runs.data() + tex.runStart[static_cast<std::size_t>(rows[i])];
             const auto* last = tex.runs.data() + tex.runStart[static_cast<std::size_t>(rows[i]) + 1];
-            const auto* it = std::lower_bound(first, last, c0, [](const Image::Run& run, std::int64_t c) { return run.end <= c; });
+            const auto* it = std::lower_bound(first, last, c0,
+                                              [](const Image::Run& run, std::int64_t c) { return run.end <= c; });
             if (it == last || !it->opaque || it->begin > c0 || it->end < c1) return false;
         }
         return true;
@@ -563,7 +570,8 @@ public:
         else if (tint)
             alpha ? draw<true, true>(dst, tex, ty, scale, from, to) : draw<true, false>(dst, tex, ty, scale, from, to);
         else
-            alpha ? draw<false, true>(dst, tex, ty, scale, from, to) : draw<false, false>(dst, tex, ty, scale, from, to);
+            alpha ? draw<false, true>(dst, tex, ty, scale, from, to)
+                  : draw<false, false>(dst, tex, ty, scale, from, to);
     }
 
     // The pixel columns (table column + origin) of [from, to) whose texels in row ty are opaque.
@@ -594,7 +602,8 @@ private:
         const auto* last = tex.runs.data() + tex.runStart[static_cast<std::size_t>(ty) + 1];
         neighbours(from, to, [&](std::int64_t b, std::int64_t c0, std::int64_t n) {
             const std::int64_t c1 = c0 + n;
-            auto it = std::lower_bound(first, last, c0, [](const Image::Run& run, std::int64_t c) { return run.end <= c; });
+            auto it = std::lower_bound(first, last, c0,
+                                       [](const Image::Run& run, std::int64_t c) { return run.end <= c; });
             for (; it != last && it->begin < c1; ++it) {
                 const std::int64_t s0 = std::max<std::int64_t>(it->begin, c0), s1 = std::min<std::int64_t>(it->end, c1);
                 fn(b + (s0 - c0), s0, s1 - s0, it->opaque);
@@ -713,11 +722,10 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
                 // Neighbouring texels (the usual case) in one load; gathered ones are put
                 // together in registers, not through memory.
                 const std::int32_t c0 = cols[x];
-                const __m128i tv =
-                    cols[x + 1] == c0 + 1 && cols[x + 2] == c0 + 2 && cols[x + 3] == c0 + 3
-                        ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + c0))
-                        : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
-                                         int(texRow[cols[x + 3]]));
+                const __m128i tv = cols[x + 1] == c0 + 1 && cols[x + 2] == c0 + 2 && cols[x + 3] == c0 + 3
+                                       ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + c0))
+                                       : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]),
+                                                        int(texRow[cols[x + 2]]), int(texRow[cols[x + 3]]));
                 __m128i* out = reinterpret_cast<__m128i*>(dst + x);
                 if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(tv, alpha), alpha)) == 0xFFFF)
                     _mm_storeu_si128(out, mul8_pixels(tv, scales));
@@ -778,7 +786,8 @@ void solid_quad_row(const Shade (&left)[4], std::int64_t lx, const Shade (&right
         const __m128i inLeft = _mm_cmplt_epi32(column, split);
         __m128i scales = alpha;
         for (int c = 0; c < 3; ++c) {
-            const __m128i v = _mm_srli_epi32(_mm_or_si128(_mm_and_si128(inLeft, l[c]), _mm_andnot_si128(inLeft, r[c])), 16);
+            const __m128i v = _mm_srli_epi32(_mm_or_si128(_mm_and_si128(inLeft, l[c]), _mm_andnot_si128(inLeft, r[c])),
+                                             16);
             scales = _mm_or_si128(scales, _mm_slli_epi32(v, 16 - 8 * c));
         }
         const std::int32_t c0 = cols[x];
@@ -843,7 +852,8 @@ inline void cover(std::vector<Span>& covered, Span s)
     }
     covered[first] = s;
     if (last > first + 1)
-        covered.erase(covered.begin() + static_cast<std::ptrdiff_t>(first + 1), covered.begin() + static_cast<std::ptrdiff_t>(last));
+        covered.erase(covered.begin() + static_cast<std::ptrdiff_t>(first + 1),
+                      covered.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 }  // namespace
@@ -868,7 +878,8 @@ void* Arena::take(std::size_t bytes)
     while (block_ < blocks_.size() && used_ + bytes > blocks_[block_].size) ++block_, used_ = 0;
     if (block_ == blocks_.size()) {
         const std::size_t size = std::max<std::size_t>(bytes, std::size_t(1) << 18);
-        blocks_.push_back({std::unique_ptr<std::byte[]>(new std::byte[size]), size});  // uncleared, as it is written first
+        blocks_.push_back(
+            {std::unique_ptr<std::byte[]>(new std::byte[size]), size});  // uncleared, as it is written first
     }
     void* out = blocks_[block_].bytes.get() + used_;
     used_ += bytes;
@@ -1134,7 +1145,7 @@ public:
         solid_ = plain_ && halves_ && ops_.tints_by_diffuse() && !texels_->scattered();
         if (const std::int64_t first = plain_ && !halves_ ? texels_->one_run() : -1; first >= 0) {
             const std::uint32_t scale = ops_.texel_scale(color_);
-            copy = Copy{pipe_.texture->pixels.data(), rows_, pipe_.texture->width, first - xl_, scale,
+            copy = Copy{pipe_.texture->pixels.data(),    rows_, pipe_.texture->width, first - xl_, scale,
                         (scale & 0xFFFFFFu) != 0xFFFFFFu};
         }
     }
@@ -1172,19 +1183,21 @@ public:
 #endif
             const TexelRow* solid = solid_ ? &*texels_ : nullptr;
             for (int k = 0; k < 2; ++k)
-                if (on[k]) halves_[k].draw_parts(ops_, line, texRow, cols_ - xl_, xl[k], xr[k], parts, count, solid, xl_);
+                if (on[k])
+                    halves_[k].draw_parts(ops_, line, texRow, cols_ - xl_, xl[k], xr[k], parts, count, solid, xl_);
             return;
         }
         if (plain_) {
             // Opaque texels: copied, or tinted when lit.
             const bool tint = (scale & 0xFFFFFFu) != 0xFFFFFFu;
             for (std::size_t i = 0; i < count; ++i)
-                texels_->neighbours(parts[i].begin - xl_, parts[i].end - xl_, [&](std::int64_t at, std::int64_t texel, std::int64_t n) {
-                    if (tint)
-                        tint_opaque(dst + at, texRow + texel, n, scale);
-                    else
-                        copy_texels(dst + at, texRow + texel, n);
-                });
+                texels_->neighbours(parts[i].begin - xl_, parts[i].end - xl_,
+                                    [&](std::int64_t at, std::int64_t texel, std::int64_t n) {
+                                        if (tint)
+                                            tint_opaque(dst + at, texRow + texel, n, scale);
+                                        else
+                                            copy_texels(dst + at, texRow + texel, n);
+                                    });
             return;
         }
         std::uint16_t* zrow = depthPerPixel_ ? pipe_.depth->row(y) + xl_ : nullptr;
@@ -1217,7 +1230,9 @@ private:
                     {edges, area, byte_at(v[0].color, 16), byte_at(v[1].color, 16), byte_at(v[2].color, 16)},
                     {edges, area, byte_at(v[0].color, 8), byte_at(v[1].color, 8), byte_at(v[2].color, 8)},
                     {edges, area, byte_at(v[0].color, 0), byte_at(v[1].color, 0), byte_at(v[2].color, 0)}},
-              xl_(xl), xr_(xr), row_(y0)
+              xl_(xl),
+              xr_(xr),
+              row_(y0)
         {
             for (const Edge& e : edges)
                 if (e.a != 0 && e.b != 0) diagonal_ = EdgeBound(e, y0);
@@ -1251,9 +1266,10 @@ private:
                 if (b > last) continue;
                 for (Shade& c : color) c.skip(b - at);
                 if (solid)
-                    solid->neighbours(b - origin, last + 1 - origin, [&](std::int64_t from, std::int64_t texel, std::int64_t n) {
-                        gouraud_solid(color, line + origin + from, texRow + texel, n);
-                    });
+                    solid->neighbours(b - origin, last + 1 - origin,
+                                      [&](std::int64_t from, std::int64_t texel, std::int64_t n) {
+                                          gouraud_solid(color, line + origin + from, texRow + texel, n);
+                                      });
                 else
                     gouraud(ops, color, line, texRow, cols, b, last);
                 at = last + 1;
@@ -1279,8 +1295,8 @@ private:
     const std::int32_t* rows_ = nullptr;
     std::optional<TexelRow> texels_;
     bool depthPerPixel_ = false;
-    bool plain_ = false;  // every texel opaque, under an opaque colour
-    bool solid_ = false;  // a lit quad's texels all opaque and in runs of neighbours
+    bool plain_ = false;      // every texel opaque, under an opaque colour
+    bool solid_ = false;      // a lit quad's texels all opaque and in runs of neighbours
     Half* halves_ = nullptr;  // a lit quad's two triangles, in the queue's arena
 };
 
@@ -1331,7 +1347,8 @@ void Rasterizer::rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
 {
     // A lit quad is shaded as one where its texels are scaled at one depth; else as the
     // triangles it is made of.
-    if (rect.shaded && !(pipe.texture && PixelOps(pipe).scales_texel() && !(pipe.depth && rect.z > pipe.depth->floor()))) {
+    if (rect.shaded &&
+        !(pipe.texture && PixelOps(pipe).scales_texel() && !(pipe.depth && rect.z > pipe.depth->floor()))) {
         for (const auto& t : rect.triangles) triangle(pipe, t[0], t[1], t[2]);
         return;
     }
@@ -1465,7 +1482,8 @@ void DepthBuffer::cover_rect(std::int64_t xl, std::int64_t xr, std::int64_t yt, 
     if (covers_.size() > 4096) make_values();  // a game that never clears the depth
 }
 
-void DepthBuffer::cover_triangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, std::uint16_t z)
+void DepthBuffer::cover_triangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
+                                 std::uint16_t z)
 {
     covers_.push_back({true, {v0, v1, v2}, 0, 0, 0, 0, z});
     lower_floor(z);
@@ -1491,7 +1509,8 @@ void DepthBuffer::make_values()
         Coverage cover(width_, height_, c.v[0], c.v[1], c.v[2]);
         std::int64_t xl, xr;
         for (std::int64_t y = cover.yMin; !cover.empty() && y <= cover.yMax; ++y)
-            if (cover.span(y, xl, xr)) std::fill(values_.begin() + y * width_ + xl, values_.begin() + y * width_ + xr + 1, c.z);
+            if (cover.span(y, xl, xr))
+                std::fill(values_.begin() + y * width_ + xl, values_.begin() + y * width_ + xr + 1, c.z);
     }
     covers_.clear();
 }

@@ -19,8 +19,8 @@
 
 namespace d3d9 {
 
-constexpr int kSubPixel = 16;      // position steps per pixel
-constexpr int kSubTexel = 256;     // texture position steps per texel
+constexpr int kSubPixel = 16;   // position steps per pixel
+constexpr int kSubTexel = 256;  // texture position steps per texel
 constexpr std::int32_t kDepthMax = 65535;
 
 struct ScreenVertex {
@@ -86,7 +86,7 @@ struct PixelPipeline {
     DWORD dstBlend = D3DBLEND_ZERO;
     DWORD colorOp = D3DTOP_MODULATE, colorArg1 = D3DTA_TEXTURE, colorArg2 = D3DTA_CURRENT;
     DWORD alphaOp = D3DTOP_SELECTARG1, alphaArg1 = D3DTA_TEXTURE, alphaArg2 = D3DTA_CURRENT;
-    const Image* texture = nullptr;  // null: opaque white
+    const Image* texture = nullptr;    // null: opaque white
     Texture* textureObject = nullptr;  // what texture belongs to; kept alive while a draw waits
 };
 
@@ -100,7 +100,10 @@ struct Span {
 class Arena {
 public:
     void* take(std::size_t bytes);  // aligned for any object
-    std::int32_t* take_table(std::size_t count) { return static_cast<std::int32_t*>(take(count * sizeof(std::int32_t))); }
+    std::int32_t* take_table(std::size_t count)
+    {
+        return static_cast<std::int32_t*>(take(count * sizeof(std::int32_t)));
+    }
     void reset() { block_ = 0, used_ = 0; }
 
 private:

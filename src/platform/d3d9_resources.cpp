@@ -47,8 +47,14 @@ void Image::index_runs()
 HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc)
 {
     if (level != 0 || !desc) return D3DERR_INVALIDCALL;
-    *desc = D3DSURFACE_DESC{D3DFMT_A8R8G8B8, D3DRTYPE_SURFACE, usage_, pool_, D3DMULTISAMPLE_NONE, 0,
-                            static_cast<UINT>(image_.width), static_cast<UINT>(image_.height)};
+    *desc = D3DSURFACE_DESC{D3DFMT_A8R8G8B8,
+                            D3DRTYPE_SURFACE,
+                            usage_,
+                            pool_,
+                            D3DMULTISAMPLE_NONE,
+                            0,
+                            static_cast<UINT>(image_.width),
+                            static_cast<UINT>(image_.height)};
     return S_OK;
 }
 
@@ -92,8 +98,14 @@ template class Buffer<IDirect3DIndexBuffer9>;
 HRESULT Surface::GetDesc(D3DSURFACE_DESC* desc)
 {
     if (!desc) return D3DERR_INVALIDCALL;
-    *desc = D3DSURFACE_DESC{D3DFMT_X8R8G8B8, D3DRTYPE_SURFACE, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT,
-                            D3DMULTISAMPLE_NONE, 0, static_cast<UINT>(image_.width), static_cast<UINT>(image_.height)};
+    *desc = D3DSURFACE_DESC{D3DFMT_X8R8G8B8,
+                            D3DRTYPE_SURFACE,
+                            D3DUSAGE_RENDERTARGET,
+                            D3DPOOL_DEFAULT,
+                            D3DMULTISAMPLE_NONE,
+                            0,
+                            static_cast<UINT>(image_.width),
+                            static_cast<UINT>(image_.height)};
     return S_OK;
 }
 

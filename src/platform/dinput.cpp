@@ -24,7 +24,8 @@ constexpr int kKeyCount = 256;
 // SDL names keys by their USB position; the game reads the PC keyboard's scan codes.
 using ScanTable = std::array<BYTE, SDL_NUM_SCANCODES>;
 
-constexpr ScanTable make_scan_table() {
+constexpr ScanTable make_scan_table()
+{
     ScanTable t{};
     auto row = [&t](const char* letters, BYTE first) {
         for (int i = 0; letters[i]; ++i) t[SDL_SCANCODE_A + (letters[i] - 'a')] = static_cast<BYTE>(first + i);
@@ -36,25 +37,61 @@ constexpr ScanTable make_scan_table() {
     t[SDL_SCANCODE_0] = 0x0B;
     for (int i = 0; i < 10; ++i) t[SDL_SCANCODE_F1 + i] = static_cast<BYTE>(0x3B + i);
     const std::pair<SDL_Scancode, BYTE> rest[] = {
-        {SDL_SCANCODE_ESCAPE, 0x01},      {SDL_SCANCODE_MINUS, 0x0C},        {SDL_SCANCODE_EQUALS, 0x0D},
-        {SDL_SCANCODE_BACKSPACE, 0x0E},   {SDL_SCANCODE_TAB, 0x0F},          {SDL_SCANCODE_LEFTBRACKET, 0x1A},
-        {SDL_SCANCODE_RIGHTBRACKET, 0x1B}, {SDL_SCANCODE_RETURN, DIK_RETURN}, {SDL_SCANCODE_LCTRL, DIK_LCONTROL},
-        {SDL_SCANCODE_SEMICOLON, 0x27},   {SDL_SCANCODE_APOSTROPHE, 0x28},   {SDL_SCANCODE_GRAVE, 0x29},
-        {SDL_SCANCODE_LSHIFT, 0x2A},      {SDL_SCANCODE_BACKSLASH, 0x2B},    {SDL_SCANCODE_COMMA, 0x33},
-        {SDL_SCANCODE_PERIOD, 0x34},      {SDL_SCANCODE_SLASH, 0x35},        {SDL_SCANCODE_RSHIFT, 0x36},
-        {SDL_SCANCODE_KP_MULTIPLY, 0x37}, {SDL_SCANCODE_LALT, 0x38},         {SDL_SCANCODE_SPACE, 0x39},
-        {SDL_SCANCODE_CAPSLOCK, 0x3A},    {SDL_SCANCODE_NUMLOCKCLEAR, 0x45}, {SDL_SCANCODE_SCROLLLOCK, 0x46},
-        {SDL_SCANCODE_KP_7, 0x47},        {SDL_SCANCODE_KP_8, 0x48},         {SDL_SCANCODE_KP_9, 0x49},
-        {SDL_SCANCODE_KP_MINUS, 0x4A},    {SDL_SCANCODE_KP_4, 0x4B},         {SDL_SCANCODE_KP_5, 0x4C},
-        {SDL_SCANCODE_KP_6, 0x4D},        {SDL_SCANCODE_KP_PLUS, 0x4E},      {SDL_SCANCODE_KP_1, 0x4F},
-        {SDL_SCANCODE_KP_2, 0x50},        {SDL_SCANCODE_KP_3, 0x51},         {SDL_SCANCODE_KP_0, 0x52},
-        {SDL_SCANCODE_KP_PERIOD, 0x53},   {SDL_SCANCODE_F11, 0x57},          {SDL_SCANCODE_F12, 0x58},
-        {SDL_SCANCODE_RCTRL, DIK_RCONTROL}, {SDL_SCANCODE_KP_DIVIDE, 0xB5},
-        {SDL_SCANCODE_RALT, 0xB8},        {SDL_SCANCODE_HOME, 0xC7},         {SDL_SCANCODE_UP, DIK_UP},
-        {SDL_SCANCODE_PAGEUP, 0xC9},      {SDL_SCANCODE_LEFT, DIK_LEFT},     {SDL_SCANCODE_RIGHT, DIK_RIGHT},
-        {SDL_SCANCODE_END, 0xCF},         {SDL_SCANCODE_DOWN, DIK_DOWN},     {SDL_SCANCODE_PAGEDOWN, 0xD1},
-        {SDL_SCANCODE_INSERT, 0xD2},      {SDL_SCANCODE_DELETE, 0xD3},       {SDL_SCANCODE_LGUI, 0xDB},
-        {SDL_SCANCODE_RGUI, 0xDC},        {SDL_SCANCODE_APPLICATION, 0xDD},
+        {SDL_SCANCODE_ESCAPE, 0x01},
+        {SDL_SCANCODE_MINUS, 0x0C},
+        {SDL_SCANCODE_EQUALS, 0x0D},
+        {SDL_SCANCODE_BACKSPACE, 0x0E},
+        {SDL_SCANCODE_TAB, 0x0F},
+        {SDL_SCANCODE_LEFTBRACKET, 0x1A},
+        {SDL_SCANCODE_RIGHTBRACKET, 0x1B},
+        {SDL_SCANCODE_RETURN, DIK_RETURN},
+        {SDL_SCANCODE_LCTRL, DIK_LCONTROL},
+        {SDL_SCANCODE_SEMICOLON, 0x27},
+        {SDL_SCANCODE_APOSTROPHE, 0x28},
+        {SDL_SCANCODE_GRAVE, 0x29},
+        {SDL_SCANCODE_LSHIFT, 0x2A},
+        {SDL_SCANCODE_BACKSLASH, 0x2B},
+        {SDL_SCANCODE_COMMA, 0x33},
+        {SDL_SCANCODE_PERIOD, 0x34},
+        {SDL_SCANCODE_SLASH, 0x35},
+        {SDL_SCANCODE_RSHIFT, 0x36},
+        {SDL_SCANCODE_KP_MULTIPLY, 0x37},
+        {SDL_SCANCODE_LALT, 0x38},
+        {SDL_SCANCODE_SPACE, 0x39},
+        {SDL_SCANCODE_CAPSLOCK, 0x3A},
+        {SDL_SCANCODE_NUMLOCKCLEAR, 0x45},
+        {SDL_SCANCODE_SCROLLLOCK, 0x46},
+        {SDL_SCANCODE_KP_7, 0x47},
+        {SDL_SCANCODE_KP_8, 0x48},
+        {SDL_SCANCODE_KP_9, 0x49},
+        {SDL_SCANCODE_KP_MINUS, 0x4A},
+        {SDL_SCANCODE_KP_4, 0x4B},
+        {SDL_SCANCODE_KP_5, 0x4C},
+        {SDL_SCANCODE_KP_6, 0x4D},
+        {SDL_SCANCODE_KP_PLUS, 0x4E},
+        {SDL_SCANCODE_KP_1, 0x4F},
+        {SDL_SCANCODE_KP_2, 0x50},
+        {SDL_SCANCODE_KP_3, 0x51},
+        {SDL_SCANCODE_KP_0, 0x52},
+        {SDL_SCANCODE_KP_PERIOD, 0x53},
+        {SDL_SCANCODE_F11, 0x57},
+        {SDL_SCANCODE_F12, 0x58},
+        {SDL_SCANCODE_RCTRL, DIK_RCONTROL},
+        {SDL_SCANCODE_KP_DIVIDE, 0xB5},
+        {SDL_SCANCODE_RALT, 0xB8},
+        {SDL_SCANCODE_HOME, 0xC7},
+        {SDL_SCANCODE_UP, DIK_UP},
+        {SDL_SCANCODE_PAGEUP, 0xC9},
+        {SDL_SCANCODE_LEFT, DIK_LEFT},
+        {SDL_SCANCODE_RIGHT, DIK_RIGHT},
+        {SDL_SCANCODE_END, 0xCF},
+        {SDL_SCANCODE_DOWN, DIK_DOWN},
+        {SDL_SCANCODE_PAGEDOWN, 0xD1},
+        {SDL_SCANCODE_INSERT, 0xD2},
+        {SDL_SCANCODE_DELETE, 0xD3},
+        {SDL_SCANCODE_LGUI, 0xDB},
+        {SDL_SCANCODE_RGUI, 0xDC},
+        {SDL_SCANCODE_APPLICATION, 0xDD},
         // The keypad's Enter is the main one to the game, which reads only that: a player takes
         // either to choose a level or to throw a fireball.
         {SDL_SCANCODE_KP_ENTER, DIK_RETURN},
@@ -70,7 +107,8 @@ std::optional<bool> g_focusOverride;
 bool has_foreground() { return g_focusOverride.value_or(platform_window_has_focus()); }
 
 // Button offsets by SDL button number (left, middle, right, first extra); 0 = not a button here.
-DWORD button_offset(Uint8 button) {
+DWORD button_offset(Uint8 button)
+{
     switch (button) {
         case SDL_BUTTON_LEFT: return DIMOFS_BUTTON0;
         case SDL_BUTTON_RIGHT: return DIMOFS_BUTTON1;
@@ -90,12 +128,14 @@ struct DInputFeed {
     // file's statics, and still take themselves off the list then.
     static inline std::vector<IDirectInputDevice8A*>& devices = *new std::vector<IDirectInputDevice8A*>;
 
-    static void toAll(IDirectInputDevice8A::Kind kind, auto&& action) {
+    static void toAll(IDirectInputDevice8A::Kind kind, auto&& action)
+    {
         for (IDirectInputDevice8A* device : devices)
             if (device->m_kind == kind) action(*device);
     }
 
-    static void handle(const SDL_Event& event) {
+    static void handle(const SDL_Event& event)
+    {
         using Kind = IDirectInputDevice8A::Kind;
         switch (event.type) {
             case SDL_KEYDOWN:
@@ -157,19 +197,22 @@ IDirectInputDevice8A::IDirectInputDevice8A(Kind kind) : m_kind(kind) { DInputFee
 
 IDirectInputDevice8A::~IDirectInputDevice8A() { std::erase(DInputFeed::devices, this); }
 
-DWORD IDirectInputDevice8A::Release() {
+DWORD IDirectInputDevice8A::Release()
+{
     delete this;
     return 0;
 }
 
-HRESULT IDirectInputDevice8A::SetDataFormat(const DIDATAFORMAT* format) {
+HRESULT IDirectInputDevice8A::SetDataFormat(const DIDATAFORMAT* format)
+{
     const DWORD expected = m_kind == Kind::Keyboard ? c_dfDIKeyboard.dwDataSize : c_dfDIMouse.dwDataSize;
     if (!format || format->dwDataSize != expected) return DIERR_INVALIDPARAM;
     m_dataSize = format->dwDataSize;
     return DI_OK;
 }
 
-HRESULT IDirectInputDevice8A::SetCooperativeLevel(HWND, DWORD flags) {
+HRESULT IDirectInputDevice8A::SetCooperativeLevel(HWND, DWORD flags)
+{
     const DWORD sharing = flags & (DISCL_EXCLUSIVE | DISCL_NONEXCLUSIVE);
     const DWORD focus = flags & (DISCL_FOREGROUND | DISCL_BACKGROUND);
     const bool oneOfEach = (sharing == DISCL_EXCLUSIVE || sharing == DISCL_NONEXCLUSIVE) &&
@@ -179,7 +222,8 @@ HRESULT IDirectInputDevice8A::SetCooperativeLevel(HWND, DWORD flags) {
     return DI_OK;
 }
 
-HRESULT IDirectInputDevice8A::SetProperty(REFGUID property, const DIPROPHEADER* header) {
+HRESULT IDirectInputDevice8A::SetProperty(REFGUID property, const DIPROPHEADER* header)
+{
     if (property != DIPROP_BUFFERSIZE || !header || header->dwSize != sizeof(DIPROPDWORD) ||
         header->dwHeaderSize != sizeof(DIPROPHEADER) || header->dwHow != DIPH_DEVICE || header->dwObj != 0)
         return DIERR_INVALIDPARAM;
@@ -188,7 +232,8 @@ HRESULT IDirectInputDevice8A::SetProperty(REFGUID property, const DIPROPHEADER* 
     return DI_OK;
 }
 
-bool IDirectInputDevice8A::stillAcquired() {
+bool IDirectInputDevice8A::stillAcquired()
+{
     if (m_acquired && m_foreground && !has_foreground()) {
         m_acquired = false;
         m_lost = true;
@@ -196,7 +241,8 @@ bool IDirectInputDevice8A::stillAcquired() {
     return m_acquired;
 }
 
-HRESULT IDirectInputDevice8A::readable() {
+HRESULT IDirectInputDevice8A::readable()
+{
     if (stillAcquired()) return DI_OK;
     if (m_lost) {
         m_lost = false;
@@ -205,7 +251,8 @@ HRESULT IDirectInputDevice8A::readable() {
     return DIERR_NOTACQUIRED;
 }
 
-HRESULT IDirectInputDevice8A::Acquire() {
+HRESULT IDirectInputDevice8A::Acquire()
+{
     if (m_dataSize == 0) return DIERR_INVALIDPARAM;
     if (stillAcquired()) return DI_NOEFFECT;
     if (m_foreground && !has_foreground()) return DIERR_OTHERAPPHASPRIO;
@@ -218,14 +265,16 @@ HRESULT IDirectInputDevice8A::Acquire() {
     return DI_OK;
 }
 
-HRESULT IDirectInputDevice8A::Unacquire() {
+HRESULT IDirectInputDevice8A::Unacquire()
+{
     const bool was = m_acquired;
     m_acquired = false;
     m_lost = false;
     return was ? DI_OK : DI_NOEFFECT;
 }
 
-HRESULT IDirectInputDevice8A::GetDeviceState(DWORD size, void* data) {
+HRESULT IDirectInputDevice8A::GetDeviceState(DWORD size, void* data)
+{
     if (!data || m_dataSize == 0 || size != m_dataSize) return DIERR_INVALIDPARAM;
     if (const HRESULT hr = readable(); FAILED(hr)) return hr;
     if (m_kind == Kind::Keyboard) {
@@ -239,7 +288,8 @@ HRESULT IDirectInputDevice8A::GetDeviceState(DWORD size, void* data) {
     return DI_OK;
 }
 
-HRESULT IDirectInputDevice8A::GetDeviceData(DWORD objectDataSize, DIDEVICEOBJECTDATA* data, DWORD* count, DWORD) {
+HRESULT IDirectInputDevice8A::GetDeviceData(DWORD objectDataSize, DIDEVICEOBJECTDATA* data, DWORD* count, DWORD)
+{
     if (objectDataSize != sizeof(DIDEVICEOBJECTDATA) || !data || !count) return DIERR_INVALIDPARAM;
     if (m_bufferSize == 0) return DIERR_NOTBUFFERED;
     if (const HRESULT hr = readable(); FAILED(hr)) return hr;
@@ -256,14 +306,16 @@ HRESULT IDirectInputDevice8A::GetDeviceData(DWORD objectDataSize, DIDEVICEOBJECT
     return DI_OK;
 }
 
-void IDirectInputDevice8A::addMotion(LONG dx, LONG dy, LONG dz) {
+void IDirectInputDevice8A::addMotion(LONG dx, LONG dy, LONG dz)
+{
     if (!stillAcquired()) return;
     m_motion[0] += dx;
     m_motion[1] += dy;
     m_motion[2] += dz;
 }
 
-void IDirectInputDevice8A::addEvent(DWORD offset, DWORD data) {
+void IDirectInputDevice8A::addEvent(DWORD offset, DWORD data)
+{
     if (m_bufferSize == 0 || !stillAcquired()) return;
     if (m_buffer.size() >= m_bufferSize) {  // full: the oldest event makes room
         m_buffer.pop_front();
@@ -274,7 +326,8 @@ void IDirectInputDevice8A::addEvent(DWORD offset, DWORD data) {
 
 // ---- the DirectInput object ----
 
-HRESULT DirectInput8Create(HINSTANCE, DWORD version, REFIID iid, IDirectInput8A** out, void*) {
+HRESULT DirectInput8Create(HINSTANCE, DWORD version, REFIID iid, IDirectInput8A** out, void*)
+{
     if (!out) return DIERR_INVALIDPARAM;
     *out = nullptr;
     if (version != DIRECTINPUT_VERSION) return DIERR_INVALIDPARAM;
@@ -288,7 +341,8 @@ HRESULT DirectInput8Create(HINSTANCE, DWORD version, REFIID iid, IDirectInput8A*
     return DI_OK;
 }
 
-HRESULT IDirectInput8A::CreateDevice(REFGUID guid, IDirectInputDevice8A** device, void*) {
+HRESULT IDirectInput8A::CreateDevice(REFGUID guid, IDirectInputDevice8A** device, void*)
+{
     if (!device) return DIERR_INVALIDPARAM;
     *device = nullptr;
     if (guid == GUID_SysKeyboard) {
@@ -301,7 +355,8 @@ HRESULT IDirectInput8A::CreateDevice(REFGUID guid, IDirectInputDevice8A** device
     return DI_OK;
 }
 
-DWORD IDirectInput8A::Release() {
+DWORD IDirectInput8A::Release()
+{
     delete this;
     return 0;
 }

@@ -19,7 +19,8 @@
 
 namespace fs = std::filesystem;
 
-std::string platform_resolve_path(const char* gamePath) {
+std::string platform_resolve_path(const char* gamePath)
+{
     if (!gamePath || !*gamePath) return {};
     std::string relative(gamePath);
     for (char& c : relative)
@@ -51,7 +52,8 @@ std::string platform_resolve_path(const char* gamePath) {
     return current.string();
 }
 
-std::string platform_resolve_picture(const char* gamePath) {
+std::string platform_resolve_picture(const char* gamePath)
+{
     if (const std::string folder = platform_language_folder(); !folder.empty() && gamePath && *gamePath)
         if (std::string own = platform_resolve_path((folder + "/" + gamePath).c_str()); !own.empty()) return own;
     return platform_resolve_path(gamePath);
@@ -70,7 +72,8 @@ std::string failure(const fs::path& path) { return path.string() + ": " + std::s
 
 // Writes, flushes and renames; the target is untouched unless everything before succeeded.
 // A failure says why in `why`.
-WriteResult write_atomically(const fs::path& target, const void* data, std::size_t size, std::string& why) {
+WriteResult write_atomically(const fs::path& target, const void* data, std::size_t size, std::string& why)
+{
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     const fs::path temp = target.string() + ".tmp";
@@ -124,7 +127,8 @@ WriteResult write_atomically(const fs::path& target, const void* data, std::size
     return WriteResult::Written;
 }
 
-const char* not_a_file(mode_t mode) {
+const char* not_a_file(mode_t mode)
+{
     if (S_ISDIR(mode)) return "a folder, not a file";
     if (S_ISFIFO(mode)) return "a pipe, not a file";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
@@ -132,19 +136,23 @@ const char* not_a_file(mode_t mode) {
     return "not a regular file";
 }
 
-std::string size_text(std::size_t bytes) {
-    if (bytes >= (std::size_t(1) << 20) && bytes % (std::size_t(1) << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+std::string size_text(std::size_t bytes)
+{
+    if (bytes >= (std::size_t(1) << 20) && bytes % (std::size_t(1) << 20) == 0)
+        return std::to_string(bytes >> 20) + " MiB";
     if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
     return std::to_string(bytes) + " bytes";
 }
 
-bool read_whole(const fs::path& path, std::vector<std::uint8_t>& data, std::size_t maxSize) {
+bool read_whole(const fs::path& path, std::vector<std::uint8_t>& data, std::size_t maxSize)
+{
     std::string why;
     return !path.empty() && platform_read_file(path.string(), maxSize, data, why);
 }
 
 // rename() that never replaces another file.
-int rename_no_replace(const fs::path& from, const fs::path& to) {
+int rename_no_replace(const fs::path& from, const fs::path& to)
+{
 #ifdef __EMSCRIPTEN__
     // The browser's file system has no such call, and the game is alone in it: nothing comes
     // between the look and the rename.
@@ -161,7 +169,8 @@ int rename_no_replace(const fs::path& from, const fs::path& to) {
 // Renames a damaged copy to the first free "NAME.damaged-N", never over another file, and says
 // so: a later save must not overwrite what may still be someone's progress. A copy that stays
 // (a read-only folder) is reported once.
-void set_aside(const fs::path& copy, const char* gamePath) {
+void set_aside(const fs::path& copy, const char* gamePath)
+{
     for (int n = 1; n <= 1000; ++n) {
         const std::string aside = copy.string() + ".damaged-" + std::to_string(n);
         if (rename_no_replace(copy, aside) == 0) {
@@ -178,7 +187,8 @@ void set_aside(const fs::path& copy, const char* gamePath) {
 
 }  // namespace
 
-std::string platform_user_data_dir() {
+std::string platform_user_data_dir()
+{
     if (!g_userDirOverride.empty()) return g_userDirOverride;
     char* pref = SDL_GetPrefPath("", "tromsel");
     if (!pref) return {};
@@ -189,7 +199,8 @@ std::string platform_user_data_dir() {
 }
 
 bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& data, std::size_t maxSize,
-                             const std::function<bool(const std::vector<std::uint8_t>&)>& usable) {
+                             const std::function<bool(const std::vector<std::uint8_t>&)>& usable)
+{
     if (!gamePath || !*gamePath) return false;
     const std::string user = platform_user_data_dir();
     const fs::path copies[] = {user.empty() ? fs::path() : fs::path(user) / gamePath,
@@ -206,8 +217,8 @@ bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& da
     return false;
 }
 
-bool platform_read_file(const std::string& path, std::size_t maxSize, std::vector<std::uint8_t>& data,
-                        std::string& why) {
+bool platform_read_file(const std::string& path, std::size_t maxSize, std::vector<std::uint8_t>& data, std::string& why)
+{
     g_badFileReportedLast = false;
     data.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -257,7 +268,8 @@ bool platform_read_file(const std::string& path, std::size_t maxSize, std::vecto
     return ok;
 }
 
-std::string platform_quote(const std::string& text) {
+std::string platform_quote(const std::string& text)
+{
     constexpr std::size_t kQuoted = 80;
     static const char kHex[] = "0123456789abcdef";
     std::string out;
@@ -275,7 +287,8 @@ std::string platform_quote(const std::string& text) {
     return out;
 }
 
-void platform_report_bad_file(const char* kind, const char* gamePath, const std::string& why) {
+void platform_report_bad_file(const char* kind, const char* gamePath, const std::string& why)
+{
     static std::set<std::string> reported;
     g_badFileReportedLast = true;
     if (!gamePath || !*gamePath || !reported.insert(gamePath).second) return;
@@ -284,7 +297,8 @@ void platform_report_bad_file(const char* kind, const char* gamePath, const std:
 
 bool platform_bad_file_reported_last() { return g_badFileReportedLast; }
 
-bool platform_write_game_file(const char* gamePath, const void* data, std::size_t size) {
+bool platform_write_game_file(const char* gamePath, const void* data, std::size_t size)
+{
     if (!gamePath || !*gamePath || fs::path(gamePath).is_absolute()) return false;
     for (const fs::path& part : fs::path(gamePath))
         if (part == "..") return false;

@@ -37,7 +37,8 @@ std::vector<bool> g_channelIsMusic;
 std::unordered_set<FSOUND_SAMPLE*> g_samples;
 std::FILE* g_trace = nullptr;
 
-void trace(const char* what, const std::string& path = {}) {
+void trace(const char* what, const std::string& path = {})
+{
     if (!g_trace) return;
     std::fprintf(g_trace, "%lld %s%s%s\n", platform_frame_number(), what, path.empty() ? "" : " ", path.c_str());
     std::fflush(g_trace);  // the game never shuts the library down: every line must already be out
@@ -54,7 +55,8 @@ bool is_music(const std::string& path) { return path.size() > 6 && SDL_strncasec
 
 int mix_volume(bool music) { return (music ? g_music : g_effects) * MIX_MAX_VOLUME / 100; }
 
-std::uint32_t le(const std::uint8_t* p, int bytes) {
+std::uint32_t le(const std::uint8_t* p, int bytes)
+{
     std::uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
     return v;
@@ -63,7 +65,8 @@ std::uint32_t le(const std::uint8_t* p, int bytes) {
 // A RIFF WAVE file as the game's are: uncompressed PCM, mono or stereo, 8 or 16 bits, 8 to
 // 48 kHz, its format before its data, its chunks inside the file. The data may be cut short
 // (what is there plays), but not claim to last longer than kWavSeconds.
-bool wav_fits(const std::vector<std::uint8_t>& b, std::string& why) {
+bool wav_fits(const std::vector<std::uint8_t>& b, std::string& why)
+{
     const auto refuse = [&why](std::string text) {
         why = std::move(text);
         return false;
@@ -89,7 +92,7 @@ bool wav_fits(const std::vector<std::uint8_t>& b, std::string& why) {
             if (channels < 1 || channels > 2 || (bits != 8 && bits != 16) || rate < 8000 || rate > 48000 ||
                 align != channels * bits / 8)
                 return refuse("a format the game does not play (" + std::to_string(channels) + " channels, " +
-                             std::to_string(bits) + " bits, " + std::to_string(rate) + " Hz)");
+                              std::to_string(bits) + " bits, " + std::to_string(rate) + " Hz)");
             haveFormat = true;
             bytesPerSecond = rate * align;
         }
@@ -100,7 +103,8 @@ bool wav_fits(const std::vector<std::uint8_t>& b, std::string& why) {
 
 // WAV by its header, MP3 by its tag or first frame: nothing else is handed to the mixer, which
 // would try its other decoders on anything.
-bool sound_fits(const std::vector<std::uint8_t>& b, std::string& why) {
+bool sound_fits(const std::vector<std::uint8_t>& b, std::string& why)
+{
     if (b.size() >= 4 && std::memcmp(b.data(), "RIFF", 4) == 0) return wav_fits(b, why);
     const bool mp3 = b.size() >= 3 && (std::memcmp(b.data(), "ID3", 3) == 0 || (b[0] == 0xFF && (b[1] & 0xE0) == 0xE0));
     if (!mp3) why = "not a WAV or MP3 sound";
@@ -109,7 +113,8 @@ bool sound_fits(const std::vector<std::uint8_t>& b, std::string& why) {
 
 }  // namespace
 
-signed char FSOUND_Init(int mixRate, int channels, unsigned) {
+signed char FSOUND_Init(int mixRate, int channels, unsigned)
+{
     if (g_open) return TRUE;
     const std::string& tracePath = platform_options().soundTrace;
     if (!g_trace && !tracePath.empty()) g_trace = std::fopen(tracePath.c_str(), "w");
@@ -130,7 +135,8 @@ signed char FSOUND_Init(int mixRate, int channels, unsigned) {
     return TRUE;
 }
 
-FSOUND_SAMPLE* FSOUND_Sample_Load(int, const char* path, unsigned mode, int memLength) {
+FSOUND_SAMPLE* FSOUND_Sample_Load(int, const char* path, unsigned mode, int memLength)
+{
     if (!g_open || !path || memLength != 0) return nullptr;
     const std::string file = platform_resolve_path(path);
     if (file.empty()) {
@@ -156,13 +162,15 @@ FSOUND_SAMPLE* FSOUND_Sample_Load(int, const char* path, unsigned mode, int memL
     return sample;
 }
 
-signed char FSOUND_Sample_SetLoopMode(FSOUND_SAMPLE* sample, unsigned loopMode) {
+signed char FSOUND_Sample_SetLoopMode(FSOUND_SAMPLE* sample, unsigned loopMode)
+{
     if (!sample || (loopMode != FSOUND_LOOP_OFF && loopMode != FSOUND_LOOP_NORMAL)) return FALSE;
     sample->loop = loopMode == FSOUND_LOOP_NORMAL;
     return TRUE;
 }
 
-int FSOUND_PlaySound(int channel, FSOUND_SAMPLE* sample) {
+int FSOUND_PlaySound(int channel, FSOUND_SAMPLE* sample)
+{
     if (!g_open || !sample || channel != FSOUND_FREE) return -1;
     trace("play", sample->path);
     const int played = Mix_PlayChannel(-1, sample->chunk, sample->loop ? -1 : 0);
@@ -173,7 +181,8 @@ int FSOUND_PlaySound(int channel, FSOUND_SAMPLE* sample) {
     return played;
 }
 
-signed char FSOUND_StopSound(int channel) {
+signed char FSOUND_StopSound(int channel)
+{
     if (!g_open) return FALSE;
     if (channel == FSOUND_ALL) {
         trace("stop all");
@@ -185,13 +194,15 @@ signed char FSOUND_StopSound(int channel) {
     return TRUE;
 }
 
-void FSOUND_Sample_Free(FSOUND_SAMPLE* sample) {
+void FSOUND_Sample_Free(FSOUND_SAMPLE* sample)
+{
     if (!sample || g_samples.erase(sample) == 0) return;  // unknown, or freed when the library closed
-    Mix_FreeChunk(sample->chunk);  // halts every channel still playing it
+    Mix_FreeChunk(sample->chunk);                         // halts every channel still playing it
     delete sample;
 }
 
-void fsound_set_volumes(int master, int music, int effects) {
+void fsound_set_volumes(int master, int music, int effects)
+{
     const auto percent = [](int v) { return v < 0 ? 0 : v > 100 ? 100 : v; };
     if (percent(master) == g_master && percent(music) == g_music && percent(effects) == g_effects) return;
     g_master = percent(master);
@@ -205,17 +216,20 @@ void fsound_set_volumes(int master, int music, int effects) {
     if (!g_open) return;
     Mix_MasterVolume(g_master * MIX_MAX_VOLUME / 100);
     // What sounds now changes at once: the music the player is listening to while choosing.
-    for (std::size_t c = 0; c < g_channelIsMusic.size(); ++c) Mix_Volume(static_cast<int>(c), mix_volume(g_channelIsMusic[c]));
+    for (std::size_t c = 0; c < g_channelIsMusic.size(); ++c)
+        Mix_Volume(static_cast<int>(c), mix_volume(g_channelIsMusic[c]));
 }
 
-int fsound_channel_volume(int channel) {
+int fsound_channel_volume(int channel)
+{
     if (!g_open || channel < 0 || channel >= static_cast<int>(g_channelIsMusic.size())) return -1;
     return (Mix_Volume(channel, -1) * 100 + MIX_MAX_VOLUME / 2) / MIX_MAX_VOLUME;  // the mixer keeps 0 ... 128
 }
 
 int fsound_channels_playing() { return g_open ? Mix_Playing(-1) : 0; }
 
-void fsound_close() {
+void fsound_close()
+{
     if (g_trace) std::fclose(g_trace);
     g_trace = nullptr;
     if (!g_open) return;

@@ -6,7 +6,7 @@
 struct FSOUND_SAMPLE;
 
 // Channels
-constexpr int FSOUND_FREE = -1;  // the library picks a free channel
+constexpr int FSOUND_FREE = -1;       // the library picks a free channel
 constexpr int FSOUND_UNMANAGED = -2;  // sample index: the caller frees the sample
 constexpr int FSOUND_ALL = -3;
 

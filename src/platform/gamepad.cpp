@@ -31,32 +31,38 @@ bool g_onlyVirtual = false;
 std::map<SDL_JoystickID, Pad> g_pads;
 SDL_Joystick* g_virtual = nullptr;
 
-bool chooses(int source) {
-    return source == SDL_CONTROLLER_BUTTON_A || source == SDL_CONTROLLER_BUTTON_B || source == SDL_CONTROLLER_BUTTON_START;
+bool chooses(int source)
+{
+    return source == SDL_CONTROLLER_BUTTON_A || source == SDL_CONTROLLER_BUTTON_B ||
+           source == SDL_CONTROLLER_BUTTON_START;
 }
 
-bool key_held(int key) {
+bool key_held(int key)
+{
     for (const auto& [id, pad] : g_pads)
         if (auto it = pad.held.find(key); it != pad.held.end() && it->second) return true;
     return false;
 }
 
 // A key goes down when its first source presses it and up when its last one lets go.
-void set_source(Pad& pad, int key, int source, bool on) {
+void set_source(Pad& pad, int key, int source, bool on)
+{
     const bool before = key_held(key);
     std::uint32_t& mask = pad.held[key];
     mask = on ? mask | (1u << source) : mask & ~(1u << source);
     if (key_held(key) != before) platform_window_pad_key(key, !before, chooses(source));
 }
 
-void release_all(Pad& pad) {
+void release_all(Pad& pad)
+{
     for (auto& [key, mask] : pad.held)
         for (int source = 0; source < 32; ++source)
             if (mask & (1u << source)) set_source(pad, key, source, false);
 }
 
 // Lets go first, then presses: a stick swung across never holds both arrows at once.
-void stick(Pad& pad, int value, SDL_Scancode minus, SDL_Scancode plus, int source) {
+void stick(Pad& pad, int value, SDL_Scancode minus, SDL_Scancode plus, int source)
+{
     const struct {
         SDL_Scancode key;
         int value, bit;
@@ -67,7 +73,8 @@ void stick(Pad& pad, int value, SDL_Scancode minus, SDL_Scancode plus, int sourc
         if (!(pad.held[s.key] & (1u << s.bit)) && s.value > kPress) set_source(pad, s.key, s.bit, true);
 }
 
-void add(int deviceIndex) {
+void add(int deviceIndex)
+{
     if (g_onlyVirtual && !SDL_JoystickIsVirtual(deviceIndex)) return;
     SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
     if (!c) return;
@@ -79,7 +86,8 @@ void add(int deviceIndex) {
     g_pads[id].controller = c;
 }
 
-void remove(SDL_JoystickID id) {
+void remove(SDL_JoystickID id)
+{
     auto it = g_pads.find(id);
     if (it == g_pads.end()) return;
     release_all(it->second);
@@ -93,7 +101,8 @@ void remove(SDL_JoystickID id) {
 constexpr std::size_t kMappingBytes = 16u << 20;
 constexpr int kMappingLines = 5000;
 
-void add_mappings(const std::string& db) {
+void add_mappings(const std::string& db)
+{
     std::error_code ec;
     if (!std::filesystem::exists(db, ec)) return;
     std::vector<std::uint8_t> bytes;
@@ -117,19 +126,22 @@ void add_mappings(const std::string& db) {
 
 }  // namespace
 
-bool gamepad_startup(bool onlyVirtual) {
+bool gamepad_startup(bool onlyVirtual)
+{
     if (g_started) return true;
     g_onlyVirtual = onlyVirtual;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "tromsel: no game controller support (%s)\n", SDL_GetError());
         return false;
     }
-    if (const std::string dir = settings_config_dir(); !dir.empty() && !onlyVirtual) add_mappings(dir + "/gamecontrollerdb.txt");
+    if (const std::string dir = settings_config_dir(); !dir.empty() && !onlyVirtual)
+        add_mappings(dir + "/gamecontrollerdb.txt");
     g_started = true;
     return true;
 }
 
-void gamepad_shutdown() {
+void gamepad_shutdown()
+{
     if (!g_started) return;
     for (auto& [id, pad] : g_pads) SDL_GameControllerClose(pad.controller);
     g_pads.clear();
@@ -139,7 +151,8 @@ void gamepad_shutdown() {
     g_started = false;
 }
 
-void gamepad_handle_event(const SDL_Event& ev) {
+void gamepad_handle_event(const SDL_Event& ev)
+{
     switch (ev.type) {
         case SDL_CONTROLLERDEVICEADDED: add(ev.cdevice.which); return;
         case SDL_CONTROLLERDEVICEREMOVED: remove(ev.cdevice.which); return;
@@ -171,7 +184,8 @@ void gamepad_handle_event(const SDL_Event& ev) {
     }
 }
 
-bool gamepad_attach_virtual() {
+bool gamepad_attach_virtual()
+{
     if (g_virtual) return true;
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
@@ -180,26 +194,28 @@ bool gamepad_attach_virtual() {
     return g_virtual != nullptr;
 }
 
-void gamepad_virtual_button(int button, bool down) {
+void gamepad_virtual_button(int button, bool down)
+{
     if (g_virtual) SDL_JoystickSetVirtualButton(g_virtual, button, down ? SDL_PRESSED : SDL_RELEASED);
 }
 
-void gamepad_virtual_axis(int axis, int value) {
+void gamepad_virtual_axis(int axis, int value)
+{
     if (g_virtual) SDL_JoystickSetVirtualAxis(g_virtual, axis, static_cast<Sint16>(value));
 }
 
-int gamepad_button_from_name(const std::string& name) {
-    return SDL_GameControllerGetButtonFromString(name.c_str());
-}
+int gamepad_button_from_name(const std::string& name) { return SDL_GameControllerGetButtonFromString(name.c_str()); }
 
 int gamepad_axis_from_name(const std::string& name) { return SDL_GameControllerGetAxisFromString(name.c_str()); }
 
-std::string gamepad_button_name(int button) {
+std::string gamepad_button_name(int button)
+{
     const char* n = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
     return n ? n : "";
 }
 
-std::string gamepad_axis_name(int axis) {
+std::string gamepad_axis_name(int axis)
+{
     const char* n = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(axis));
     return n ? n : "";
 }

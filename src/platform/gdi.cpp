@@ -89,7 +89,8 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length)
     // UTF-8, as the game's texts are in this build and the catalogues deliver them.
     const std::string utf8(text, static_cast<std::size_t>(length));
     const bool opaque = hdc->bkMode == OPAQUE;
-    SDL_Surface* rendered = opaque ? TTF_RenderUTF8_Shaded(font, utf8.c_str(), sdl_color(hdc->textColor), sdl_color(hdc->bkColor))
+    SDL_Surface* rendered = opaque ? TTF_RenderUTF8_Shaded(font, utf8.c_str(), sdl_color(hdc->textColor),
+                                                           sdl_color(hdc->bkColor))
                                    : TTF_RenderUTF8_Blended(font, utf8.c_str(), sdl_color(hdc->textColor));
     if (!rendered) return FALSE;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -36,18 +36,42 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {"left", SDL_SCANCODE_LEFT},   {"right", SDL_SCANCODE_RIGHT}, {"up", SDL_SCANCODE_UP},
-    {"down", SDL_SCANCODE_DOWN},   {"enter", SDL_SCANCODE_RETURN}, {"ctrl", SDL_SCANCODE_LCTRL},
-    {"rctrl", SDL_SCANCODE_RCTRL}, {"space", SDL_SCANCODE_SPACE}, {"esc", SDL_SCANCODE_ESCAPE},
-    {"minus", SDL_SCANCODE_MINUS}, {"plus", SDL_SCANCODE_EQUALS}, {"f1", SDL_SCANCODE_F1},
-    {"f2", SDL_SCANCODE_F2},       {"f3", SDL_SCANCODE_F3},       {"f4", SDL_SCANCODE_F4},
-    {"f5", SDL_SCANCODE_F5},       {"f6", SDL_SCANCODE_F6},       {"f7", SDL_SCANCODE_F7},
-    {"f8", SDL_SCANCODE_F8},       {"f9", SDL_SCANCODE_F9},       {"f10", SDL_SCANCODE_F10},
-    {"f11", SDL_SCANCODE_F11},     {"f12", SDL_SCANCODE_F12},     {"shift", SDL_SCANCODE_LSHIFT},
-    {"rshift", SDL_SCANCODE_RSHIFT}, {"alt", SDL_SCANCODE_LALT},  {"altgr", SDL_SCANCODE_RALT},
-    {"tab", SDL_SCANCODE_TAB},     {"backspace", SDL_SCANCODE_BACKSPACE}, {"insert", SDL_SCANCODE_INSERT},
-    {"delete", SDL_SCANCODE_DELETE}, {"home", SDL_SCANCODE_HOME}, {"end", SDL_SCANCODE_END},
-    {"pageup", SDL_SCANCODE_PAGEUP}, {"pagedown", SDL_SCANCODE_PAGEDOWN}, {"comma", SDL_SCANCODE_COMMA},
+    {"left", SDL_SCANCODE_LEFT},
+    {"right", SDL_SCANCODE_RIGHT},
+    {"up", SDL_SCANCODE_UP},
+    {"down", SDL_SCANCODE_DOWN},
+    {"enter", SDL_SCANCODE_RETURN},
+    {"ctrl", SDL_SCANCODE_LCTRL},
+    {"rctrl", SDL_SCANCODE_RCTRL},
+    {"space", SDL_SCANCODE_SPACE},
+    {"esc", SDL_SCANCODE_ESCAPE},
+    {"minus", SDL_SCANCODE_MINUS},
+    {"plus", SDL_SCANCODE_EQUALS},
+    {"f1", SDL_SCANCODE_F1},
+    {"f2", SDL_SCANCODE_F2},
+    {"f3", SDL_SCANCODE_F3},
+    {"f4", SDL_SCANCODE_F4},
+    {"f5", SDL_SCANCODE_F5},
+    {"f6", SDL_SCANCODE_F6},
+    {"f7", SDL_SCANCODE_F7},
+    {"f8", SDL_SCANCODE_F8},
+    {"f9", SDL_SCANCODE_F9},
+    {"f10", SDL_SCANCODE_F10},
+    {"f11", SDL_SCANCODE_F11},
+    {"f12", SDL_SCANCODE_F12},
+    {"shift", SDL_SCANCODE_LSHIFT},
+    {"rshift", SDL_SCANCODE_RSHIFT},
+    {"alt", SDL_SCANCODE_LALT},
+    {"altgr", SDL_SCANCODE_RALT},
+    {"tab", SDL_SCANCODE_TAB},
+    {"backspace", SDL_SCANCODE_BACKSPACE},
+    {"insert", SDL_SCANCODE_INSERT},
+    {"delete", SDL_SCANCODE_DELETE},
+    {"home", SDL_SCANCODE_HOME},
+    {"end", SDL_SCANCODE_END},
+    {"pageup", SDL_SCANCODE_PAGEUP},
+    {"pagedown", SDL_SCANCODE_PAGEDOWN},
+    {"comma", SDL_SCANCODE_COMMA},
     {"period", SDL_SCANCODE_PERIOD},
 };
 
@@ -127,7 +151,8 @@ const char* const kUsage =
     "                       screenshots, and the saved game of an installed game\n"
     "                       (~/.local/share/tromsel/)\n";
 
-bool parse_number(const std::string& text, long long min, long long max, long long& value) {
+bool parse_number(const std::string& text, long long min, long long max, long long& value)
+{
     if (text.empty()) return false;
     errno = 0;
     char* end = nullptr;
@@ -137,7 +162,8 @@ bool parse_number(const std::string& text, long long min, long long max, long lo
     return true;
 }
 
-std::string executable_dir() {
+std::string executable_dir()
+{
 #ifdef __EMSCRIPTEN__
     return "/usr/bin";  // the page's game is an installed one: its data is preloaded into /usr/share/tromsel
 #else
@@ -154,7 +180,8 @@ struct DataDir {
 
 // --data, else next to the executable (a build), else where an installation puts it: share/tromsel
 // beside bin/, or Debian's share/games/tromsel beside games/.
-DataDir find_data_dir(const std::string& given) {
+DataDir find_data_dir(const std::string& given)
+{
     std::error_code ec;
     if (!given.empty()) return {fs::is_directory(given, ec) ? fs::absolute(given, ec).string() : std::string()};
     const fs::path exe = executable_dir();
@@ -166,7 +193,8 @@ DataDir find_data_dir(const std::string& given) {
 }
 
 // The folders the game's files lie in, without which a folder is not its data: "a, b", or empty.
-std::string missing_data_folders() {
+std::string missing_data_folders()
+{
     std::string missing;
     for (const char* folder : {"bilder", "Sound", "Musik"}) {
         std::error_code ec;
@@ -178,7 +206,8 @@ std::string missing_data_folders() {
 
 }  // namespace
 
-int script_key_scancode(const std::string& name) {
+int script_key_scancode(const std::string& name)
+{
     for (const KeyName& k : kKeyNames)
         if (name == k.name) return k.scancode;
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return SDL_SCANCODE_A + (name[0] - 'a');
@@ -187,16 +216,20 @@ int script_key_scancode(const std::string& name) {
     return 0;
 }
 
-std::string script_key_name(int scancode) {
+std::string script_key_name(int scancode)
+{
     for (const KeyName& k : kKeyNames)
         if (scancode == k.scancode) return k.name;
-    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return std::string(1, char('a' + scancode - SDL_SCANCODE_A));
-    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return std::string(1, char('1' + scancode - SDL_SCANCODE_1));
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+        return std::string(1, char('a' + scancode - SDL_SCANCODE_A));
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
+        return std::string(1, char('1' + scancode - SDL_SCANCODE_1));
     if (scancode == SDL_SCANCODE_0) return "0";
     return {};
 }
 
-bool parse_input_script(std::istream& in, const std::string& name, InputScript& script, std::string& error) {
+bool parse_input_script(std::istream& in, const std::string& name, InputScript& script, std::string& error)
+{
     script = InputScript{};
     std::string line;
     int lineNumber = 0;
@@ -224,8 +257,10 @@ bool parse_input_script(std::istream& in, const std::string& name, InputScript& 
             continue;
         }
         ScriptEvent ev;
-        if (!parse_number(w[0], 0, LLONG_MAX, ev.frame)) return fail("expected a frame number, got '" + platform_quote(w[0]) + "'");
-        if (ev.frame < lastFrame) return fail("frame " + platform_quote(w[0]) + " comes before an earlier line's frame");
+        if (!parse_number(w[0], 0, LLONG_MAX, ev.frame))
+            return fail("expected a frame number, got '" + platform_quote(w[0]) + "'");
+        if (ev.frame < lastFrame)
+            return fail("frame " + platform_quote(w[0]) + " comes before an earlier line's frame");
         if (w.size() < 2) return fail("missing event after the frame number");
         const std::string& verb = w[1];
         if (verb == "down" || verb == "up") {
@@ -238,7 +273,8 @@ bool parse_input_script(std::istream& in, const std::string& name, InputScript& 
             const bool click = verb == "click";
             const long long lo = click ? 0 : -100000, hiX = click ? 799 : 100000, hiY = click ? 599 : 100000;
             if (w.size() != 4 || !parse_number(w[2], lo, hiX, x) || !parse_number(w[3], lo, hiY, y))
-                return fail(click ? "expected 'FRAME click X Y' with X 0..799 and Y 0..599" : "expected 'FRAME move DX DY'");
+                return fail(click ? "expected 'FRAME click X Y' with X 0..799 and Y 0..599"
+                                  : "expected 'FRAME move DX DY'");
             ev.kind = click ? ScriptEvent::Kind::Click : ScriptEvent::Kind::Move;
             ev.x = static_cast<int>(x);
             ev.y = static_cast<int>(y);
@@ -267,7 +303,8 @@ bool parse_input_script(std::istream& in, const std::string& name, InputScript& 
     return true;
 }
 
-std::string format_script_event(const ScriptEvent& e) {
+std::string format_script_event(const ScriptEvent& e)
+{
     std::string s = std::to_string(e.frame) + " ";
     switch (e.kind) {
         case ScriptEvent::Kind::KeyDown: return s + "down " + script_key_name(e.scancode);
@@ -276,17 +313,20 @@ std::string format_script_event(const ScriptEvent& e) {
         case ScriptEvent::Kind::Move: return s + "move " + std::to_string(e.x) + " " + std::to_string(e.y);
         case ScriptEvent::Kind::PadDown: return s + "pad down " + gamepad_button_name(e.scancode);
         case ScriptEvent::Kind::PadUp: return s + "pad up " + gamepad_button_name(e.scancode);
-        case ScriptEvent::Kind::PadAxis: return s + "pad axis " + gamepad_axis_name(e.scancode) + " " + std::to_string(e.x);
+        case ScriptEvent::Kind::PadAxis:
+            return s + "pad axis " + gamepad_axis_name(e.scancode) + " " + std::to_string(e.x);
     }
     return s;
 }
 
-int platform_refuse_option(const std::string& what) {
+int platform_refuse_option(const std::string& what)
+{
     std::fprintf(stderr, "tromsel: %s\n%s", what.c_str(), kUsage);
     return 2;
 }
 
-int parse_command_line(int argc, char** argv, RunOptions& o) {
+int parse_command_line(int argc, char** argv, RunOptions& o)
+{
     const auto bad = platform_refuse_option;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -329,26 +369,28 @@ int parse_command_line(int argc, char** argv, RunOptions& o) {
                 return bad("--language needs de (German) or en (English)");
         } else if (arg == "--continue") {
             o.continueSave = true;
-        } else if (arg == "--input" || arg == "--record" || arg == "--screenshot" || arg == "--data" || arg == "--sound-trace" ||
-                   arg == "--level-trace" || arg == "--settings") {
-            std::string& target = arg == "--input"        ? o.inputScript
-                                  : arg == "--record"     ? o.recordFile
-                                  : arg == "--screenshot" ? o.screenshotFile
-                                  : arg == "--data"       ? o.dataDir
+        } else if (arg == "--input" || arg == "--record" || arg == "--screenshot" || arg == "--data" ||
+                   arg == "--sound-trace" || arg == "--level-trace" || arg == "--settings") {
+            std::string& target = arg == "--input"         ? o.inputScript
+                                  : arg == "--record"      ? o.recordFile
+                                  : arg == "--screenshot"  ? o.screenshotFile
+                                  : arg == "--data"        ? o.dataDir
                                   : arg == "--sound-trace" ? o.soundTrace
-                                  : arg == "--settings"   ? o.settingsFile
-                                                          : o.levelTrace;
+                                  : arg == "--settings"    ? o.settingsFile
+                                                           : o.levelTrace;
             if (!value(target)) return bad(arg + " needs a file or folder name");
         } else {
             return bad("unknown option '" + platform_quote(arg) + "'");
         }
     }
     if (o.continueSave && !o.level) return bad("--continue needs --level N");
-    if ((o.headless || o.level) && o.startMode == RunOptions::StartMode::Dialog) o.startMode = RunOptions::StartMode::Window;
+    if ((o.headless || o.level) && o.startMode == RunOptions::StartMode::Dialog)
+        o.startMode = RunOptions::StartMode::Window;
     return -1;
 }
 
-int platform_startup() {
+int platform_startup()
+{
     RunOptions& o = platform_options();
     // Past a file size limit a write must fail like a full disk, not kill the game.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -357,7 +399,8 @@ int platform_startup() {
         std::vector<std::uint8_t> bytes;
         std::string why;
         if (!platform_read_file(o.inputScript, kScriptBytes, bytes, why)) {
-            std::fprintf(stderr, "tromsel: cannot read the input script '%s' (%s)\n", o.inputScript.c_str(), why.c_str());
+            std::fprintf(stderr, "tromsel: cannot read the input script '%s' (%s)\n", o.inputScript.c_str(),
+                         why.c_str());
             return 2;
         }
         std::istringstream in(std::string(bytes.begin(), bytes.end()));
@@ -379,17 +422,18 @@ int platform_startup() {
         if (!o.dataDir.empty())
             std::fprintf(stderr, "tromsel: the data directory '%s' does not exist\n", o.dataDir.c_str());
         else
-            std::fprintf(stderr, "tromsel: the game's data directory was not found (looked in '%s/data' and the installed "
-                                 "locations ../share/tromsel, ../share/games/tromsel); build the game with ./play "
-                                 "or name it with --data DIR\n",
+            std::fprintf(stderr,
+                         "tromsel: the game's data directory was not found (looked in '%s/data' and the installed "
+                         "locations ../share/tromsel, ../share/games/tromsel); build the game with ./play "
+                         "or name it with --data DIR\n",
                          executable_dir().c_str());
         return 1;
     }
     platform_set_data_dir(data.path, data.installed);
     // Checked before anything is written there (the saved game would be).
     if (const std::string missing = missing_data_folders(); !missing.empty()) {
-        std::fprintf(stderr, "tromsel: the data directory '%s' does not hold the game's data (no %s)\n", data.path.c_str(),
-                     missing.c_str());
+        std::fprintf(stderr, "tromsel: the data directory '%s' does not hold the game's data (no %s)\n",
+                     data.path.c_str(), missing.c_str());
         return 1;
     }
     platform_clock_use_virtual(o.headless);
@@ -406,7 +450,8 @@ int platform_startup() {
     return -1;
 }
 
-int platform_shutdown(int gameResult) {
+int platform_shutdown(int gameResult)
+{
     int rc = platform_exit_status(gameResult);
     const RunOptions& o = platform_options();
     if (!o.screenshotFile.empty() && !platform_display_write_screenshot(o.screenshotFile)) {

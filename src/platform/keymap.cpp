@@ -15,7 +15,8 @@ bool has(const std::vector<int>& codes, int code) { return std::find(codes.begin
 
 // What the game itself answers to, whatever the player binds: quit, the test mode and its keys,
 // the options screen, the volume keys and the desktop's.
-bool reserved_key(int scancode) {
+bool reserved_key(int scancode)
+{
     if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) return true;
     // The volume keys go by the symbol on the key ('+' lies elsewhere on a German keyboard).
     switch (SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode))) {
@@ -43,24 +44,28 @@ struct Label {
     const char* german;
 };
 constexpr Label kKeyLabels[] = {
-    {SDL_SCANCODE_LEFT, N_("Pfeil links")},   {SDL_SCANCODE_RIGHT, N_("Pfeil rechts")},
-    {SDL_SCANCODE_UP, N_("Pfeil hoch")},      {SDL_SCANCODE_DOWN, N_("Pfeil runter")},
-    {SDL_SCANCODE_RETURN, N_("Eingabe")},     {SDL_SCANCODE_LCTRL, N_("Strg")},
-    {SDL_SCANCODE_RCTRL, N_("Strg rechts")},  {SDL_SCANCODE_SPACE, N_("Leertaste")},
-    {SDL_SCANCODE_LSHIFT, N_("Umschalt")},    {SDL_SCANCODE_RSHIFT, N_("Umschalt rechts")},
-    {SDL_SCANCODE_LALT, N_("Alt")},           {SDL_SCANCODE_RALT, N_("Alt Gr")},
-    {SDL_SCANCODE_TAB, N_("Tab")},            {SDL_SCANCODE_BACKSPACE, N_("Rücktaste")},
-    {SDL_SCANCODE_INSERT, N_("Einfg")},       {SDL_SCANCODE_DELETE, N_("Entf")},
-    {SDL_SCANCODE_HOME, N_("Pos1")},          {SDL_SCANCODE_END, N_("Ende-Taste")},
-    {SDL_SCANCODE_PAGEUP, N_("Bild hoch")},   {SDL_SCANCODE_PAGEDOWN, N_("Bild runter")},
-    {SDL_SCANCODE_COMMA, N_("Komma")},        {SDL_SCANCODE_PERIOD, N_("Punkt")},
+    {SDL_SCANCODE_LEFT, N_("Pfeil links")},  {SDL_SCANCODE_RIGHT, N_("Pfeil rechts")},
+    {SDL_SCANCODE_UP, N_("Pfeil hoch")},     {SDL_SCANCODE_DOWN, N_("Pfeil runter")},
+    {SDL_SCANCODE_RETURN, N_("Eingabe")},    {SDL_SCANCODE_LCTRL, N_("Strg")},
+    {SDL_SCANCODE_RCTRL, N_("Strg rechts")}, {SDL_SCANCODE_SPACE, N_("Leertaste")},
+    {SDL_SCANCODE_LSHIFT, N_("Umschalt")},   {SDL_SCANCODE_RSHIFT, N_("Umschalt rechts")},
+    {SDL_SCANCODE_LALT, N_("Alt")},          {SDL_SCANCODE_RALT, N_("Alt Gr")},
+    {SDL_SCANCODE_TAB, N_("Tab")},           {SDL_SCANCODE_BACKSPACE, N_("Rücktaste")},
+    {SDL_SCANCODE_INSERT, N_("Einfg")},      {SDL_SCANCODE_DELETE, N_("Entf")},
+    {SDL_SCANCODE_HOME, N_("Pos1")},         {SDL_SCANCODE_END, N_("Ende-Taste")},
+    {SDL_SCANCODE_PAGEUP, N_("Bild hoch")},  {SDL_SCANCODE_PAGEDOWN, N_("Bild runter")},
+    {SDL_SCANCODE_COMMA, N_("Komma")},       {SDL_SCANCODE_PERIOD, N_("Punkt")},
 };
 
 constexpr Label kButtonLabels[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, N_("Kreuz links")},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, N_("Kreuz rechts")},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, N_("Kreuz hoch")},      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, N_("Kreuz runter")},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, N_("Schulter links")}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, N_("Schulter rechts")},
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, N_("Stick L drücken")}, {SDL_CONTROLLER_BUTTON_RIGHTSTICK, N_("Stick R drücken")},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, N_("Kreuz links")},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, N_("Kreuz rechts")},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, N_("Kreuz hoch")},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, N_("Kreuz runter")},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, N_("Schulter links")},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, N_("Schulter rechts")},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, N_("Stick L drücken")},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, N_("Stick R drücken")},
     {SDL_CONTROLLER_BUTTON_BACK, N_("Zurück-Knopf")},
 };
 
@@ -75,7 +80,8 @@ bool g_suspended = false;
 
 }  // namespace
 
-Keymap Keymap::defaults() {
+Keymap Keymap::defaults()
+{
     Keymap m;
     auto set = [&m](Action a, std::vector<int> keys, std::vector<int> buttons) {
         m.keys[static_cast<int>(a)] = std::move(keys);
@@ -91,15 +97,18 @@ Keymap Keymap::defaults() {
     return m;
 }
 
-std::vector<int>& Keymap::codes(InputDevice device, Action action) {
+std::vector<int>& Keymap::codes(InputDevice device, Action action)
+{
     return device == InputDevice::Keyboard ? keys[static_cast<int>(action)] : buttons[static_cast<int>(action)];
 }
 
-const std::vector<int>& Keymap::codes(InputDevice device, Action action) const {
+const std::vector<int>& Keymap::codes(InputDevice device, Action action) const
+{
     return device == InputDevice::Keyboard ? keys[static_cast<int>(action)] : buttons[static_cast<int>(action)];
 }
 
-BindResult keymap_bind(Keymap& map, InputDevice device, Action action, int code, Action* holder) {
+BindResult keymap_bind(Keymap& map, InputDevice device, Action action, int code, Action* holder)
+{
     if (device == InputDevice::Keyboard ? reserved_key(code) : code == SDL_CONTROLLER_BUTTON_GUIDE)
         return BindResult::Reserved;
     for (int a = 0; a < kActionCount; ++a)
@@ -111,7 +120,8 @@ BindResult keymap_bind(Keymap& map, InputDevice device, Action action, int code,
     return BindResult::Bound;
 }
 
-int keymap_game_key(const Keymap& map, int scancode) {
+int keymap_game_key(const Keymap& map, int scancode)
+{
     static const Keymap kDefaults = Keymap::defaults();
     for (int a = 0; a < kActionCount; ++a)
         if (has(map.keys[a], scancode)) return has(kDefaults.keys[a], scancode) ? scancode : kDefaults.keys[a].front();
@@ -120,18 +130,21 @@ int keymap_game_key(const Keymap& map, int scancode) {
     return scancode;
 }
 
-int keymap_button_key(const Keymap& map, int button) {
+int keymap_button_key(const Keymap& map, int button)
+{
     static const Keymap kDefaults = Keymap::defaults();
     for (int a = 0; a < kActionCount; ++a)
         if (has(map.buttons[a], button)) return kDefaults.keys[a].front();
     return 0;
 }
 
-std::string keymap_code_name(InputDevice device, int code) {
+std::string keymap_code_name(InputDevice device, int code)
+{
     return device == InputDevice::Keyboard ? script_key_name(code) : gamepad_button_name(code);
 }
 
-int keymap_code_from_name(InputDevice device, const std::string& name) {
+int keymap_code_from_name(InputDevice device, const std::string& name)
+{
     if (device == InputDevice::Keyboard) {
         const int sc = script_key_scancode(name);
         return sc == 0 ? -1 : sc;
@@ -139,7 +152,8 @@ int keymap_code_from_name(InputDevice device, const std::string& name) {
     return gamepad_button_from_name(name);
 }
 
-std::string keymap_code_label(InputDevice device, int code) {
+std::string keymap_code_label(InputDevice device, int code)
+{
     const auto find = [code](const auto& table) -> const char* {
         for (const Label& l : table)
             if (l.scancode == code) return l.german;
@@ -161,14 +175,16 @@ void keymap_capture_cancel() { g_capture = {}; }
 
 bool keymap_capture_waiting() { return g_capture.waiting; }
 
-bool keymap_captured(int* code) {
+bool keymap_captured(int* code)
+{
     if (!g_capture.taken) return false;
     if (code) *code = g_capture.code;
     g_capture = {};
     return true;
 }
 
-bool keymap_capture_press(InputDevice device, int code, bool escape) {
+bool keymap_capture_press(InputDevice device, int code, bool escape)
+{
     if (!g_capture.waiting || (device != g_capture.device && !escape)) return false;
     g_capture.waiting = false;
     g_capture.taken = true;

@@ -12,23 +12,29 @@ Language g_language = Language::German;
 // "de_AT.UTF-8@euro" -> "de"
 std::string language_part(const std::string& name) { return name.substr(0, name.find_first_of("_.@")); }
 
-std::string env(const char* name) {
+std::string env(const char* name)
+{
     const char* v = std::getenv(name);
     return v ? v : "";
 }
 
 }  // namespace
 
-bool language_from_code(const std::string& code, Language& language) {
-    if (code == "de") language = Language::German;
-    else if (code == "en") language = Language::English;
-    else return false;
+bool language_from_code(const std::string& code, Language& language)
+{
+    if (code == "de")
+        language = Language::German;
+    else if (code == "en")
+        language = Language::English;
+    else
+        return false;
     return true;
 }
 
 const char* language_code(Language language) { return language == Language::German ? "de" : "en"; }
 
-Language choose_language(const LanguageSources& s) {
+Language choose_language(const LanguageSources& s)
+{
     Language chosen = Language::German;
     if (language_from_code(s.option, chosen) || language_from_code(s.setting, chosen)) return chosen;
     // LANGUAGE is a list by preference ("fr:de"); the first language the game has wins. Unlike
@@ -47,7 +53,8 @@ Language choose_language(const LanguageSources& s) {
     return Language::English;
 }
 
-LanguageSources language_sources_from_environment() {
+LanguageSources language_sources_from_environment()
+{
     LanguageSources s;
     s.language = env("LANGUAGE");
     s.lcAll = env("LC_ALL");
@@ -56,7 +63,8 @@ LanguageSources language_sources_from_environment() {
     return s;
 }
 
-void platform_set_language(Language language, const std::string& localeDir) {
+void platform_set_language(Language language, const std::string& localeDir)
+{
     g_language = language;
     if (language == Language::German) return;
     // gettext reads LANGUAGE only outside the C locale; C.UTF-8 is there on every glibc system,
@@ -69,10 +77,12 @@ void platform_set_language(Language language, const std::string& localeDir) {
 
 Language platform_language() { return g_language; }
 
-std::string platform_language_folder() {
+std::string platform_language_folder()
+{
     return g_language == Language::German ? std::string() : std::string("lang/") + language_code(g_language);
 }
 
-const char* platform_text(const char* german) {
+const char* platform_text(const char* german)
+{
     return g_language == Language::German ? german : dgettext(kDomain, german);
 }

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <array>
 
-PictureRect letterbox(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight, bool wholeFactor) {
+PictureRect letterbox(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight, bool wholeFactor)
+{
     if (windowWidth <= 0 || windowHeight <= 0 || pictureWidth <= 0 || pictureHeight <= 0) return {};
     const int factor = std::min(windowWidth / pictureWidth, windowHeight / pictureHeight);
     int w = 0, h = 0;
     if (wholeFactor && factor >= 1) {
         w = pictureWidth * factor;
         h = pictureHeight * factor;
-    } else if (static_cast<long long>(windowWidth) * pictureHeight <= static_cast<long long>(windowHeight) * pictureWidth) {
+    } else if (static_cast<long long>(windowWidth) * pictureHeight <=
+               static_cast<long long>(windowHeight) * pictureWidth) {
         w = windowWidth;
         h = static_cast<int>(static_cast<long long>(windowWidth) * pictureHeight / pictureWidth);
     } else {
@@ -21,7 +23,8 @@ PictureRect letterbox(int windowWidth, int windowHeight, int pictureWidth, int p
 }
 
 void scale_nearest(const std::uint32_t* src, int srcW, int srcH, int srcPitch, std::uint32_t* dst, int dstW, int dstH,
-                   int dstPitch) {
+                   int dstPitch)
+{
     constexpr std::uint32_t kOpaque = 0xFF000000u;
     // Source row and column step exactly (floor(i * src / dst)) without a division per pixel.
     int sy = 0, restY = 0, lastSy = -1;
@@ -47,7 +50,8 @@ void scale_nearest(const std::uint32_t* src, int srcW, int srcH, int srcPitch, s
 }
 
 bool show_through_window_surface(std::string_view videoDriver, std::string_view renderer, bool accelerated,
-                                 std::string_view glRenderer) {
+                                 std::string_view glRenderer)
+{
     // Only X11 gives a window a surface of its own; elsewhere SDL makes it from a renderer again.
     if (videoDriver != "x11") return false;
     if (renderer == "software" || !accelerated) return true;

@@ -11,19 +11,22 @@ bool g_dataDirInstalled = false;
 std::FILE* g_levelTrace = nullptr;
 }  // namespace
 
-RunOptions& platform_options() {
+RunOptions& platform_options()
+{
     static RunOptions options;
     return options;
 }
 
-unsigned platform_random_seed(unsigned fallback) {
+unsigned platform_random_seed(unsigned fallback)
+{
     const RunOptions& o = platform_options();
     return o.seedGiven ? o.seed : fallback;
 }
 
 long long platform_frame_number() { return g_frameNumber; }
 
-void platform_trace_level(int level) {
+void platform_trace_level(int level)
+{
     const std::string& path = platform_options().levelTrace;
     if (path.empty()) return;
     if (!g_levelTrace) g_levelTrace = std::fopen(path.c_str(), "w");
@@ -38,7 +41,8 @@ const std::string& platform_data_dir() { return g_dataDir; }
 
 bool platform_data_dir_installed() { return g_dataDirInstalled; }
 
-void platform_set_data_dir(const std::string& dir, bool installed) {
+void platform_set_data_dir(const std::string& dir, bool installed)
+{
     g_dataDir = dir;
     g_dataDirInstalled = installed;
 }

@@ -19,9 +19,9 @@ struct RunOptions {
     std::string dataDir;
     std::string soundTrace;
     std::string levelTrace;
-    std::optional<int> level;  // play this level of a new game, then end: 0 won, 3 lost, 4 out of frames, 5 quit
-    std::string language;  // --language: "de" or "en", over settings.ini and the environment
-    std::string settingsFile;  // --settings: this file instead of the player's settings.ini
+    std::optional<int> level;   // play this level of a new game, then end: 0 won, 3 lost, 4 out of frames, 5 quit
+    std::string language;       // --language: "de" or "en", over settings.ini and the environment
+    std::string settingsFile;   // --settings: this file instead of the player's settings.ini
     bool continueSave = false;  // --continue: the level run starts from the saved progress instead
 };
 

@@ -23,7 +23,8 @@ constexpr std::size_t kSettingsBytes = 64 * 1024;
 
 Settings g_settings;
 
-bool parse_int(const std::string& text, int min, int max, int& value) {
+bool parse_int(const std::string& text, int min, int max, int& value)
+{
     if (text.empty()) return false;
     errno = 0;
     char* end = nullptr;
@@ -33,13 +34,15 @@ bool parse_int(const std::string& text, int min, int max, int& value) {
     return true;
 }
 
-std::string trim(const std::string& s) {
+std::string trim(const std::string& s)
+{
     const auto first = s.find_first_not_of(" \t\r");
     if (first == std::string::npos) return {};
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-fs::path settings_file() {
+fs::path settings_file()
+{
     if (const std::string& given = platform_options().settingsFile; !given.empty()) return given;
     const std::string dir = settings_config_dir();
     return dir.empty() ? fs::path() : fs::path(dir) / "settings.ini";
@@ -49,7 +52,8 @@ fs::path settings_file() {
 constexpr const char* kActionNames[kActionCount] = {"left", "right", "jump", "duck", "wand", "shoot", "pause"};
 constexpr const char* kHeader = "# tromsel settings";
 
-bool parse_volume(const std::string& value, int& out) {
+bool parse_volume(const std::string& value, int& out)
+{
     int v = 0;
     if (!parse_int(value, 0, 100, v) || v % kVolumeStep != 0) return false;
     out = v;
@@ -57,7 +61,8 @@ bool parse_volume(const std::string& value, int& out) {
 }
 
 // "ctrl,rctrl" -> the codes; false on an unknown name, a repeat or none at all.
-bool parse_codes(InputDevice device, const std::string& value, std::vector<int>& out) {
+bool parse_codes(InputDevice device, const std::string& value, std::vector<int>& out)
+{
     std::vector<int> codes;
     std::istringstream in(value);
     for (std::string name; std::getline(in, name, ',');) {
@@ -71,7 +76,8 @@ bool parse_codes(InputDevice device, const std::string& value, std::vector<int>&
 }
 
 // One line of a known key into s; false when its value does not fit, or the key is not ours.
-bool parse_known(const std::string& key, const std::string& value, Settings& s, bool& known) {
+bool parse_known(const std::string& key, const std::string& value, Settings& s, bool& known)
+{
     known = true;
     int v = 0;
     if (key == "volume") return parse_volume(value, s.volume);
@@ -110,7 +116,8 @@ bool parse_known(const std::string& key, const std::string& value, Settings& s, 
 
 }  // namespace
 
-bool parse_settings(std::istream& in, Settings& out, std::string& error) {
+bool parse_settings(std::istream& in, Settings& out, std::string& error)
+{
     int lineNumber = 0;
     error.clear();
     for (std::string raw; std::getline(in, raw);) {
@@ -120,7 +127,8 @@ bool parse_settings(std::istream& in, Settings& out, std::string& error) {
         line = trim(line);
         if (line.empty()) continue;
         const auto eq = line.find('=');
-        const std::string key = trim(line.substr(0, eq)), value = eq == std::string::npos ? "" : trim(line.substr(eq + 1));
+        const std::string key = trim(line.substr(0, eq)),
+                          value = eq == std::string::npos ? "" : trim(line.substr(eq + 1));
         bool known = false;
         if (eq != std::string::npos && !key.empty() && parse_known(key, value, out, known)) continue;
         if (eq != std::string::npos && !key.empty() && !known) {
@@ -146,11 +154,12 @@ bool parse_settings(std::istream& in, Settings& out, std::string& error) {
     return error.empty();
 }
 
-std::string format_settings(const Settings& s) {
-    std::string text = std::string(kHeader) + "\nvolume=" + std::to_string(s.volume) + "\nmuted=" + (s.muted ? "1" : "0") +
-                       "\nmusic=" + std::to_string(s.music) + "\neffects=" + std::to_string(s.effects) +
-                       "\nscaling=" + (s.smooth ? "smooth" : "sharp") + "\n" +
-                       (s.language.empty() ? "" : "language=" + s.language + "\n");
+std::string format_settings(const Settings& s)
+{
+    std::string text = std::string(kHeader) + "\nvolume=" + std::to_string(s.volume) +
+                       "\nmuted=" + (s.muted ? "1" : "0") + "\nmusic=" + std::to_string(s.music) +
+                       "\neffects=" + std::to_string(s.effects) + "\nscaling=" + (s.smooth ? "smooth" : "sharp") +
+                       "\n" + (s.language.empty() ? "" : "language=" + s.language + "\n");
     for (const auto& [prefix, device] : {std::pair{"key.", InputDevice::Keyboard}, {"pad.", InputDevice::Pad}})
         for (int a = 0; a < kActionCount; ++a) {
             text += std::string(prefix) + kActionNames[a] + "=";
@@ -165,17 +174,23 @@ std::string format_settings(const Settings& s) {
     return text;
 }
 
-std::string settings_config_dir() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return (fs::path(xdg) / "tromsel").string();
+std::string settings_config_dir()
+{
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+        return (fs::path(xdg) / "tromsel").string();
     if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / ".config" / "tromsel").string();
     return {};
 }
 
 Settings& settings() { return g_settings; }
 
-void settings_apply() { fsound_set_volumes(g_settings.muted ? 0 : g_settings.volume, g_settings.music, g_settings.effects); }
+void settings_apply()
+{
+    fsound_set_volumes(g_settings.muted ? 0 : g_settings.volume, g_settings.music, g_settings.effects);
+}
 
-void settings_load() {
+void settings_load()
+{
     const fs::path file = settings_file();
     std::error_code ec;
     if (file.empty() || !fs::exists(file, ec)) return;
@@ -193,7 +208,8 @@ void settings_load() {
     settings_save();
 }
 
-bool settings_save() {
+bool settings_save()
+{
     const fs::path file = settings_file();
     if (file.empty()) return false;
     std::error_code ec;

@@ -13,9 +13,9 @@ struct Settings {
     int volume = 100;  // percent, in steps of kVolumeStep: everything together (the - and + keys)
     bool muted = false;
     std::string language = "";  // "de" or "en"; empty: the system's
-    int music = 100;             // the music alone, percent in steps of kVolumeStep
-    int effects = 100;           // the sound effects alone
-    bool smooth = true;          // scaled to fill, smoothed; else by whole factors, sharp
+    int music = 100;            // the music alone, percent in steps of kVolumeStep
+    int effects = 100;          // the sound effects alone
+    bool smooth = true;         // scaled to fill, smoothed; else by whole factors, sharp
     Keymap keys = Keymap::defaults();
     // Lines this game does not know (a newer one's settings), written back as they were.
     std::vector<std::string> unknown;

@@ -29,7 +29,8 @@ const char* edition_title() { return _("Tromsel mit der Schimmerkeule – Browse
 #else
 // The game's name as title. Not resizable: the window manager is given one fixed size and
 // offers no maximising.
-SDL_Window* open_window() {
+SDL_Window* open_window()
+{
     return SDL_CreateWindow("Tromsel mit der Schimmerkeule", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                             kHeight, 0);
 }
@@ -46,7 +47,8 @@ const SDL_Rect kTitle = dlu(7, 151, 186, 11);
 
 bool inside(const SDL_Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
-void draw_text(SDL_Renderer* ren, TTF_Font* font, const char* text, const SDL_Rect& box, bool centred) {
+void draw_text(SDL_Renderer* ren, TTF_Font* font, const char* text, const SDL_Rect& box, bool centred)
+{
     if (!font) return;
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, text, SDL_Color{0, 0, 0, 255});
     if (!s) return;
@@ -58,7 +60,8 @@ void draw_text(SDL_Renderer* ren, TTF_Font* font, const char* text, const SDL_Re
     SDL_FreeSurface(s);
 }
 
-void draw_button(SDL_Renderer* ren, TTF_Font* font, const SDL_Rect& r, const char* text, bool isDefault, bool hover) {
+void draw_button(SDL_Renderer* ren, TTF_Font* font, const SDL_Rect& r, const char* text, bool isDefault, bool hover)
+{
     const Uint8 face = hover ? 0xE8 : 0xDD;
     SDL_SetRenderDrawColor(ren, face, face, face, 255);
     SDL_RenderFillRect(ren, &r);
@@ -73,7 +76,8 @@ void draw_button(SDL_Renderer* ren, TTF_Font* font, const SDL_Rect& r, const cha
 
 }  // namespace
 
-int run_start_dialog() {
+int run_start_dialog()
+{
     SDL_Window* win = open_window();
     if (!win) return IDCANCEL;
     SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
@@ -103,7 +107,8 @@ int run_start_dialog() {
                 result = IDOK;
             if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE) result = IDCANCEL;
             // Controllers that come now must still be opened; A, B and Start press the default.
-            if (ev.type == SDL_CONTROLLERDEVICEADDED || ev.type == SDL_CONTROLLERDEVICEREMOVED) gamepad_handle_event(ev);
+            if (ev.type == SDL_CONTROLLERDEVICEADDED || ev.type == SDL_CONTROLLERDEVICEREMOVED)
+                gamepad_handle_event(ev);
             if (ev.type == SDL_CONTROLLERBUTTONDOWN &&
                 (ev.cbutton.button == SDL_CONTROLLER_BUTTON_A || ev.cbutton.button == SDL_CONTROLLER_BUTTON_B ||
                  ev.cbutton.button == SDL_CONTROLLER_BUTTON_START))

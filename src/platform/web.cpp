@@ -68,7 +68,8 @@ double g_frameStart = 0, g_drawn = 0, g_gameSum = 0, g_presentSum = 0, g_measure
 int g_measuredFrames = 0;
 }  // namespace
 
-void platform_web_show_picture(const std::uint32_t* pixels, int width, int height, int pitch) {
+void platform_web_show_picture(const std::uint32_t* pixels, int width, int height, int pitch)
+{
     g_rgba.resize(static_cast<std::size_t>(width) * height);
     std::uint32_t* out = g_rgba.data();
     for (int y = 0; y < height; ++y) {
@@ -83,7 +84,8 @@ void platform_web_game_ended() { web_game_ended(); }
 
 void platform_web_frame_drawn() { g_drawn = emscripten_get_now(); }
 
-void platform_web_next_frame() {
+void platform_web_next_frame()
+{
     if (g_frameStart > 0 && g_drawn >= g_frameStart) {
         g_gameSum += g_drawn - g_frameStart;
         g_presentSum += emscripten_get_now() - g_drawn;

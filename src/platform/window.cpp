@@ -46,7 +46,8 @@ bool g_fullscreenChosen = false;
 
 bool headless() { return platform_options().headless; }
 
-HWND find_window(HWND hwnd) {
+HWND find_window(HWND hwnd)
+{
     for (auto& w : g_windows)
         if (w.get() == hwnd) return hwnd;
     return nullptr;
@@ -62,13 +63,15 @@ HWND window_main() { return g_mainWindow; }
 
 bool window_video_started() { return g_videoStarted; }
 
-LRESULT window_send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT window_send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
     HWND target = find_window(hwnd);
     if (!target || target->destroyed || !target->proc) return 0;
     return target->proc(target, message, wParam, lParam);
 }
 
-bool platform_window_startup() {
+bool platform_window_startup()
+{
     settings_load();
     settings_apply();
     if (headless()) {
@@ -102,7 +105,8 @@ bool platform_window_startup() {
     return window_start_gamepads();
 }
 
-void platform_window_shutdown() {
+void platform_window_shutdown()
+{
     window_record_finish();
     platform_display_shutdown();
     gamepad_shutdown();
@@ -120,7 +124,8 @@ void platform_window_shutdown() {
 
 HMODULE GetModuleHandleA(LPCSTR) { return &g_instance; }
 
-HICON LoadIconA(HINSTANCE, LPCSTR) {
+HICON LoadIconA(HINSTANCE, LPCSTR)
+{
     // The only icon is the game's own.
     if (!g_icon) {
         SDL_Surface* s = platform_load_picture("program/icon_32.png");
@@ -130,7 +135,8 @@ HICON LoadIconA(HINSTANCE, LPCSTR) {
     return g_icon;
 }
 
-ATOM RegisterClassEx(const WNDCLASSEX* wc) {
+ATOM RegisterClassEx(const WNDCLASSEX* wc)
+{
     if (!wc || !wc->lpszClassName || !wc->lpfnWndProc) return 0;
     g_classes[wc->lpszClassName] = *wc;
     return static_cast<ATOM>(g_classes.size());
@@ -140,7 +146,8 @@ BOOL UnregisterClassA(LPCSTR className, HINSTANCE) { return className && g_class
 
 HWND GetDesktopWindow() { return &g_desktop; }
 
-HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR title, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE, void*) {
+HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR title, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE, void*)
+{
     auto cls = className ? g_classes.find(className) : g_classes.end();
     if (cls == g_classes.end()) return nullptr;
     auto w = std::make_unique<HWND__>();
@@ -149,7 +156,8 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR title, DWORD, int, int, int
     if (g_videoStarted && !g_sdlWindow) {
         // The client area holds the whole 800 x 600 picture; a resized window scales it.
         g_sdlWindow = SDL_CreateWindow(w->title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth,
-                                       kPictureHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                       kPictureHeight,
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!g_sdlWindow) {
             std::fprintf(stderr, "tromsel: cannot open the game window: %s\n", SDL_GetError());
             return nullptr;
@@ -162,7 +170,8 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR title, DWORD, int, int, int
     return g_windows.back().get();
 }
 
-BOOL ShowWindow(HWND hwnd, int) {
+BOOL ShowWindow(HWND hwnd, int)
+{
     if (!find_window(hwnd)) return FALSE;
     if (g_sdlWindow && hwnd == g_mainWindow) {
         SDL_ShowWindow(g_sdlWindow);
@@ -174,7 +183,8 @@ BOOL ShowWindow(HWND hwnd, int) {
 
 BOOL UpdateWindow(HWND hwnd) { return find_window(hwnd) ? TRUE : FALSE; }
 
-BOOL DestroyWindow(HWND hwnd) {
+BOOL DestroyWindow(HWND hwnd)
+{
     if (!find_window(hwnd) || hwnd->destroyed) return FALSE;
     hwnd->destroyed = true;
     if (hwnd->proc) hwnd->proc(hwnd, WM_DESTROY, 0, 0);
@@ -182,7 +192,8 @@ BOOL DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-LRESULT DialogBoxParamA(HINSTANCE, LPCSTR, HWND, DLGPROC proc, LPARAM) {
+LRESULT DialogBoxParamA(HINSTANCE, LPCSTR, HWND, DLGPROC proc, LPARAM)
+{
     int result = IDCANCEL;
     switch (platform_options().startMode) {
         case RunOptions::StartMode::Window: result = IDOK; break;
@@ -201,7 +212,8 @@ LRESULT DialogBoxParamA(HINSTANCE, LPCSTR, HWND, DLGPROC proc, LPARAM) {
 
 BOOL EndDialog(HWND, LRESULT) { return TRUE; }
 
-HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
+{
     static std::vector<std::uint32_t> pixels(kPictureWidth * kPictureHeight, 0xFF000000u);
     static GdiContext dc;
     if (!find_window(hwnd) || !ps) return nullptr;
@@ -214,7 +226,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     return &dc;
 }
 
-BOOL EndPaint(HWND, const PAINTSTRUCT* ps) {
+BOOL EndPaint(HWND, const PAINTSTRUCT* ps)
+{
     if (!ps || !ps->hdc) return FALSE;
     platform_display_show(ps->hdc->pixels, ps->hdc->width, ps->hdc->height, ps->hdc->pitch);
     return TRUE;
@@ -228,12 +241,14 @@ std::string g_debugLine, g_lastDebugLine;
 std::set<std::string> g_debugLinesWritten;
 }  // namespace
 
-std::string& platform_debug_reports() {
+std::string& platform_debug_reports()
+{
     static std::string reports;
     return reports;
 }
 
-int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT) {
+int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT)
+{
     const char* t = text ? text : "";
     const char* c = caption ? caption : "";
     platform_debug_reports() += std::string("[") + c + "] " + t + "\n";
@@ -246,7 +261,8 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT) {
     return IDOK;
 }
 
-void OutputDebugStringA(LPCSTR text) {
+void OutputDebugStringA(LPCSTR text)
+{
     if (!text) return;
     platform_debug_reports() += text;
     g_debugLine += text;

@@ -5,7 +5,8 @@
 
 #include <cstdio>
 
-bool window_start_gamepads() {
+bool window_start_gamepads()
+{
     const bool scriptPad = window_scripted() && window_script_uses_pad();
     if (platform_options().headless && !scriptPad) return true;
     if (!gamepad_startup(window_scripted())) return !scriptPad;

@@ -9,7 +9,8 @@
 #include <X11/Xatom.h>
 #endif
 
-bool platform_window_manager_present(SDL_Window* window) {
+bool platform_window_manager_present(SDL_Window* window)
+{
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);

@@ -27,7 +27,8 @@ long long g_quitPostedAtFrame = -1;
 std::array<int, SDL_NUM_SCANCODES> g_downAs{};  // each key held: the key the game got for it
 int g_requestedExit = -1;
 
-int virtual_key(SDL_Scancode sc) {
+int virtual_key(SDL_Scancode sc)
+{
     if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
     if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return VK_F1 + (sc - SDL_SCANCODE_F1);
@@ -50,7 +51,8 @@ int virtual_key(SDL_Scancode sc) {
 }
 
 // The desktop's own keys, which the game never sees: true when the event was one.
-bool desktop_key(const SDL_KeyboardEvent& key) {
+bool desktop_key(const SDL_KeyboardEvent& key)
+{
     const SDL_Scancode sc = key.keysym.scancode;
     const bool altEnter = (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
     if (!altEnter && sc != SDL_SCANCODE_F11 && sc != SDL_SCANCODE_F12) return false;
@@ -63,7 +65,8 @@ bool desktop_key(const SDL_KeyboardEvent& key) {
     return true;
 }
 
-void pump_input() {
+void pump_input()
+{
     const long long frame = platform_frame_number();
     const long long limit = platform_options().frames;
     if (limit >= 0 && frame >= limit && g_quitPostedAtFrame < 0) {
@@ -79,7 +82,8 @@ void pump_input() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         const bool isInput = ev.type == SDL_KEYDOWN || ev.type == SDL_KEYUP || ev.type == SDL_MOUSEMOTION ||
-                             ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP || ev.type == SDL_MOUSEWHEEL;
+                             ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP ||
+                             ev.type == SDL_MOUSEWHEEL;
         if (window_scripted() && isInput) continue;  // the script is the only input of a scripted run
         window_dispatch(ev, true);
     }
@@ -89,7 +93,8 @@ void deliver(const SDL_Event& ev, bool padChoose);
 
 }  // namespace
 
-void window_post(UINT message, WPARAM wParam, LPARAM lParam) {
+void window_post(UINT message, WPARAM wParam, LPARAM lParam)
+{
     MSG m{};
     m.hwnd = window_main();
     m.message = message;
@@ -102,12 +107,14 @@ void window_post(UINT message, WPARAM wParam, LPARAM lParam) {
 
 POINT window_cursor() { return g_cursor; }
 
-void window_set_cursor(POINT cursor) {
+void window_set_cursor(POINT cursor)
+{
     g_cursor.x = std::clamp<LONG>(cursor.x, 0, kPictureWidth - 1);
     g_cursor.y = std::clamp<LONG>(cursor.y, 0, kPictureHeight - 1);
 }
 
-void window_dispatch(const SDL_Event& ev, bool real, bool fromPad, bool padChoose) {
+void window_dispatch(const SDL_Event& ev, bool real, bool fromPad, bool padChoose)
+{
     const bool scripted = window_scripted();
     switch (ev.type) {
         case SDL_QUIT:
@@ -173,7 +180,8 @@ void window_dispatch(const SDL_Event& ev, bool real, bool fromPad, bool padChoos
 namespace {
 
 // A key as the game is to see it: the window's message, then the input devices.
-void deliver(const SDL_Event& ev, bool padChoose) {
+void deliver(const SDL_Event& ev, bool padChoose)
+{
     if (int vk = virtual_key(ev.key.keysym.scancode))
         window_post(ev.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk),
                     1 | (ev.key.repeat ? KEY_WAS_DOWN : 0) | (padChoose ? KEY_PAD_CHOOSE : 0));
@@ -184,7 +192,8 @@ void deliver(const SDL_Event& ev, bool padChoose) {
 
 // ---- platform-internal -------------------------------------------------------------------
 
-void platform_window_pad_key(int scancode, bool down, bool choose) {
+void platform_window_pad_key(int scancode, bool down, bool choose)
+{
     window_dispatch(window_key_event(down, scancode), false, true, choose);
 }
 
@@ -192,20 +201,23 @@ void platform_add_event_listener(PlatformEventListener listener) { g_listeners.p
 
 bool platform_window_has_focus() { return platform_options().headless || g_focus; }
 
-void platform_request_exit(int status) {
+void platform_request_exit(int status)
+{
     if (g_requestedExit >= 0) return;
     g_requestedExit = status;
     window_post(WM_QUIT, 0, 0);
 }
 
-int platform_exit_status(int gameResult) {
+int platform_exit_status(int gameResult)
+{
     if (g_requestedExit >= 0) return g_requestedExit;
     return platform_options().level ? 5 : gameResult;  // a level run quit before the level was left
 }
 
 // ---- Win32 ---------------------------------------------------------------------------------
 
-BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT removeMsg) {
+BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT removeMsg)
+{
     if (!msg) return FALSE;
     if (g_queue.empty()) pump_input();
     if (g_queue.empty()) return FALSE;
@@ -216,25 +228,29 @@ BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT removeMsg) {
 
 BOOL TranslateMessage(const MSG*) { return FALSE; }
 
-LRESULT DispatchMessageA(const MSG* msg) {
+LRESULT DispatchMessageA(const MSG* msg)
+{
     if (!msg || msg->message == WM_QUIT) return 0;
     return window_send(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
-LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM, LPARAM) {
+LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM, LPARAM)
+{
     if (message == WM_CLOSE) DestroyWindow(hwnd);
     return 0;
 }
 
 void PostQuitMessage(int exitCode) { window_post(WM_QUIT, static_cast<WPARAM>(exitCode), 0); }
 
-int ShowCursor(BOOL show) {
+int ShowCursor(BOOL show)
+{
     g_cursorCount += show ? 1 : -1;
     if (window_video_started()) SDL_ShowCursor(g_cursorCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
     return g_cursorCount;
 }
 
-BOOL SetCursorPos(int x, int y) {
+BOOL SetCursorPos(int x, int y)
+{
     window_set_cursor({x, y});
     SDL_Window* window = platform_sdl_window();
     if (window && g_focus && !window_scripted()) {
@@ -245,7 +261,8 @@ BOOL SetCursorPos(int x, int y) {
     return TRUE;
 }
 
-BOOL GetCursorPos(POINT* point) {
+BOOL GetCursorPos(POINT* point)
+{
     if (!point) return FALSE;
     *point = g_cursor;
     return TRUE;

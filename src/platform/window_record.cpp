@@ -15,7 +15,8 @@ bool g_recordHeaderWritten = false;
 long long g_recordMoveFrame = -1;
 int g_recordMoveX = 0, g_recordMoveY = 0;
 
-void write_record_line(const std::string& line) {
+void write_record_line(const std::string& line)
+{
     if (!g_record.is_open()) return;
     if (!g_recordHeaderWritten) {
         g_record << "# recorded by tromsel\nseed " << platform_random_seed(0) << "\n";
@@ -25,7 +26,8 @@ void write_record_line(const std::string& line) {
     g_record.flush();
 }
 
-void flush_record_move() {
+void flush_record_move()
+{
     if (g_recordMoveFrame < 0) return;
     ScriptEvent e;
     e.frame = g_recordMoveFrame;
@@ -39,12 +41,14 @@ void flush_record_move() {
 
 }  // namespace
 
-bool platform_window_start_recording(const std::string& path) {
+bool platform_window_start_recording(const std::string& path)
+{
     g_record.open(path, std::ios::out | std::ios::trunc);
     return g_record.is_open();
 }
 
-void window_record(const SDL_Event& ev) {
+void window_record(const SDL_Event& ev)
+{
     if (!g_record.is_open()) return;
     const long long frame = platform_frame_number();
     ScriptEvent e;
@@ -86,14 +90,16 @@ void window_record(const SDL_Event& ev) {
     write_record_line(format_script_event(e));
 }
 
-void window_record_script_event(const ScriptEvent& e) {
+void window_record_script_event(const ScriptEvent& e)
+{
     if (!g_record.is_open()) return;
     ScriptEvent played = e;
     played.frame = platform_frame_number();
     write_record_line(format_script_event(played));
 }
 
-void window_record_finish() {
+void window_record_finish()
+{
     flush_record_move();
     if (!g_record.is_open()) return;
     if (!g_recordHeaderWritten) write_record_line("# no input");

@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <string>
 
-void window_write_screenshot() {
+void window_write_screenshot()
+{
     namespace fs = std::filesystem;
     const std::string dir = platform_user_data_dir();
     if (dir.empty()) {
@@ -22,7 +23,8 @@ void window_write_screenshot() {
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
     fs::path path = fs::path(dir) / ("tromsel_" + std::string(stamp) + ".png");
     std::error_code ec;
-    for (int n = 2; fs::exists(path, ec); ++n) path = fs::path(dir) / ("tromsel_" + std::string(stamp) + "_" + std::to_string(n) + ".png");
+    for (int n = 2; fs::exists(path, ec); ++n)
+        path = fs::path(dir) / ("tromsel_" + std::string(stamp) + "_" + std::to_string(n) + ".png");
     if (platform_display_write_screenshot(path.string()))
         std::fprintf(stderr, "tromsel: screenshot written to %s\n", path.c_str());
     else

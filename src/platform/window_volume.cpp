@@ -8,7 +8,8 @@
 
 // By the key's symbol, so that '+' works on every layout; scripted keys of a headless run have
 // no layout and name the US key.
-void window_volume_key(const SDL_Keysym& keysym, bool repeat) {
+void window_volume_key(const SDL_Keysym& keysym, bool repeat)
+{
     const SDL_Keycode key = keysym.sym != SDLK_UNKNOWN ? keysym.sym : SDL_SCANCODE_TO_KEYCODE(keysym.scancode);
     Settings& s = settings();
     if (key == SDLK_MINUS || key == SDLK_KP_MINUS || key == SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_MINUS)) {

@@ -45,9 +45,9 @@ struct BonusArt {
     bool pingPong;
     int dx, dy;  // placement in the cell
     int typ;
-    int wert;          // < 0: the slot keeps its value
-    D3DCOLOR farbe;    // 0: the picture's own colours
-    bool glanz;        // the next slot gets the glow (big key, big lock)
+    int wert;        // < 0: the slot keeps its value
+    D3DCOLOR farbe;  // 0: the picture's own colours
+    bool glanz;      // the next slot gets the glow (big key, big lock)
 };
 
 // The kind of a level code, or null outside the items' codes.

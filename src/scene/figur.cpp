@@ -8,9 +8,9 @@
 
 namespace {
 constexpr int kRechteckTest = 6;
-constexpr double kStirbtVorherMs = 250.0;  // the dying animation fills the last 250 ms
-constexpr float kFalltodPixel = 30.0f;     // a longer fall kills a figure that dies from falls
-constexpr float kFussRand = 5.0f;          // the feet stand this far inside the frame's sides
+constexpr double kStirbtVorherMs = 250.0;      // the dying animation fills the last 250 ms
+constexpr float kFalltodPixel = 30.0f;         // a longer fall kills a figure that dies from falls
+constexpr float kFussRand = 5.0f;              // the feet stand this far inside the frame's sides
 constexpr std::int16_t kBrechbarLetzter = 15;  // stones 10 .. 15 break when a breaker meets them
 
 // A pixel coordinate (offsets added) to its cell: truncated toward zero, then whole cells.
@@ -25,15 +25,15 @@ struct Richtung {
 Richtung RichtungVon(std::int16_t status)
 {
     switch (status) {
-    case FIGUR_RECHTS: return {1, 0};
-    case FIGUR_LINKS: return {-1, 0};
-    case FIGUR_RUNTER: return {0, 1};
-    case FIGUR_HOCH: return {0, -1};
-    case FIGUR_HOCH_RECHTS: return {1, -1};
-    case FIGUR_HOCH_LINKS: return {-1, -1};
-    case FIGUR_RUNTER_RECHTS: return {1, 1};
-    case FIGUR_RUNTER_LINKS: return {-1, 1};
-    default: return {};
+        case FIGUR_RECHTS: return {1, 0};
+        case FIGUR_LINKS: return {-1, 0};
+        case FIGUR_RUNTER: return {0, 1};
+        case FIGUR_HOCH: return {0, -1};
+        case FIGUR_HOCH_RECHTS: return {1, -1};
+        case FIGUR_HOCH_LINKS: return {-1, -1};
+        case FIGUR_RUNTER_RECHTS: return {1, 1};
+        case FIGUR_RUNTER_LINKS: return {-1, 1};
+        default: return {};
     }
 }
 
@@ -231,7 +231,4 @@ void CFigur::Draw()
     if (b_Gezeigt) m_Sprite.Draw();
 }
 
-bool CFigur::TrifftHeld(const CTromsel& held) const
-{
-    return b_Aktiv && held.TestKollision(m_Sprite, kRechteckTest);
-}
+bool CFigur::TrifftHeld(const CTromsel& held) const { return b_Aktiv && held.TestKollision(m_Sprite, kRechteckTest); }

@@ -3,7 +3,8 @@
 #include "sprite/spieluhr.h"
 
 namespace {
-LONGLONG read_counter(bool performanceCounter) {
+LONGLONG read_counter(bool performanceCounter)
+{
     if (performanceCounter) {
         LARGE_INTEGER now{};
         Spielzaehler(&now);
@@ -13,7 +14,8 @@ LONGLONG read_counter(bool performanceCounter) {
 }
 }  // namespace
 
-void FrameTimer::Start() {
+void FrameTimer::Start()
+{
     LARGE_INTEGER frequency{};
     if (QueryPerformanceFrequency(&frequency)) {
         t_Frequenz = frequency.QuadPart;
@@ -27,19 +29,22 @@ void FrameTimer::Start() {
     }
 }
 
-void FrameTimer::Stop() {
+void FrameTimer::Stop()
+{
     f_Delta = 0.0f;
     f_TickZeit = 0.0f;
 }
 
-void FrameTimer::Tick() {
+void FrameTimer::Tick()
+{
     t_Jetzt = read_counter(b_PerformanceCounter);
     const LONGLONG elapsed = t_Jetzt - t_Letzte;
     t_Letzte = t_Jetzt;
     f_Delta = static_cast<float>(elapsed) * f_TickZeit;
 }
 
-float FrameTimer::GetDelta() {
+float FrameTimer::GetDelta()
+{
     if (f_Delta > 0.1f) f_Delta = 0.1f;
     return f_Delta;
 }

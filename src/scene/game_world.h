@@ -32,7 +32,7 @@ constexpr int LEVEL_SPIELENDE = 46;  // the number after the treasure: its door 
 
 constexpr int ENERGIE_VOLL = 0;
 constexpr int ENERGIE_LEER = 100;
-constexpr int TREFFER_DAUER = 25;       // updates of one hurt sequence
+constexpr int TREFFER_DAUER = 25;  // updates of one hurt sequence
 constexpr int FEUERBAELLE_MAX = 4;
 constexpr DWORD ZEITBONUS_MS = 20000;   // see-through and slow monsters
 constexpr float SCHUSS_SPEED = 300.0f;  // pixels per second

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr float kLaufen = 100.0f;   // pixels per second, walking and falling
-constexpr float kSteigen = 200.0f;  // rising, against the fall: about 100 up
+constexpr float kLaufen = 100.0f;            // pixels per second, walking and falling
+constexpr float kSteigen = 200.0f;           // rising, against the fall: about 100 up
 constexpr float kSteigenHoechstens = -7.0f;  // pixels per step
 constexpr int kSprungHoehe = -40;
 
@@ -126,9 +126,7 @@ void GameWorld::Zauberstab(CTromsel& held, int word)
                 zauber.m_Sprite.SetPosition(float(c * FELD_ZELLE), float(r * FELD_ZELLE));
                 zauber.b_Aktiv = true;
                 break;
-            case Zauberwirkung::SteinFest:
-                SpieleSample(s_SteinNicht);
-                break;
+            case Zauberwirkung::SteinFest: SpieleSample(s_SteinNicht); break;
             case Zauberwirkung::SteinWeg:
                 SetFeld(c, r, STEIN_BRICHT);
                 zauber.m_Sprite.SetAnimation(false, 1, UINT(5 * i_Welt), UINT(5 * i_Welt + 4), 50);
@@ -138,8 +136,7 @@ void GameWorld::Zauberstab(CTromsel& held, int word)
                 if (std::rand() % kFundJeSteine == 0)
                     SetBonus(BONUS_SLOT_STEIN, c * FELD_ZELLE, r * FELD_ZELLE, kFunde[std::rand() % 3]);
                 break;
-            case Zauberwirkung::Nichts:
-                break;
+            case Zauberwirkung::Nichts: break;
         }
     }
     b_ZauberBereit = false;

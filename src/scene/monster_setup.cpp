@@ -25,7 +25,7 @@ struct MonsterArt {
     UINT breite = 0, hoehe = 0;
     std::optional<D3DCOLOR> farbe = std::nullopt;  // none: the picture's own colours
     bool kollision = false;
-    int bildZufall = 0;  // every entry's frames shift by rand() mod bildZufall, drawn first
+    int bildZufall = 0;                          // every entry's frames shift by rand() mod bildZufall, drawn first
     MonsterZustand zustand[kZustaendeMax] = {};  // ends at the first status 0
     int dx = 0, dy = 0;                          // start point relative to the cell corner
     int speed = 0, speedZufall = 0;

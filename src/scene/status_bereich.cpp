@@ -2,8 +2,8 @@
 
 #include "gfx/errors.h"
 
-void SetzeStatusBereich(StatusBereich& eintrag, int status, int erstes, int letztes, LONGLONG intervall,
-                        float rotation, UINT bilder)
+void SetzeStatusBereich(StatusBereich& eintrag, int status, int erstes, int letztes, LONGLONG intervall, float rotation,
+                        UINT bilder)
 {
     // Compared unsigned, negative frames lie beyond the picture too. A figure without frames has
     // no picture, which its loading has reported already.

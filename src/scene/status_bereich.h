@@ -16,5 +16,5 @@ struct StatusBereich {
 };
 
 // Fills one entry; frame ranges the picture cannot show are reported and stored anyway.
-void SetzeStatusBereich(StatusBereich& eintrag, int status, int erstes, int letztes, LONGLONG intervall,
-                        float rotation, UINT bilder);
+void SetzeStatusBereich(StatusBereich& eintrag, int status, int erstes, int letztes, LONGLONG intervall, float rotation,
+                        UINT bilder);

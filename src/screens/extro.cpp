@@ -9,7 +9,8 @@ constexpr D3DCOLOR kKey = 0xFFFF00FF;
 constexpr int kLetzteSzene = 34;
 
 // How long a scene from 9 on lasts; the lines come in threes: fade in, fade out, pause.
-unsigned Dauer(int szene) {
+unsigned Dauer(int szene)
+{
     if (szene == 9) return 5000;
     if (szene == 10) return 4000;
     return (szene - 11) % 3 == 2 ? 2000 : 6000;
@@ -17,7 +18,8 @@ unsigned Dauer(int szene) {
 
 }  // namespace
 
-void Extro::Enter(HINSTANCE instance) {
+void Extro::Enter(HINSTANCE instance)
+{
     if (b_Geladen) return;
     i_Szene = 7;
     hInstance = instance;
@@ -32,7 +34,8 @@ void Extro::Enter(HINSTANCE instance) {
     i_TextAlpha = 0;
 }
 
-GameState Extro::Update() {
+GameState Extro::Update()
+{
     GameState result = StateExtro;
     if (!b_Laeuft) {
         m_Bild.FreeMaterial();
@@ -57,23 +60,27 @@ GameState Extro::Update() {
     return result;
 }
 
-void Extro::TastenKlick() {
+void Extro::TastenKlick()
+{
     if (b_Geladen) b_Laeuft = false;
 }
 
-void Extro::DrawBild() {
+void Extro::DrawBild()
+{
     m_Bild.SetFrame(0);
     m_Bild.SetPosition(0, 0);
     m_Bild.Draw();
 }
 
-void Extro::DrawZeile(UINT zeile) {
+void Extro::DrawZeile(UINT zeile)
+{
     m_Text.SetFrame(zeile);
     m_Text.SetPosition(100, 100);
     m_Text.Draw();
 }
 
-void Extro::Draw() {
+void Extro::Draw()
+{
     if (i_Szene <= 7) return;
     if (i_Szene == kLetzteSzene) {
         DrawZeile(7);

@@ -14,18 +14,20 @@ struct Szene {
 };
 
 constexpr Szene kZeitplan[] = {
-    {10, 1000, 11},  {11, 11000, 12}, {12, 2000, 13},  {13, 16000, 14}, {14, 17000, 15}, {15, 4000, 16},
-    {16, 11000, 17}, {17, 4000, 18},  {18, 6000, 19},  {19, 2000, 20},  {20, 4000, 21},  {21, 4000, 22},
-    {22, 4000, 23},  {23, 3000, 24},  {24, 3000, 25},  {25, 10000, 25},
+    {10, 1000, 11},  {11, 11000, 12}, {12, 2000, 13}, {13, 16000, 14}, {14, 17000, 15}, {15, 4000, 16},
+    {16, 11000, 17}, {17, 4000, 18},  {18, 6000, 19}, {19, 2000, 20},  {20, 4000, 21},  {21, 4000, 22},
+    {22, 4000, 23},  {23, 3000, 24},  {24, 3000, 25}, {25, 10000, 25},
 };
 
-void Zeichne(Sprite& s, float x, float y) {
+void Zeichne(Sprite& s, float x, float y)
+{
     s.SetFrame(0);
     s.SetPosition(x, y);
     s.Draw();
 }
 
-void Zeichne(Sprite& s, float x, float y, D3DCOLOR color) {
+void Zeichne(Sprite& s, float x, float y, D3DCOLOR color)
+{
     s.SetColor(color);
     Zeichne(s, x, y);
 }
@@ -34,7 +36,8 @@ void Zeichne(Sprite& s, float x, float y, D3DCOLOR color) {
 
 Intro::Intro() = default;
 
-void Intro::Load(HINSTANCE instance) {
+void Intro::Load(HINSTANCE instance)
+{
     if (b_Geladen) return;
     b_Geladen = true;
     m_Land.LoadSprite2D(800, 800, "bilder/Intro/spielzeugland1.png", kKey);
@@ -64,18 +67,21 @@ void Intro::Load(HINSTANCE instance) {
     t_SzenenStart = timeGetTime();
 }
 
-void Intro::Unload() {
+void Intro::Unload()
+{
     if (!b_Geladen) return;
     for (Sprite* s : {&m_Land, &m_Tanz, &m_Schloss, &m_Keller1, &m_Keller2, &m_Keller3, &m_Text}) s->FreeMaterial();
     GibSampleFrei(s_Musik);
     b_Geladen = false;
 }
 
-void Intro::TastenKlick() {
+void Intro::TastenKlick()
+{
     if (b_Geladen) b_Laeuft = false;
 }
 
-GameState Intro::Update() {
+GameState Intro::Update()
+{
     GameState result = StateIntro;
     if (!b_Laeuft) {
         Unload();
@@ -86,7 +92,8 @@ GameState Intro::Update() {
     return result;
 }
 
-void Intro::AdvanceTimeline() {
+void Intro::AdvanceTimeline()
+{
     if (i_Szene == 8 || i_Szene == 9) {
         ++i_Szene;
         return;
@@ -110,14 +117,16 @@ void Intro::AdvanceTimeline() {
     }
 }
 
-void Intro::DrawText(UINT frame, D3DCOLOR color) {
+void Intro::DrawText(UINT frame, D3DCOLOR color)
+{
     m_Text.SetFrame(frame);
     m_Text.SetPosition(0, 500);
     m_Text.SetColor(color);
     m_Text.Draw();
 }
 
-void Intro::DrawDance() {
+void Intro::DrawDance()
+{
     unsigned d = i_Tanz;
     if ((d > 0 && d < 50) || (d > 150 && d < 200)) {
         m_Tanz.SetColor(kWeiss);
@@ -146,7 +155,8 @@ void Intro::DrawDance() {
     }
 }
 
-void Intro::Draw() {
+void Intro::Draw()
+{
     auto land = [this](D3DCOLOR color) {
         m_Land.SetScale(f_LandScale, f_LandScale);
         Zeichne(m_Land, f_LandX, f_LandY, color);

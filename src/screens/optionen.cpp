@@ -23,7 +23,8 @@ bool IstAktion(int zeile) { return zeile >= ZeileLinks && zeile <= ZeilePause; }
 Action AktionDer(int zeile) { return static_cast<Action>(zeile - ZeileLinks); }
 
 // The frame of a letter (utf8, n bytes); anything the font lacks shows as '?'.
-UINT Zeichen(const char* utf8, std::size_t n) {
+UINT Zeichen(const char* utf8, std::size_t n)
+{
     UINT frame = 0;
     for (const char* p = kZeichen; *p; ++frame) {
         const char* start = p++;
@@ -33,22 +34,24 @@ UINT Zeichen(const char* utf8, std::size_t n) {
     return '?' - ' ';
 }
 
-std::size_t Buchstaben(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+std::size_t Buchstaben(const std::string& utf8)
+{
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 void Umschalten(int& prozent, int schritt) { prozent = std::clamp(prozent + schritt * kVolumeStep, 0, 100); }
 
-std::string Ersetze(std::string text, const std::string& was) {
+std::string Ersetze(std::string text, const std::string& was)
+{
     if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, was);
     return text;
 }
 
 }  // namespace
 
-void Optionen::Load(HINSTANCE instance) {
+void Optionen::Load(HINSTANCE instance)
+{
     if (b_Geladen) return;
     m_Bild.LoadSprite2D(800, 600, "bilder/menu/optionen.png", kKey);
     m_Leuchte.LoadSprite2D(kZeileRechts - kZeileLinks, kZeilenAbstand, "bilder/menu/optionen_leuchte.png", kKey);
@@ -58,19 +61,21 @@ void Optionen::Load(HINSTANCE instance) {
     b_Geladen = true;
 }
 
-void Optionen::Oeffne(GameState von) {
+void Optionen::Oeffne(GameState von)
+{
     i_Von = von;
     i_Weiter = StateNone;
     i_Zeile = ZeileMusik;
     m_Spalte = InputDevice::Keyboard;
     m_Meldung.clear();
     b_Wartet = false;
-    m_Maus.Leeren();  // the click that opened the screen
+    m_Maus.Leeren();           // the click that opened the screen
     GetCursorPos(&m_Zuletzt);  // only a move from here on chooses a row
     keymap_set_suspended(true);
 }
 
-void Optionen::Taste(WPARAM key, bool waehlen) {
+void Optionen::Taste(WPARAM key, bool waehlen)
+{
     if (b_Wartet) return;  // the platform takes the new key itself
     m_Meldung.clear();
     if (waehlen) {  // a controller's A is also its up: choosing comes first
@@ -87,7 +92,8 @@ void Optionen::Taste(WPARAM key, bool waehlen) {
     }
 }
 
-void Optionen::Aendern(int schritt) {
+void Optionen::Aendern(int schritt)
+{
     Settings& s = settings();
     switch (i_Zeile) {
         case ZeileMusik: Umschalten(s.music, schritt == 0 ? 1 : schritt); break;
@@ -128,7 +134,8 @@ void Optionen::Aendern(int schritt) {
     settings_save();
 }
 
-void Optionen::Ergebnis(int code) {
+void Optionen::Ergebnis(int code)
+{
     b_Wartet = false;
     m_Meldung.clear();
     if (code < 0) return;  // Esc: the old key stays
@@ -147,13 +154,15 @@ void Optionen::Ergebnis(int code) {
     }
 }
 
-int Optionen::ZeileBei(int y) const {
+int Optionen::ZeileBei(int y) const
+{
     for (int z = 0; z < kZeilen; ++z)
         if (y >= ZeilenMitte(z) - kZeilenAbstand / 2 && y < ZeilenMitte(z) + kZeilenAbstand / 2) return z;
     return -1;
 }
 
-GameState Optionen::Update() {
+GameState Optionen::Update()
+{
     if (int code = 0; b_Wartet && keymap_captured(&code)) Ergebnis(code);
     bool gedrueckt = false;
     const int maus = m_Maus.ReadMouse(m_Cursor, &gedrueckt);
@@ -164,7 +173,8 @@ GameState Optionen::Update() {
     const int zeile = ZeileBei(p.y);
     if (!b_Wartet && zeile >= 0 && (bewegt || (maus == MOUSE_BUTTON0 && gedrueckt))) {
         i_Zeile = zeile;
-        if (IstAktion(zeile)) m_Spalte = p.x < (kTastaturX + kControllerX) / 2 ? InputDevice::Keyboard : InputDevice::Pad;
+        if (IstAktion(zeile))
+            m_Spalte = p.x < (kTastaturX + kControllerX) / 2 ? InputDevice::Keyboard : InputDevice::Pad;
     }
     if (maus == MOUSE_BUTTON0 && gedrueckt) {
         if (b_Wartet) {  // a click elsewhere gives up waiting
@@ -186,7 +196,8 @@ GameState Optionen::Update() {
     return weiter;
 }
 
-std::string Optionen::Wert(int zeile, InputDevice spalte) const {
+std::string Optionen::Wert(int zeile, InputDevice spalte) const
+{
     const Settings& s = settings();
     auto prozent = [](int v) { return "‹ " + std::to_string(v) + " ›"; };
     switch (zeile) {
@@ -211,7 +222,8 @@ std::string Optionen::Wert(int zeile, InputDevice spalte) const {
     return text;
 }
 
-void Optionen::Text(const std::string& utf8, int mitteX, int mitteY, D3DCOLOR farbe) {
+void Optionen::Text(const std::string& utf8, int mitteX, int mitteY, D3DCOLOR farbe)
+{
     float x = static_cast<float>(mitteX) - static_cast<float>(Buchstaben(utf8) * kZeichenSchritt) / 2.0f -
               static_cast<float>(kZeichenBreite - kZeichenSchritt) / 2.0f;
     const float y = static_cast<float>(mitteY - kZeichenHoehe / 2);
@@ -229,7 +241,8 @@ void Optionen::Text(const std::string& utf8, int mitteX, int mitteY, D3DCOLOR fa
     }
 }
 
-void Optionen::Draw() {
+void Optionen::Draw()
+{
     m_Bild.SetFrame(0);
     m_Bild.SetPosition(0, 0);
     m_Bild.SetColor(kWeiss);

@@ -26,7 +26,7 @@ public:
     bool b_Geladen = false;
     Sprite m_Bild;     // the page with the rows' names and their fields
     Sprite m_Leuchte;  // the chosen row's light, and the chosen field's rim
-    Sprite m_Schrift;    // one letter a frame
+    Sprite m_Schrift;  // one letter a frame
     DirectxInput m_Maus;
     float m_Cursor[2] = {0.0f, 0.0f};  // moved by the mouse read; the system cursor counts
     POINT m_Zuletzt{0, 0};             // the system cursor at the last update
@@ -35,8 +35,8 @@ public:
     GameState i_Weiter = StateNone;  // set by "back": the next update returns it
     int i_Zeile = 0;
     InputDevice m_Spalte = InputDevice::Keyboard;  // the column of the action rows
-    std::string m_Meldung;  // a German text, or a key's name in it
-    bool b_Wartet = false;  // for the new key of the row and column
+    std::string m_Meldung;                         // a German text, or a key's name in it
+    bool b_Wartet = false;                         // for the new key of the row and column
 
 private:
     void Aendern(int schritt);  // left (-1), right (+1) or Enter (0) on the row

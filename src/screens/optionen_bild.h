@@ -29,16 +29,17 @@ enum Zeile {
 };
 
 constexpr const char* kZeilenNamen[kZeilen] = {
-    N_("Musik"),      N_("Geräusche"), N_("Ton"),    N_("Nach links laufen"), N_("Nach rechts laufen"),
-    N_("Springen"),   N_("Ducken"),    N_("Zaubern"), N_("Feuerball / Wählen"), N_("Pause machen"),
-    N_("Anzeige"),    N_("Skalierung"), N_("Sprache"), N_("Alle Tasten zurücksetzen"), N_("Zurück")};
+    N_("Musik"),    N_("Geräusche"),  N_("Ton"),     N_("Nach links laufen"),        N_("Nach rechts laufen"),
+    N_("Springen"), N_("Ducken"),     N_("Zaubern"), N_("Feuerball / Wählen"),       N_("Pause machen"),
+    N_("Anzeige"),  N_("Skalierung"), N_("Sprache"), N_("Alle Tasten zurücksetzen"), N_("Zurück")};
 
 // Row n's text is centred on kErsteZeile + n * kZeilenAbstand; the block of the actions has
 // a gap above it for its column heads, and one below.
 constexpr int kErsteZeile = 104;
 constexpr int kZeilenAbstand = 27;
 constexpr int kTastenLuecke = 30;
-constexpr int ZeilenMitte(int zeile) {
+constexpr int ZeilenMitte(int zeile)
+{
     return kErsteZeile + zeile * kZeilenAbstand + (zeile >= ZeileLinks ? kTastenLuecke : 0) +
            (zeile > ZeilePause ? 8 : 0);
 }

@@ -15,7 +15,8 @@ int Mitte(const KlickBereich& b) { return (b.links + b.rechts) / 2; }
 
 }  // namespace
 
-void TitleMenu::Load(HINSTANCE instance) {
+void TitleMenu::Load(HINSTANCE instance)
+{
     if (b_Geladen) return;  // a second entry reloads nothing and restarts nothing
     m_Titelbild.LoadSprite2D(800, 600, "bilder/menu/titelbild.png", kKey);
     m_Spotlight.LoadSprite2D(800, 600, "bilder/menu/titel_spotlight.png", kKey);
@@ -30,7 +31,8 @@ void TitleMenu::Load(HINSTANCE instance) {
     b_Geladen = true;
 }
 
-bool TitleMenu::Blende() {
+bool TitleMenu::Blende()
+{
     if (i_Alpha < 254 && b_Einblenden) i_Alpha += 2;
     if (i_Alpha > 0 && !b_Einblenden) i_Alpha -= 2;
     if (i_Alpha != 0) return false;
@@ -39,13 +41,15 @@ bool TitleMenu::Blende() {
 }
 
 // A key click is taken by the update after it, whatever that update does with it.
-bool TitleMenu::Geklickt(int mausCode) {
+bool TitleMenu::Geklickt(int mausCode)
+{
     const bool taste = b_TastenKlick;
     b_TastenKlick = false;
     return mausCode == MOUSE_BUTTON0 || taste;
 }
 
-GameState TitleMenu::UpdateMenu() {
+GameState TitleMenu::UpdateMenu()
+{
     if (Blende()) {
         b_TastenKlick = false;
         return i_NextState;
@@ -78,7 +82,8 @@ GameState TitleMenu::UpdateMenu() {
     return StateMenu;
 }
 
-GameState TitleMenu::UpdateBild(GameState bleiben) {
+GameState TitleMenu::UpdateBild(GameState bleiben)
+{
     if (Blende()) {
         b_TastenKlick = false;
         return i_NextState;
@@ -94,7 +99,8 @@ GameState TitleMenu::UpdateInfo() { return UpdateBild(StateInfo); }
 
 GameState TitleMenu::UpdateGameOver() { return UpdateBild(StateGameOver); }
 
-void TitleMenu::NaechsterBereich(int richtung) {
+void TitleMenu::NaechsterBereich(int richtung)
+{
     POINT p{};
     GetCursorPos(&p);
     int ziel = p.x;
@@ -112,7 +118,8 @@ void TitleMenu::NaechsterBereich(int richtung) {
 
 void TitleMenu::TastenKlick() { b_TastenKlick = true; }
 
-void TitleMenu::DrawMenu() {
+void TitleMenu::DrawMenu()
+{
     m_Spotlight.SetFrame(0);
     m_Spotlight.SetPosition(0, 0);
     m_Spotlight.Draw();
@@ -127,7 +134,8 @@ void TitleMenu::DrawMenu() {
     m_Titelbild.Draw();
 }
 
-void TitleMenu::DrawBild(UINT frame) {
+void TitleMenu::DrawBild(UINT frame)
+{
     m_Infobild.SetFrame(frame);
     m_Infobild.SetPosition(0, 0);
     m_Infobild.SetColor(WeissMitAlpha(i_Alpha));

@@ -11,7 +11,8 @@ DWORD g_pausiert = 0;
 
 DWORD Spielzeit() { return (g_angehalten ? g_angehaltenSeit : timeGetTime()) - g_pausiert; }
 
-BOOL Spielzaehler(LARGE_INTEGER* counter) {
+BOOL Spielzaehler(LARGE_INTEGER* counter)
+{
     LARGE_INTEGER frequency{};
     if (!QueryPerformanceFrequency(&frequency) || !QueryPerformanceCounter(counter)) return FALSE;
     const DWORD pausiert = g_pausiert + (g_angehalten ? timeGetTime() - g_angehaltenSeit : 0);
@@ -19,13 +20,15 @@ BOOL Spielzaehler(LARGE_INTEGER* counter) {
     return TRUE;
 }
 
-void SpieluhrAnhalten() {
+void SpieluhrAnhalten()
+{
     if (g_angehalten) return;
     g_angehalten = true;
     g_angehaltenSeit = timeGetTime();
 }
 
-void SpieluhrWeiter() {
+void SpieluhrWeiter()
+{
     if (!g_angehalten) return;
     g_angehalten = false;
     g_pausiert += timeGetTime() - g_angehaltenSeit;

@@ -4,10 +4,7 @@
 
 #include <string>
 
-Sprite::Sprite()
-    : mat_Translation(MatrixIdentity()), mat_Rotation(MatrixIdentity()), mat_Scale(MatrixIdentity())
-{
-}
+Sprite::Sprite() : mat_Translation(MatrixIdentity()), mat_Rotation(MatrixIdentity()), mat_Scale(MatrixIdentity()) {}
 
 bool Sprite::LoadSprite2D(UINT frameWidth, UINT frameHeight, const char* fileName, D3DCOLOR colorKey)
 {
@@ -16,8 +13,7 @@ bool Sprite::LoadSprite2D(UINT frameWidth, UINT frameHeight, const char* fileNam
     return true;
 }
 
-bool Sprite::LoadSprite2DGrid(UINT frameWidth, UINT frameHeight, const char* fileName, D3DCOLOR colorKey,
-                              UINT cells)
+bool Sprite::LoadSprite2DGrid(UINT frameWidth, UINT frameHeight, const char* fileName, D3DCOLOR colorKey, UINT cells)
 {
     i_Cells = cells;
     return LoadFrames(frameWidth, frameHeight, fileName, colorKey, cells);
@@ -53,8 +49,9 @@ bool Sprite::LoadFrames(UINT frameWidth, UINT frameHeight, const char* fileName,
     // A picture smaller than one frame is named, for nothing of it is ever drawn; it gets no
     // geometry either (empty buffers would only be reported once more).
     if (i_NumFrames == 0 && frameWidth > 0 && frameHeight > 0) {
-        const std::string text = std::string("Sprite::LoadSprite2D (") + fileName + " ist kleiner als ein Einzelbild von " +
-                                 std::to_string(frameWidth) + "x" + std::to_string(frameHeight) + ")";
+        const std::string text = std::string("Sprite::LoadSprite2D (") + fileName +
+                                 " ist kleiner als ein Einzelbild von " + std::to_string(frameWidth) + "x" +
+                                 std::to_string(frameHeight) + ")";
         ErrorOut(text.c_str());
         i_FrameWidth = frameWidth;
         i_FrameHeight = frameHeight;

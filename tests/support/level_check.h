@@ -45,7 +45,7 @@ const LevelFacts* FindLevelFacts(int level);
 struct LevelCheckResult {
     std::vector<std::string> problems;  // one readable line each; empty = the level is fine
     bool Ok() const { return problems.empty(); }
-    std::string Text() const;           // the problems, one per line
+    std::string Text() const;  // the problems, one per line
 };
 
 LevelCheckResult CheckLevel(int level, const LevelCells& cells, const LevelFacts& facts);

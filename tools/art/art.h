@@ -27,7 +27,7 @@ struct Picture {
     int width = 0;     // the whole image
     int height = 0;
     std::function<void(cairo_t*)> draw;  // draws on a cleared, transparent surface of that size
-    int frameWidth = 0;   // frame grid for the contact sheet (0 = the whole image)
+    int frameWidth = 0;                  // frame grid for the contact sheet (0 = the whole image)
     int frameHeight = 0;
 };
 

@@ -9,9 +9,7 @@ namespace draw {
 
 // ---- colours -------------------------------------------------------------------------
 
-Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 Rgb lighten(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
 
@@ -22,11 +20,13 @@ void source(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c
 // ---- paints --------------------------------------------------------------------------
 
 namespace {
-std::shared_ptr<cairo_pattern_t> own(cairo_pattern_t* p) {
+std::shared_ptr<cairo_pattern_t> own(cairo_pattern_t* p)
+{
     return std::shared_ptr<cairo_pattern_t>(p, cairo_pattern_destroy);
 }
 
-void addStops(cairo_pattern_t* p, const std::vector<Stop>& stops) {
+void addStops(cairo_pattern_t* p, const std::vector<Stop>& stops)
+{
     for (const Stop& s : stops)
         cairo_pattern_add_color_stop_rgba(p, s.offset, s.color.r, s.color.g, s.color.b, s.alpha);
 }
@@ -34,15 +34,16 @@ void addStops(cairo_pattern_t* p, const std::vector<Stop>& stops) {
 
 Paint::Paint(Rgb c, double alpha) : pattern_(own(cairo_pattern_create_rgba(c.r, c.g, c.b, alpha))) {}
 
-Paint Paint::linear(double x0, double y0, double x1, double y1, const std::vector<Stop>& stops) {
+Paint Paint::linear(double x0, double y0, double x1, double y1, const std::vector<Stop>& stops)
+{
     Paint p(Rgb{0, 0, 0});
     p.pattern_ = own(cairo_pattern_create_linear(x0, y0, x1, y1));
     addStops(p.pattern_.get(), stops);
     return p;
 }
 
-Paint Paint::radial(double fx, double fy, double cx, double cy, double r,
-                    const std::vector<Stop>& stops) {
+Paint Paint::radial(double fx, double fy, double cx, double cy, double r, const std::vector<Stop>& stops)
+{
     Paint p(Rgb{0, 0, 0});
     p.pattern_ = own(cairo_pattern_create_radial(fx, fy, 0, cx, cy, r));
     addStops(p.pattern_.get(), stops);
@@ -51,20 +52,23 @@ Paint Paint::radial(double fx, double fy, double cx, double cy, double r,
 
 void Paint::apply(cairo_t* cr) const { cairo_set_source(cr, pattern_.get()); }
 
-Paint shade(Rgb base, double x, double y, double w, double h, double light, double dark) {
+Paint shade(Rgb base, double x, double y, double w, double h, double light, double dark)
+{
     const double cx = x + w / 2, cy = y + h / 2;
     const double r = std::hypot(w, h) * 0.62;
     return Paint::radial(x + w * 0.32, y + h * 0.28, cx, cy, r,
                          {{0.0, lighten(base, light)}, {0.45, base}, {1.0, darken(base, dark)}});
 }
 
-Paint vertical(Rgb top, Rgb bottom, double y0, double y1) {
+Paint vertical(Rgb top, Rgb bottom, double y0, double y1)
+{
     return Paint::linear(0, y0, 0, y1, {{0.0, top}, {1.0, bottom}});
 }
 
 // ---- paths ---------------------------------------------------------------------------
 
-void pathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+void pathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
     if (rx <= 0 || ry <= 0) return;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -75,7 +79,8 @@ void pathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void pathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+void pathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r)
+{
     r = std::min({r, w / 2, h / 2});
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
@@ -85,14 +90,16 @@ void pathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r
     cairo_close_path(cr);
 }
 
-void pathPolygon(cairo_t* cr, const std::vector<Pt>& pts) {
+void pathPolygon(cairo_t* cr, const std::vector<Pt>& pts)
+{
     if (pts.empty()) return;
     cairo_move_to(cr, pts[0].x, pts[0].y);
     for (std::size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
     cairo_close_path(cr);
 }
 
-void pathSmooth(cairo_t* cr, const std::vector<Pt>& pts, bool closed) {
+void pathSmooth(cairo_t* cr, const std::vector<Pt>& pts, bool closed)
+{
     const std::size_t n = pts.size();
     if (n < 2) return;
     auto at = [&](long i) -> Pt {
@@ -103,14 +110,14 @@ void pathSmooth(cairo_t* cr, const std::vector<Pt>& pts, bool closed) {
     const long segments = closed ? static_cast<long>(n) : static_cast<long>(n) - 1;
     for (long i = 0; i < segments; ++i) {
         const Pt p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6,
-                       p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
+                       p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
     }
     if (closed) cairo_close_path(cr);
 }
 
-void pathStar(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points,
-              double rotation) {
+void pathStar(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points, double rotation)
+{
     std::vector<Pt> pts;
     for (int i = 0; i < points * 2; ++i) {
         const double a = rotation - kPi / 2 + i * kPi / points;
@@ -122,7 +129,8 @@ void pathStar(cairo_t* cr, double cx, double cy, double rOuter, double rInner, i
 
 // ---- shapes --------------------------------------------------------------------------
 
-void fillStroke(cairo_t* cr, const Paint& fill, double line, Rgb stroke) {
+void fillStroke(cairo_t* cr, const Paint& fill, double line, Rgb stroke)
+{
     fill.apply(cr);
     if (line <= 0) {
         cairo_fill(cr);
@@ -136,40 +144,44 @@ void fillStroke(cairo_t* cr, const Paint& fill, double line, Rgb stroke) {
     cairo_stroke(cr);
 }
 
-void shape(cairo_t* cr, const PathFn& path, const Paint& fill, double line, Rgb stroke) {
+void shape(cairo_t* cr, const PathFn& path, const Paint& fill, double line, Rgb stroke)
+{
     cairo_new_path(cr);
     path(cr);
     fillStroke(cr, fill, line, stroke);
 }
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, const Paint& fill,
-             double line, Rgb stroke) {
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, const Paint& fill, double line, Rgb stroke)
+{
     cairo_new_path(cr);
     pathEllipse(cr, cx, cy, rx, ry);
     fillStroke(cr, fill, line, stroke);
 }
 
-void roundRect(cairo_t* cr, double x, double y, double w, double h, double r, const Paint& fill,
-               double line, Rgb stroke) {
+void roundRect(cairo_t* cr, double x, double y, double w, double h, double r, const Paint& fill, double line,
+               Rgb stroke)
+{
     cairo_new_path(cr);
     pathRoundRect(cr, x, y, w, h, r);
     fillStroke(cr, fill, line, stroke);
 }
 
-void polygon(cairo_t* cr, const std::vector<Pt>& pts, const Paint& fill, double line, Rgb stroke) {
+void polygon(cairo_t* cr, const std::vector<Pt>& pts, const Paint& fill, double line, Rgb stroke)
+{
     cairo_new_path(cr);
     pathPolygon(cr, pts);
     fillStroke(cr, fill, line, stroke);
 }
 
-void smooth(cairo_t* cr, const std::vector<Pt>& pts, const Paint& fill, double line, Rgb stroke) {
+void smooth(cairo_t* cr, const std::vector<Pt>& pts, const Paint& fill, double line, Rgb stroke)
+{
     cairo_new_path(cr);
     pathSmooth(cr, pts, true);
     fillStroke(cr, fill, line, stroke);
 }
 
-void strokeLine(cairo_t* cr, const std::vector<Pt>& pts, double width, Rgb color, double alpha,
-                bool curved) {
+void strokeLine(cairo_t* cr, const std::vector<Pt>& pts, double width, Rgb color, double alpha, bool curved)
+{
     if (pts.size() < 2) return;
     cairo_new_path(cr);
     if (curved) {
@@ -190,7 +202,8 @@ void strokeLine(cairo_t* cr, const std::vector<Pt>& pts, double width, Rgb color
 namespace {
 // One horizontal and one vertical box pass over an A8 image; three of them approximate a
 // Gaussian. Integer sums keep the result identical on every build.
-void boxBlur(unsigned char* data, int w, int h, int stride, int radius) {
+void boxBlur(unsigned char* data, int w, int h, int stride, int radius)
+{
     if (radius < 1) return;
     std::vector<int> line(static_cast<std::size_t>(std::max(w, h)));
     const int span = 2 * radius + 1;
@@ -216,7 +229,8 @@ void boxBlur(unsigned char* data, int w, int h, int stride, int radius) {
 }
 }  // namespace
 
-void softShadow(cairo_t* cr, const PathFn& path, double dx, double dy, double blur, double alpha) {
+void softShadow(cairo_t* cr, const PathFn& path, double dx, double dy, double blur, double alpha)
+{
     // Find the path's box in device pixels, render it into a small mask there, blur the mask.
     cairo_save(cr);
     cairo_translate(cr, dx, dy);
@@ -268,17 +282,18 @@ void softShadow(cairo_t* cr, const PathFn& path, double dx, double dy, double bl
     cairo_surface_destroy(mask);
 }
 
-void glow(cairo_t* cr, double cx, double cy, double r, Rgb color, double alpha) {
+void glow(cairo_t* cr, double cx, double cy, double r, Rgb color, double alpha)
+{
     if (r <= 0 || alpha <= 0) return;
-    Paint p = Paint::radial(cx, cy, cx, cy, r,
-                            {{0.0, color, alpha}, {0.35, color, alpha * 0.55}, {1.0, color, 0.0}});
+    Paint p = Paint::radial(cx, cy, cx, cy, r, {{0.0, color, alpha}, {0.35, color, alpha * 0.55}, {1.0, color, 0.0}});
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     p.apply(cr);
     cairo_fill(cr);
 }
 
-void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha)
+{
     cairo_new_path(cr);
     pathEllipse(cr, cx, cy, rx, ry);
     Paint::radial(cx - rx * 0.2, cy - ry * 0.2, cx, cy, std::max(rx, ry),
@@ -287,7 +302,8 @@ void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha
     cairo_fill(cr);
 }
 
-void withAlpha(cairo_t* cr, double alpha, const std::function<void()>& body) {
+void withAlpha(cairo_t* cr, double alpha, const std::function<void()>& body)
+{
     if (alpha <= 0) return;
     cairo_push_group(cr);
     body();
@@ -297,10 +313,10 @@ void withAlpha(cairo_t* cr, double alpha, const std::function<void()>& body) {
 
 // ---- faces and magic -----------------------------------------------------------------
 
-void eye(cairo_t* cr, double cx, double cy, double rx, double ry, double lookX, double lookY,
-         double lid, double line, Rgb lidColor) {
-    ellipse(cr, cx, cy, rx, ry, shade(pal::eyeWhite, cx - rx, cy - ry, 2 * rx, 2 * ry, 0.0, 0.12),
-            0);
+void eye(cairo_t* cr, double cx, double cy, double rx, double ry, double lookX, double lookY, double lid, double line,
+         Rgb lidColor)
+{
+    ellipse(cr, cx, cy, rx, ry, shade(pal::eyeWhite, cx - rx, cy - ry, 2 * rx, 2 * ry, 0.0, 0.12), 0);
     const double pr = std::min(rx, ry) * 0.55;
     const double px = cx + lookX * (rx - pr) * 0.8, py = cy + lookY * (ry - pr) * 0.8;
     cairo_save(cr);
@@ -328,7 +344,8 @@ void eye(cairo_t* cr, double cx, double cy, double rx, double ry, double lookX, 
     cairo_stroke(cr);
 }
 
-void sparkle(cairo_t* cr, double cx, double cy, double size, Rgb color, double alpha) {
+void sparkle(cairo_t* cr, double cx, double cy, double size, Rgb color, double alpha)
+{
     if (size <= 0 || alpha <= 0) return;
     glow(cr, cx, cy, size * 1.1, color, alpha * 0.6);
     cairo_new_path(cr);
@@ -346,7 +363,8 @@ void sparkle(cairo_t* cr, double cx, double cy, double size, Rgb color, double a
 // ---- text ----------------------------------------------------------------------------
 
 namespace {
-PangoLayout* layoutFor(cairo_t* cr, const std::string& utf8, const TextStyle& style) {
+PangoLayout* layoutFor(cairo_t* cr, const std::string& utf8, const TextStyle& style)
+{
     PangoLayout* layout = pango_cairo_create_layout(cr);
     // Hinting off and a fixed resolution keep glyph shapes identical under any transform.
     cairo_font_options_t* opts = cairo_font_options_create();
@@ -376,13 +394,15 @@ PangoLayout* layoutFor(cairo_t* cr, const std::string& utf8, const TextStyle& st
     return layout;
 }
 
-TextBox inkBox(PangoLayout* layout, PangoRectangle* logical) {
+TextBox inkBox(PangoLayout* layout, PangoRectangle* logical)
+{
     pango_layout_get_extents(layout, nullptr, logical);
     return {logical->width / double(PANGO_SCALE), logical->height / double(PANGO_SCALE)};
 }
 }  // namespace
 
-TextBox measureText(cairo_t* cr, const std::string& utf8, const TextStyle& style) {
+TextBox measureText(cairo_t* cr, const std::string& utf8, const TextStyle& style)
+{
     PangoLayout* layout = layoutFor(cr, utf8, style);
     PangoRectangle logical;
     const TextBox box = inkBox(layout, &logical);
@@ -392,7 +412,8 @@ TextBox measureText(cairo_t* cr, const std::string& utf8, const TextStyle& style
 
 namespace {
 // The laid-out path: outlined (twice as wide: the fill then covers the inner half), filled.
-void paintTextPath(cairo_t* cr, PangoLayout* layout, const TextStyle& style) {
+void paintTextPath(cairo_t* cr, PangoLayout* layout, const TextStyle& style)
+{
     pango_cairo_layout_path(cr, layout);
     if (style.outline > 0) {
         source(cr, style.outlineColor);
@@ -405,7 +426,8 @@ void paintTextPath(cairo_t* cr, PangoLayout* layout, const TextStyle& style) {
 }
 }  // namespace
 
-TextBox text(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style) {
+TextBox text(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style)
+{
     PangoLayout* layout = layoutFor(cr, utf8, style);
     PangoRectangle logical;
     const TextBox box = inkBox(layout, &logical);
@@ -419,7 +441,8 @@ TextBox text(cairo_t* cr, const std::string& utf8, double cx, double cy, const T
     return box;
 }
 
-TextBox textOnBaseline(cairo_t* cr, const std::string& utf8, double cx, double baseline, const TextStyle& style) {
+TextBox textOnBaseline(cairo_t* cr, const std::string& utf8, double cx, double baseline, const TextStyle& style)
+{
     PangoLayout* layout = layoutFor(cr, utf8, style);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
@@ -437,7 +460,8 @@ TextBox textOnBaseline(cairo_t* cr, const std::string& utf8, double cx, double b
 // ---- frames --------------------------------------------------------------------------
 
 void eachFrame(cairo_t* cr, int frameW, int frameH, int columns, int count,
-               const std::function<void(cairo_t*, int)>& frame) {
+               const std::function<void(cairo_t*, int)>& frame)
+{
     for (int n = 0; n < count; ++n) {
         cairo_save(cr);
         cairo_translate(cr, (n % columns) * frameW, (n / columns) * frameH);
@@ -449,8 +473,9 @@ void eachFrame(cairo_t* cr, int frameW, int frameH, int columns, int count,
     }
 }
 
-Picture sheet(std::string path, int frameW, int frameH, int columns, int rows,
-              std::function<void(cairo_t*, int)> frame, int drawn) {
+Picture sheet(std::string path, int frameW, int frameH, int columns, int rows, std::function<void(cairo_t*, int)> frame,
+              int drawn)
+{
     const int count = drawn < 0 ? columns * rows : std::min(drawn, columns * rows);
     Picture p;
     p.path = std::move(path);
@@ -462,7 +487,8 @@ Picture sheet(std::string path, int frameW, int frameH, int columns, int rows,
     return p;
 }
 
-Picture single(std::string path, int width, int height, std::function<void(cairo_t*)> draw) {
+Picture single(std::string path, int width, int height, std::function<void(cairo_t*)> draw)
+{
     Picture p;
     p.path = std::move(path);
     p.width = width;
@@ -473,7 +499,8 @@ Picture single(std::string path, int width, int height, std::function<void(cairo
 
 // ---- randomness ----------------------------------------------------------------------
 
-std::uint64_t Rng::next() {
+std::uint64_t Rng::next()
+{
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -484,9 +511,7 @@ double Rng::uniform() { return static_cast<double>(next() >> 11) / 9007199254740
 
 double Rng::range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
 
-int Rng::integer(int lo, int hi) {
-    return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
-}
+int Rng::integer(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
 
 // ---- small maths ---------------------------------------------------------------------
 
@@ -494,7 +519,8 @@ double lerp(double a, double b, double t) { return a + (b - a) * t; }
 
 double clamp01(double t) { return std::clamp(t, 0.0, 1.0); }
 
-double smoothstep(double t) {
+double smoothstep(double t)
+{
     t = clamp01(t);
     return t * t * (3 - 2 * t);
 }

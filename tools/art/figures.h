@@ -29,8 +29,8 @@ void padlock(cairo_t* cr, double cx, double cy, double h, double turn, double li
 void heart(cairo_t* cr, double cx, double cy, double w, double line);
 // Digits in gold with a dark outline (HUD and rising score numbers), centred on (cx, cy),
 // shrunk if needed to fit maxWidth.
-void goldNumber(cairo_t* cr, const std::string& digits, double cx, double cy, double size,
-                double outline, double maxWidth);
+void goldNumber(cairo_t* cr, const std::string& digits, double cx, double cy, double size, double outline,
+                double maxWidth);
 // A cloud of round puffs under one shared outline (dust, steam, fog).
 struct Puff {
     double x, y, r;
@@ -40,13 +40,13 @@ void puffs(cairo_t* cr, const std::vector<Puff>& all, Rgb color, double line, do
 // Tromsel in his 37 x 37 frame, feet on the bottom row.
 enum class Wand { None, Plain, Bright };
 struct HeroPose {
-    int facing = 1;        // 1 right, -1 left, 0 towards the viewer
-    double step = 0;       // walk cycle 0 .. 1 (0 = feet together)
+    int facing = 1;   // 1 right, -1 left, 0 towards the viewer
+    double step = 0;  // walk cycle 0 .. 1 (0 = feet together)
     bool walking = false;
-    double lift = 0;       // px off the ground (jumps)
-    double squash = 1;     // vertical scale about the feet (ducking < 1)
-    bool armsUp = false;   // jumping, cheering, falling
-    double wave = 0;       // -1 .. 1: the raised wand sways
+    double lift = 0;      // px off the ground (jumps)
+    double squash = 1;    // vertical scale about the feet (ducking < 1)
+    bool armsUp = false;  // jumping, cheering, falling
+    double wave = 0;      // -1 .. 1: the raised wand sways
     bool exhausted = false;
     bool mouthOpen = false;
     Wand wand = Wand::Plain;

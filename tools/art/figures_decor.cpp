@@ -9,7 +9,8 @@ using namespace draw;
 
 namespace {
 
-void fireBowl(cairo_t* cr, int n) {
+void fireBowl(cairo_t* cr, int n)
+{
     // Small flames licking over a flat iron bowl; frames 0 .. 1 shown, 2 continues.
     const double phase = n / 3.0;
     for (int k = 0; k < 3; ++k) flame(cr, 6 + k * 4, 6.5, 4.5, 5.5 + (k == 1 ? 1.0 : 0.0), phase + k * 0.3, 0.8);
@@ -23,7 +24,8 @@ void fireBowl(cairo_t* cr, int n) {
     strokeLine(cr, {{1.5, 5.8}, {18.5, 5.8}}, 1.0, pal::w2Brass);
 }
 
-void leaf(cairo_t* cr, int n) {
+void leaf(cairo_t* cr, int n)
+{
     // A leaf tipping to and fro in the breeze: frames 0 .. 2, back and forth.
     const double t = n / 3.0;
     const double angle = -0.5 + 0.45 * n;
@@ -45,7 +47,8 @@ void leaf(cairo_t* cr, int n) {
     cairo_restore(cr);
 }
 
-void smallFire(cairo_t* cr, int n) {
+void smallFire(cairo_t* cr, int n)
+{
     // A little campfire on two sticks, flickering through frames 0 .. 4 and back.
     for (double s : {-1.0, 1.0}) {
         cairo_save(cr);
@@ -61,7 +64,8 @@ void smallFire(cairo_t* cr, int n) {
 
 }  // namespace
 
-PictureList decorationPictures() {
+PictureList decorationPictures()
+{
     return {
         sheet("bilder/effekt_Schale_20x10.png", 20, 10, 3, 1, fireBowl),
         sheet("bilder/effekt_Blatt_25x25.png", 25, 25, 4, 1, leaf),

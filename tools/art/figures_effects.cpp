@@ -11,7 +11,8 @@ namespace {
 
 // Dust at the feet: puffs swell out sideways and up over frames 0 .. 11, then thin away.
 // The sheet sits at (hero x + 5, hero y + 20): his feet meet the floor at local (13.5, 17).
-void dust(cairo_t* cr, int n) {
+void dust(cairo_t* cr, int n)
+{
     constexpr double kFeetX = 13.5, kFloorY = 18;
     const double t = n / 11.0;
     const double grow = smoothstep(std::min(1.0, t * 1.4));
@@ -37,7 +38,8 @@ void dust(cairo_t* cr, int n) {
 }
 
 // A score number; a twinkle runs across it in frames 1 .. 8 and fades in 9, 10.
-void scoreNumber(cairo_t* cr, int n, const char* value) {
+void scoreNumber(cairo_t* cr, int n, const char* value)
+{
     goldNumber(cr, value, 15, 10, 16, 1.4, 29);
     if (n == 0) return;
     const double t = (n - 1) / 7.0;
@@ -47,7 +49,8 @@ void scoreNumber(cairo_t* cr, int n, const char* value) {
 }
 
 // A star flash: rays and a bright star that grow, then fade; size s is the tip radius.
-void starFlash(cairo_t* cr, double cx, double cy, double s, double alpha, double spin, int rays) {
+void starFlash(cairo_t* cr, double cx, double cy, double s, double alpha, double spin, int rays)
+{
     if (s <= 0 || alpha <= 0) return;
     glow(cr, cx, cy, s * 1.3, pal::goldLight, 0.7 * alpha);
     for (int k = 0; k < rays; ++k) {
@@ -68,7 +71,8 @@ void starFlash(cairo_t* cr, double cx, double cy, double s, double alpha, double
     sparkle(cr, cx, cy, s * 0.45, pal::white, alpha);
 }
 
-void smallStar(cairo_t* cr, int n) {
+void smallStar(cairo_t* cr, int n)
+{
     // 0 is tiny (it also shows once at the end); 1 .. 3 grow, 4 .. 5 fade, 6 .. 7 die away.
     static const double kSize[] = {5, 10, 15, 18, 17, 13, 8, 4};
     static const double kAlpha[] = {0.9, 1, 1, 1, 0.8, 0.55, 0.3, 0.15};
@@ -79,7 +83,8 @@ void smallStar(cairo_t* cr, int n) {
     }
 }
 
-void bigStar(cairo_t* cr, int n) {
+void bigStar(cairo_t* cr, int n)
+{
     const double t = n / 7.0;
     const double size = 8 + 25 * std::sin(kPi * std::min(1.0, t * 1.15));
     const double alpha = n <= 4 ? 1.0 : std::max(0.1, 1 - (n - 4) / 4.0);
@@ -88,15 +93,16 @@ void bigStar(cairo_t* cr, int n) {
     for (int k = 0; k < 10; ++k) {
         const double a = rng.range(0, 2 * kPi), v = rng.range(0.6, 1.0);
         const double d = 6 + 32 * v * smoothstep(t * 1.2);
-        sparkle(cr, 40 + std::cos(a) * d, 40 + std::sin(a) * d, (2 + 2.5 * v) * alpha, k % 3 ? pal::goldLight : pal::magic,
-                alpha);
+        sparkle(cr, 40 + std::cos(a) * d, 40 + std::sin(a) * d, (2 + 2.5 * v) * alpha,
+                k % 3 ? pal::goldLight : pal::magic, alpha);
     }
 }
 
 // ---- the wand's magic, one row per use -----------------------------------------------
 
 // Row 0: sparks converging on the cell as a stone grows; the centre stays open.
-void makeStone(cairo_t* cr, int i) {
+void makeStone(cairo_t* cr, int i)
+{
     const double t = i / 4.0;
     const double r = 19 - 8 * t;
     for (int k = 0; k < 10; ++k) {
@@ -116,7 +122,8 @@ struct Burst {
 };
 
 // Rows 1 .. 4: pieces flying out of the cell; the main action sits in the first three frames.
-void removeStone(cairo_t* cr, int i, const Burst& b, std::uint64_t seed) {
+void removeStone(cairo_t* cr, int i, const Burst& b, std::uint64_t seed)
+{
     const double t = (i + 0.6) / 4.6;
     const double spread = smoothstep(t * 1.1);
     const double alpha = i <= 2 ? 1.0 : 1.0 - (i - 2) * 0.35;
@@ -129,7 +136,8 @@ void removeStone(cairo_t* cr, int i, const Burst& b, std::uint64_t seed) {
         for (int k = 0; k < 22; ++k) {
             const double a = rng.range(0, 2 * kPi), v = rng.range(0.3, 1.0);
             const double d = 3 + 18 * v * spread;
-            const double x = std::floor((20 + std::cos(a) * d) / 4) * 4, y = std::floor((20 + std::sin(a) * d + 6 * spread * spread) / 4) * 4;
+            const double x = std::floor((20 + std::cos(a) * d) / 4) * 4,
+                         y = std::floor((20 + std::sin(a) * d + 6 * spread * spread) / 4) * 4;
             const double s = (k % 3 == 0 ? 8 : 4) * (i >= 3 ? 0.5 : 1);
             source(cr, hex(kC64[rng.integer(0, 11)]), alpha);
             cairo_rectangle(cr, x, y, s, s);
@@ -142,7 +150,8 @@ void removeStone(cairo_t* cr, int i, const Burst& b, std::uint64_t seed) {
     for (int k = 0; k < 6; ++k) {
         const double a = k * kPi / 3 + 0.3, d = 4 + 9 * spread;
         const double r = 4 + 6 * spread;
-        ellipse(cr, 20 + std::cos(a) * d, 20 + std::sin(a) * d, r, r, Paint(b.dust, 0.55 * alpha * (1 - 0.5 * spread)), 0);
+        ellipse(cr, 20 + std::cos(a) * d, 20 + std::sin(a) * d, r, r, Paint(b.dust, 0.55 * alpha * (1 - 0.5 * spread)),
+                0);
     }
     for (int k = 0; k < 12; ++k) {
         const double a = rng.range(0, 2 * kPi), v = rng.range(0.4, 1.0);
@@ -167,27 +176,32 @@ void removeStone(cairo_t* cr, int i, const Burst& b, std::uint64_t seed) {
     if (b.sparks) {
         for (int k = 0; k < 8; ++k) {
             const double a = rng.range(0, 2 * kPi), d0 = 3 + 12 * spread, d1 = d0 + 6;
-            strokeLine(cr, {{20 + std::cos(a) * d0, 20 + std::sin(a) * d0}, {20 + std::cos(a) * d1, 20 + std::sin(a) * d1}},
+            strokeLine(cr,
+                       {{20 + std::cos(a) * d0, 20 + std::sin(a) * d0}, {20 + std::cos(a) * d1, 20 + std::sin(a) * d1}},
                        1.3, k % 2 ? pal::w2Spark : pal::fireCore, alpha);
         }
     }
 }
 
-void wandMagic(cairo_t* cr, int n) {
+void wandMagic(cairo_t* cr, int n)
+{
     static const Burst kBursts[] = {
         {pal::w1Brick, pal::w1BrickDark, hex(0xC49A7A), false, false, false},  // world 1
-        {pal::w2Steel, pal::w2Brass, hex(0xA8B8C8), true, true, false},       // world 2
-        {pal::w3Rock, pal::w3RockDark, hex(0xB0BCCC), false, false, false},   // world 3
-        {pal::c64Border, pal::c64Screen, pal::c64Border, false, false, true}, // the 8-bit world
+        {pal::w2Steel, pal::w2Brass, hex(0xA8B8C8), true, true, false},        // world 2
+        {pal::w3Rock, pal::w3RockDark, hex(0xB0BCCC), false, false, false},    // world 3
+        {pal::c64Border, pal::c64Screen, pal::c64Border, false, false, true},  // the 8-bit world
     };
     const int row = n / 5, i = n % 5;
-    if (row == 0) makeStone(cr, i);
-    else removeStone(cr, i, kBursts[row - 1], 100 + row);
+    if (row == 0)
+        makeStone(cr, i);
+    else
+        removeStone(cr, i, kBursts[row - 1], 100 + row);
 }
 
 }  // namespace
 
-PictureList effectPictures() {
+PictureList effectPictures()
+{
     PictureList list = {
         sheet("bilder/effekt_wolke.png", 36, 33, 13, 1, dust),
         sheet("bilder/effekt_stern_40x40.png", 40, 40, 8, 1, smallStar),

@@ -10,7 +10,8 @@ using namespace draw;
 namespace {
 
 // Sparkles circling him while he shimmers into the level; phase 0 .. 1 is one loop.
-void appearing(cairo_t* cr, double phase, Wand w) {
+void appearing(cairo_t* cr, double phase, Wand w)
+{
     const double pulse = 0.5 + 0.5 * std::sin(2 * kPi * phase);
     glow(cr, 18.5, 22, 17, pal::magic, 0.25 + 0.2 * pulse);
     cairo_push_group(cr);
@@ -27,7 +28,8 @@ void appearing(cairo_t* cr, double phase, Wand w) {
     sparkle(cr, 18.5, 30 - 24 * phase, 3.2 * (1 - phase) + 1, pal::white);
 }
 
-void heroFrame(cairo_t* cr, int n, Wand w) {
+void heroFrame(cairo_t* cr, int n, Wand w)
+{
     HeroPose p;
     p.wand = w;
     if (n <= 7) {  // walking right; 0 is also standing
@@ -71,13 +73,16 @@ void heroFrame(cairo_t* cr, int n, Wand w) {
     tromsel(cr, p);
 }
 
-Picture heroSheet(const char* path, Wand w) {
-    return sheet(path, 37, 37, 10, 5, [w](cairo_t* cr, int n) { heroFrame(cr, n, w); }, 49);
+Picture heroSheet(const char* path, Wand w)
+{
+    return sheet(
+        path, 37, 37, 10, 5, [w](cairo_t* cr, int n) { heroFrame(cr, n, w); }, 49);
 }
 
 }  // namespace
 
-PictureList heroPictures() {
+PictureList heroPictures()
+{
     return {heroSheet("bilder/tromsel_walk.png", Wand::Plain),
             heroSheet("bilder/tromsel_walk_nozauber.png", Wand::None),
             heroSheet("bilder/tromsel_walk_Licht.png", Wand::Bright)};

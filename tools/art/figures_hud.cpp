@@ -15,13 +15,15 @@ constexpr Rgb kFrameWood = hex(0x6A4226);
 constexpr const char* kTitleFont = "URW Bookman Bold";
 
 // A dark inlaid panel with a thin gold rim; its inside is fully opaque.
-void panel(cairo_t* cr, double x, double y, double w, double h) {
+void panel(cairo_t* cr, double x, double y, double w, double h)
+{
     roundRect(cr, x - 2, y - 2, w + 4, h + 4, 6, shade(pal::goldDark, x, y, w, h, 0.4, 0.3), 1.2);
     roundRect(cr, x, y, w, h, 4, vertical(lighten(kPanel, 0.08), kPanel, y, y + h), 0);
 }
 
 // Stone blocks of the castle wall with a wooden beam look, seeded so every build matches.
-void wall(cairo_t* cr, double x0, double y0, double x1, double y1, std::uint64_t seed) {
+void wall(cairo_t* cr, double x0, double y0, double x1, double y1, std::uint64_t seed)
+{
     Rng rng(seed);
     cairo_save(cr);
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
@@ -45,16 +47,22 @@ void wall(cairo_t* cr, double x0, double y0, double x1, double y1, std::uint64_t
 }
 
 // A wooden beam with grain and brass rivets at both ends.
-void beam(cairo_t* cr, double x, double y, double w, double h, bool upright) {
-    const Paint wood = upright ? Paint::linear(x, 0, x + w, 0, {{0, lighten(kFrameWood, 0.25)}, {0.5, kFrameWood}, {1, darken(kFrameWood, 0.35)}})
-                               : Paint::linear(0, y, 0, y + h, {{0, lighten(kFrameWood, 0.25)}, {0.5, kFrameWood}, {1, darken(kFrameWood, 0.35)}});
+void beam(cairo_t* cr, double x, double y, double w, double h, bool upright)
+{
+    const Paint wood =
+        upright ? Paint::linear(x, 0, x + w, 0,
+                                {{0, lighten(kFrameWood, 0.25)}, {0.5, kFrameWood}, {1, darken(kFrameWood, 0.35)}})
+                : Paint::linear(0, y, 0, y + h,
+                                {{0, lighten(kFrameWood, 0.25)}, {0.5, kFrameWood}, {1, darken(kFrameWood, 0.35)}});
     roundRect(cr, x, y, w, h, 3, wood, kOutline);
     for (int k = 1; k < 4; ++k) {
         const double t = k / 4.0;
         if (upright)
-            strokeLine(cr, {{x + w * t, y + 6}, {x + w * t + 1, y + h * 0.5}, {x + w * t, y + h - 6}}, 0.8, darken(kFrameWood, 0.45), 0.5, true);
+            strokeLine(cr, {{x + w * t, y + 6}, {x + w * t + 1, y + h * 0.5}, {x + w * t, y + h - 6}}, 0.8,
+                       darken(kFrameWood, 0.45), 0.5, true);
         else
-            strokeLine(cr, {{x + 6, y + h * t}, {x + w * 0.5, y + h * t + 1}, {x + w - 6, y + h * t}}, 0.8, darken(kFrameWood, 0.45), 0.5, true);
+            strokeLine(cr, {{x + 6, y + h * t}, {x + w * 0.5, y + h * t + 1}, {x + w - 6, y + h * t}}, 0.8,
+                       darken(kFrameWood, 0.45), 0.5, true);
     }
     for (double e : {0.0, 1.0}) {
         const double rx = upright ? x + w / 2 : x + 6 + e * (w - 12);
@@ -64,7 +72,8 @@ void beam(cairo_t* cr, double x, double y, double w, double h, bool upright) {
 }
 
 // fit: the room the label has.
-void label(cairo_t* cr, const std::string& s, double cx, double cy, double size, double fit) {
+void label(cairo_t* cr, const std::string& s, double cx, double cy, double size, double fit)
+{
     TextStyle st;
     st.font = kTitleFont;
     st.size = size;
@@ -75,25 +84,33 @@ void label(cairo_t* cr, const std::string& s, double cx, double cy, double size,
 }
 
 // Ghostly outline of the icon that will fill a slot once earned.
-void slotHint(cairo_t* cr, double cx, double cy, bool isKey) {
+void slotHint(cairo_t* cr, double cx, double cy, bool isKey)
+{
     cairo_push_group(cr);
-    if (isKey) key(cr, cx, cy, 100, 0, 2); else padlock(cr, cx, cy, 56, 0, 2);
+    if (isKey)
+        key(cr, cx, cy, 100, 0, 2);
+    else
+        padlock(cr, cx, cy, 56, 0, 2);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 0.16);
 }
 
 // A round gold medallion with the wand's star, to keep the tall side columns lively.
-void medallion(cairo_t* cr, double cx, double cy) {
-    softShadow(cr, [&](cairo_t* c) { pathEllipse(c, cx, cy, 22, 22); }, 2, 2, 3, 0.35);
+void medallion(cairo_t* cr, double cx, double cy)
+{
+    softShadow(
+        cr, [&](cairo_t* c) { pathEllipse(c, cx, cy, 22, 22); }, 2, 2, 3, 0.35);
     ellipse(cr, cx, cy, 22, 22, shade(pal::gold, cx - 22, cy - 22, 44, 44, 0.5, 0.4), kOutline);
-    ellipse(cr, cx, cy, 16, 16, shade(darken(pal::heroBody, 0.35), cx - 16, cy - 16, 32, 32, 0.3, 0.4), 1.4, pal::goldDark);
+    ellipse(cr, cx, cy, 16, 16, shade(darken(pal::heroBody, 0.35), cx - 16, cy - 16, 32, 32, 0.3, 0.4), 1.4,
+            pal::goldDark);
     cairo_new_path(cr);
     pathStar(cr, cx, cy, 11, 4.5, 5);
     fillStroke(cr, shade(pal::wandGlow, cx - 11, cy - 11, 22, 22, 0.6, 0.2), 1.2, pal::goldDark);
     sparkle(cr, cx - 8, cy - 9, 4, pal::white);
 }
 
-void framePicture(cairo_t* cr) {
+void framePicture(cairo_t* cr)
+{
     // Everything outside the play-field window; the window itself stays untouched.
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, 800, 600);
@@ -149,7 +166,8 @@ void framePicture(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-void slotIcon(cairo_t* cr, int n) {
+void slotIcon(cairo_t* cr, int n)
+{
     panel(cr, 0, 0, 43, 130);
     if (n == 0) {
         key(cr, 21.5, 65, 104, 0, kOutline);
@@ -166,13 +184,16 @@ void slotIcon(cairo_t* cr, int n) {
     }
 }
 
-void energyBar(cairo_t* cr) {
+void energyBar(cairo_t* cr)
+{
     cairo_rectangle(cr, 0, 0, 18, 100);
     Paint::linear(0, 0, 0, 100, {{0, pal::energyYellow}, {0.45, pal::fire}, {1, pal::energyRed}}).apply(cr);
     cairo_fill(cr);
     // Round tube shading across, and a bright top edge as the "full" mark.
     cairo_rectangle(cr, 0, 0, 18, 100);
-    Paint::linear(0, 0, 18, 0, {{0, pal::white, 0.35}, {0.3, pal::white, 0.1}, {0.6, pal::shadow, 0}, {1, pal::shadow, 0.35}}).apply(cr);
+    Paint::linear(0, 0, 18, 0,
+                  {{0, pal::white, 0.35}, {0.3, pal::white, 0.1}, {0.6, pal::shadow, 0}, {1, pal::shadow, 0.35}})
+        .apply(cr);
     cairo_fill(cr);
     Rng rng(18);
     for (int k = 0; k < 9; ++k) {
@@ -184,7 +205,8 @@ void energyBar(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void loadingBanner(cairo_t* cr, int n) {
+void loadingBanner(cairo_t* cr, int n)
+{
     static const char* const kTexts[] = {N_("Die Geschichte beginnt …"), N_("Das Menü wird geladen …"),
                                          N_("Tromsels Welt wird gezaubert …"), N_("Das Ende naht …")};
     const char* line = _(kTexts[n]);
@@ -203,18 +225,19 @@ void loadingBanner(cairo_t* cr, int n) {
     sparkle(cr, 304, 25, 5, pal::goldLight);
 }
 
-void shot(cairo_t* cr, int n) {
+void shot(cairo_t* cr, int n)
+{
     const double r = 4.6 + 0.5 * std::sin(n * kPi / 2);
     glow(cr, 8, 8, 8, pal::fire, 0.6);
-    ellipse(cr, 8, 8, r, r,
-            Paint::radial(6.5, 6.5, 8, 8, r, {{0, pal::white}, {0.4, pal::fireCore}, {1, pal::fire}}), 1.0,
-            darken(pal::energyRed, 0.4));
+    ellipse(cr, 8, 8, r, r, Paint::radial(6.5, 6.5, 8, 8, r, {{0, pal::white}, {0.4, pal::fireCore}, {1, pal::fire}}),
+            1.0, darken(pal::energyRed, 0.4));
     sparkle(cr, 8 + 3 * std::cos(n * kPi / 2), 8 + 3 * std::sin(n * kPi / 2), 2.2, pal::fireCore);
 }
 
 }  // namespace
 
-PictureList hudPictures() {
+PictureList hudPictures()
+{
     return {
         single("bilder/oberbild.png", 800, 600, framePicture),
         sheet("bilder/oberbild_BigKey_43x130.png", 43, 130, 5, 1, slotIcon),

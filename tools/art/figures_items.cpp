@@ -13,7 +13,8 @@ constexpr double kLine = 1.5;  // items sit inside a 40 px cell
 
 // ---- door --------------------------------------------------------------------------
 
-void archPath(cairo_t* cr, double x0, double x1, double top, double bottom) {
+void archPath(cairo_t* cr, double x0, double x1, double top, double bottom)
+{
     const double r = (x1 - x0) / 2;
     cairo_move_to(cr, x0, bottom);
     cairo_line_to(cr, x0, top + r);
@@ -22,20 +23,26 @@ void archPath(cairo_t* cr, double x0, double x1, double top, double bottom) {
     cairo_close_path(cr);
 }
 
-void door(cairo_t* cr, int n) {
+void door(cairo_t* cr, int n)
+{
     const double x0 = 7, x1 = 35, top = 3, bottom = 40;
     // Stone arch around the doorway.
-    shape(cr, [&](cairo_t* c) { archPath(c, x0 - 5, x1 + 5, top - 2, bottom); },
-          shade(hex(0x9A8F86), x0 - 5, top, 38, 37, 0.3, 0.35), kLine);
+    shape(
+        cr, [&](cairo_t* c) { archPath(c, x0 - 5, x1 + 5, top - 2, bottom); },
+        shade(hex(0x9A8F86), x0 - 5, top, 38, 37, 0.3, 0.35), kLine);
     for (int k = 0; k < 7; ++k) {
         const double a = kPi + k * kPi / 6;
-        strokeLine(cr, {{21 + std::cos(a) * 14.5, top + 14 + std::sin(a) * 14.5}, {21 + std::cos(a) * 19, top + 14 + std::sin(a) * 19}},
+        strokeLine(cr,
+                   {{21 + std::cos(a) * 14.5, top + 14 + std::sin(a) * 14.5},
+                    {21 + std::cos(a) * 19, top + 14 + std::sin(a) * 19}},
                    0.8, darken(hex(0x9A8F86), 0.5), 0.8);
     }
     if (n == 0) {
         // Closed: planks, iron bands and a lock.
-        shape(cr, [&](cairo_t* c) { archPath(c, x0, x1, top, bottom); },
-              Paint::linear(x0, 0, x1, 0, {{0, lighten(pal::w1Wood, 0.2)}, {0.5, pal::w1Wood}, {1, pal::w1WoodDark}}), kLine);
+        shape(
+            cr, [&](cairo_t* c) { archPath(c, x0, x1, top, bottom); },
+            Paint::linear(x0, 0, x1, 0, {{0, lighten(pal::w1Wood, 0.2)}, {0.5, pal::w1Wood}, {1, pal::w1WoodDark}}),
+            kLine);
         for (double px : {14.0, 21.0, 28.0}) strokeLine(cr, {{px, top + 3}, {px, bottom}}, 0.9, pal::w1WoodDark);
         for (double by : {13.0, 30.0}) {
             roundRect(cr, x0 + 0.5, by, x1 - x0 - 1, 3, 1, shade(hex(0x5A5E66), x0, by, 28, 3), 0.9);
@@ -49,9 +56,11 @@ void door(cairo_t* cr, int n) {
     // Open: a warm, flickering light inside; the leaf folded against the left jamb.
     const double phase = (n - 1) / 5.0;
     const double flick = 0.5 + 0.25 * std::sin(2 * kPi * phase) + 0.2 * std::sin(4 * kPi * phase + 1.0);
-    shape(cr, [&](cairo_t* c) { archPath(c, x0, x1, top, bottom); },
-          Paint::radial(21, 24, 21, 26, 22, {{0, lighten(pal::fireCore, 0.4 * flick)}, {0.5, pal::fire}, {1, darken(pal::fire, 0.45)}}),
-          kLine);
+    shape(
+        cr, [&](cairo_t* c) { archPath(c, x0, x1, top, bottom); },
+        Paint::radial(21, 24, 21, 26, 22,
+                      {{0, lighten(pal::fireCore, 0.4 * flick)}, {0.5, pal::fire}, {1, darken(pal::fire, 0.45)}}),
+        kLine);
     cairo_save(cr);
     cairo_new_path(cr);
     archPath(cr, x0, x1, top, bottom);
@@ -68,34 +77,39 @@ void door(cairo_t* cr, int n) {
 
 // ---- money and gems ------------------------------------------------------------------
 
-void gem(cairo_t* cr, int n, Rgb color) {
+void gem(cairo_t* cr, int n, Rgb color)
+{
     // A brilliant cut seen from the side: crown on top, pointed pavilion below.
     const double cx = 8, top = 3, girdle = 7, tip = 14.5;
     polygon(cr, {{cx - 4, top}, {cx + 4, top}, {cx + 7, girdle}, {cx, tip}, {cx - 7, girdle}},
             shade(color, 1, 3, 14, 12, 0.45, 0.35), kOutlineSmall);
     strokeLine(cr, {{cx - 7, girdle}, {cx + 7, girdle}}, 0.7, darken(color, 0.5));
-    strokeLine(cr, {{cx - 2, top}, {cx - 3, girdle}, {cx, tip}, {cx + 3, girdle}, {cx + 2, top}}, 0.6, lighten(color, 0.5), 0.9);
-    polygon(cr, {{cx - 3.5, top + 0.6}, {cx - 1, top + 0.6}, {cx - 2.5, girdle - 0.5}, {cx - 5.5, girdle - 0.5}}, Paint(pal::white, 0.55), 0);
+    strokeLine(cr, {{cx - 2, top}, {cx - 3, girdle}, {cx, tip}, {cx + 3, girdle}, {cx + 2, top}}, 0.6,
+               lighten(color, 0.5), 0.9);
+    polygon(cr, {{cx - 3.5, top + 0.6}, {cx - 1, top + 0.6}, {cx - 2.5, girdle - 0.5}, {cx - 5.5, girdle - 0.5}},
+            Paint(pal::white, 0.55), 0);
     // The glint wanders over the facets.
     static const Pt kGlint[] = {{5, 5}, {9, 4.5}, {11.5, 7.5}, {8, 10}};
     sparkle(cr, kGlint[n].x, kGlint[n].y, 3.2, pal::white);
 }
 
-void vaseShape(cairo_t* cr, int kind, bool glint) {
+void vaseShape(cairo_t* cr, int kind, bool glint)
+{
     struct Look {
         Rgb body, band;
         std::vector<Pt> right;  // right half outline, top to bottom
     };
     static const Look kLooks[] = {
-        {hex(0x3C78C8), pal::gold, {{4, 6}, {4.5, 9}, {10, 16}, {13, 24}, {11, 32}, {7, 37}}},      // round belly
-        {hex(0xC8462E), hex(0x2A1B14), {{6, 5}, {5, 10}, {8, 15}, {9, 26}, {8.5, 33}, {6, 37}}},    // tall amphora
-        {hex(0x2E9C78), pal::goldLight, {{7, 10}, {8, 12}, {14, 18}, {15, 25}, {12, 33}, {6, 37}}}, // wide urn
+        {hex(0x3C78C8), pal::gold, {{4, 6}, {4.5, 9}, {10, 16}, {13, 24}, {11, 32}, {7, 37}}},       // round belly
+        {hex(0xC8462E), hex(0x2A1B14), {{6, 5}, {5, 10}, {8, 15}, {9, 26}, {8.5, 33}, {6, 37}}},     // tall amphora
+        {hex(0x2E9C78), pal::goldLight, {{7, 10}, {8, 12}, {14, 18}, {15, 25}, {12, 33}, {6, 37}}},  // wide urn
     };
     const Look& l = kLooks[kind];
     std::vector<Pt> pts;
     for (const Pt& p : l.right) pts.push_back({20 + p.x, p.y});
     for (auto it = l.right.rbegin(); it != l.right.rend(); ++it) pts.push_back({20 - it->x, it->y});
-    softShadow(cr, [&](cairo_t* c) { pathSmooth(c, pts, true); }, 1.5, 1, 1.5, 0.3);
+    softShadow(
+        cr, [&](cairo_t* c) { pathSmooth(c, pts, true); }, 1.5, 1, 1.5, 0.3);
     smooth(cr, pts, shade(l.body, 6, 5, 28, 33, 0.5, 0.4), kLine);
     // A painted band and the dark mouth.
     cairo_save(cr);
@@ -113,14 +127,16 @@ void vaseShape(cairo_t* cr, int kind, bool glint) {
     if (glint) sparkle(cr, 14, 13, 5, pal::white);
 }
 
-void coin(cairo_t* cr, int n) {
+void coin(cairo_t* cr, int n)
+{
     const double c = std::cos(2 * kPi * n / 16.0);
     const double rx = std::max(1.6, 12.5 * std::fabs(c)), ry = 12.5;
     const double thick = 2.2 * std::sqrt(1 - c * c);
     const double cx = 15, cy = 15;
     // The rim shows as the coin turns edge-on.
     if (thick > 0.2) ellipse(cr, cx + thick * (c < 0 ? -1 : 1) * 0.5, cy, rx, ry, pal::goldDark, kOutlineSmall);
-    ellipse(cr, cx, cy, rx, ry, shade(c < 0 ? mix(pal::gold, pal::goldDark, 0.35) : pal::gold, cx - rx, cy - ry, 2 * rx, 2 * ry, 0.5, 0.35),
+    ellipse(cr, cx, cy, rx, ry,
+            shade(c < 0 ? mix(pal::gold, pal::goldDark, 0.35) : pal::gold, cx - rx, cy - ry, 2 * rx, 2 * ry, 0.5, 0.35),
             kOutlineSmall);
     if (rx > 4) {
         cairo_save(cr);
@@ -143,7 +159,8 @@ void coin(cairo_t* cr, int n) {
 
 // ---- small pick-ups -----------------------------------------------------------------
 
-void heartItem(cairo_t* cr, int n) {
+void heartItem(cairo_t* cr, int n)
+{
     const double beat = 1 + 0.12 * std::sin(2 * kPi * n / 4.0);
     ellipse(cr, 16.5, 30, 8, 1.6, Paint(pal::shadow, 0.25), 0);
     cairo_save(cr);
@@ -154,7 +171,8 @@ void heartItem(cairo_t* cr, int n) {
     if (n == 1) sparkle(cr, 9, 10, 3.5, pal::white);
 }
 
-void potion(cairo_t* cr, double cx, double bottom, double w, double h, Rgb glass, Rgb liquid, double level) {
+void potion(cairo_t* cr, double cx, double bottom, double w, double h, Rgb glass, Rgb liquid, double level)
+{
     const double neckW = w * 0.32, top = bottom - h;
     auto bottle = [&](cairo_t* c) {
         cairo_move_to(c, cx - neckW / 2, top + h * 0.08);
@@ -182,7 +200,8 @@ void potion(cairo_t* cr, double cx, double bottom, double w, double h, Rgb glass
     gloss(cr, cx - w * 0.25, bottom - h * 0.42, w * 0.1, h * 0.16, 0.85);
 }
 
-void seeThrough(cairo_t* cr, int n) {
+void seeThrough(cairo_t* cr, int n)
+{
     const double t = n / 4.0;
     potion(cr, 16, 30, 17, 25, hex(0xBFE6FF), hex(0x8FD0FF), 0.55);
     // A ghostly wisp curling up from the bottle.
@@ -194,14 +213,17 @@ void seeThrough(cairo_t* cr, int n) {
     sparkle(cr, 10 + 12 * t, 18, 2.5, pal::white, 0.9);
 }
 
-void saveStone(cairo_t* cr, int n) {
+void saveStone(cairo_t* cr, int n)
+{
     const bool used = n >= 5;
     const double t = (n % 5) / 4.0;
     const Rgb crystal = used ? hex(0x5EE87A) : hex(0x8A9CB4);
     // Stone plinth, the crystal on top, its glow pulsing.
     polygon(cr, {{9, 39}, {31, 39}, {28, 32}, {12, 32}}, shade(hex(0x8C8074), 9, 32, 22, 7, 0.3, 0.35), kLine);
-    if (used) glow(cr, 20, 20, 18, crystal, 0.45 + 0.3 * t);
-    else glow(cr, 20, 20, 12, crystal, 0.15 + 0.1 * t);
+    if (used)
+        glow(cr, 20, 20, 18, crystal, 0.45 + 0.3 * t);
+    else
+        glow(cr, 20, 20, 12, crystal, 0.15 + 0.1 * t);
     polygon(cr, {{20, 4}, {27, 15}, {25, 32}, {15, 32}, {13, 15}}, shade(crystal, 13, 4, 14, 28, 0.55, 0.35), kLine);
     strokeLine(cr, {{20, 4}, {20, 32}}, 0.8, lighten(crystal, 0.5), 0.8);
     strokeLine(cr, {{13, 15}, {20, 19}, {27, 15}}, 0.8, darken(crystal, 0.35), 0.8);
@@ -212,7 +234,8 @@ void saveStone(cairo_t* cr, int n) {
     }
 }
 
-void poison(cairo_t* cr, int n) {
+void poison(cairo_t* cr, int n)
+{
     potion(cr, 10, 38, 16, 26, hex(0x9EDC6A), hex(0x4CB83A), 0.62);
     // Skull on the label.
     ellipse(cr, 10, 28, 3.2, 2.9, pal::white, 0.9);
@@ -228,7 +251,8 @@ void poison(cairo_t* cr, int n) {
     }
 }
 
-void hourglass(cairo_t* cr, int n) {
+void hourglass(cairo_t* cr, int n)
+{
     // Frames 0 .. 3 turn it over (the run-out sand swings to the top), 4 .. 18 let it run.
     const bool turning = n < 4;
     const double run = turning ? 0.0 : (n - 4) / 14.0;
@@ -274,23 +298,25 @@ void hourglass(cairo_t* cr, int n) {
     cairo_restore(cr);
     shape(cr, glass, Paint(pal::white, 0), 1.2);
     gloss(cr, -5, -9, 1.2, 3, 0.8);
-    for (double y : {top, bottom - 3.0})
-        roundRect(cr, -12, y, 24, 3, 1.2, shade(pal::w1Wood, -12, y, 24, 3), 1.2);
+    for (double y : {top, bottom - 3.0}) roundRect(cr, -12, y, 24, 3, 1.2, shade(pal::w1Wood, -12, y, 24, 3), 1.2);
     for (double x : {-10.5, 10.5}) strokeLine(cr, {{x, top + 2}, {x, bottom - 2}}, 1.6, pal::w1WoodDark);
     cairo_restore(cr);
 }
 
-void flamePickup(cairo_t* cr, int n) {
+void flamePickup(cairo_t* cr, int n)
+{
     // One flicker cycle over frames 0 .. 12; the centre at x 18, the foot hidden below y 25.
     flame(cr, 18, 28, 12, 22, n / 13.0, kOutlineSmall);
 }
 
-void wandItem(cairo_t* cr, int n) {
+void wandItem(cairo_t* cr, int n)
+{
     const int row = n / 5, i = n % 5;
     const double t = i / 4.0;
     if (row == 1) {
         // Broken: handle and dull head piece lying apart, a red cross over them.
-        polygon(cr, {{1.5, 15.5}, {1.5, 17.5}, {8.5, 17.2}, {9.2, 15.6}, {8, 16.2}}, shade(pal::wandWood, 1, 15, 8, 3), 1.0);
+        polygon(cr, {{1.5, 15.5}, {1.5, 17.5}, {8.5, 17.2}, {9.2, 15.6}, {8, 16.2}}, shade(pal::wandWood, 1, 15, 8, 3),
+                1.0);
         wand(cr, 10.5, 16.2, -0.25, 6.5, 0.0, 1.0);
         const double a = 0.75 + 0.25 * std::sin(2 * kPi * t);
         for (const auto& [from, to] : {std::pair<Pt, Pt>{{5, 3}, {15, 13}}, std::pair<Pt, Pt>{{15, 3}, {5, 13}}}) {
@@ -307,17 +333,20 @@ void wandItem(cairo_t* cr, int n) {
     if (!bright) sparkle(cr, 7 + 2 * std::sin(a), 9, 1.6 * (0.5 + 0.5 * std::cos(a)), pal::goldLight);
 }
 
-void sack(cairo_t* cr, int n) {
+void sack(cairo_t* cr, int n)
+{
     const double tilt = 0.12 * std::sin(2 * kPi * n / 9.0);
     ellipse(cr, 21, 38.5, 12, 2, Paint(pal::shadow, 0.25), 0);
     cairo_save(cr);
     cairo_translate(cr, 20, 38);
     cairo_rotate(cr, tilt);
     const Rgb cloth = hex(0xB08A58);
-    std::vector<Pt> body = {{-6, -26}, {-3, -21}, {-12, -13}, {-14, -4}, {-9, 0}, {9, 0}, {14, -4}, {12, -13}, {3, -21}, {6, -26}};
+    std::vector<Pt> body = {{-6, -26}, {-3, -21}, {-12, -13}, {-14, -4}, {-9, 0},
+                            {9, 0},    {14, -4},  {12, -13},  {3, -21},  {6, -26}};
     smooth(cr, body, shade(cloth, -14, -26, 28, 26, 0.35, 0.4), kLine);
     // Gold coins peeking out of the open neck.
-    for (int k = 0; k < 3; ++k) ellipse(cr, -3 + k * 3, -26 - (k == 1 ? 1.5 : 0), 2.6, 1.8, shade(pal::gold, -6, -29, 10, 4), 0.9);
+    for (int k = 0; k < 3; ++k)
+        ellipse(cr, -3 + k * 3, -26 - (k == 1 ? 1.5 : 0), 2.6, 1.8, shade(pal::gold, -6, -29, 10, 4), 0.9);
     strokeLine(cr, {{-5, -21}, {0, -20}, {5, -21}}, 2.2, pal::w1WoodDark, 1, true);
     // A stamped coin sign on the cloth.
     TextStyle st;
@@ -330,7 +359,8 @@ void sack(cairo_t* cr, int n) {
     if (n == 3) sparkle(cr, 17, 10, 4, pal::white);
 }
 
-void surprise(cairo_t* cr, int n) {
+void surprise(cairo_t* cr, int n)
+{
     const double t = n / 6.0;
     const double hop = 3.5 * std::fabs(std::sin(kPi * t));
     const double squash = n == 0 ? 0.92 : 1.0;
@@ -355,21 +385,25 @@ void surprise(cairo_t* cr, int n) {
     sparkle(cr, 7 + 26 * t, 6 - hop, 3, pal::white);
 }
 
-void treasureGlow(cairo_t* cr, int n) {
+void treasureGlow(cairo_t* cr, int n)
+{
     const double p = n / 15.0;
     const double r = 14 + 5 * p;
     for (int k = 0; k < 12; ++k) {
         const double a = k * kPi / 6 + p * 0.4;
         const double r0 = 6, r1 = r + (k % 2 ? 1 : 5);
-        polygon(cr, {{20 + std::cos(a - 0.12) * r0, 20 + std::sin(a - 0.12) * r0}, {20 + std::cos(a) * r1, 20 + std::sin(a) * r1},
-                     {20 + std::cos(a + 0.12) * r0, 20 + std::sin(a + 0.12) * r0}},
+        polygon(cr,
+                {{20 + std::cos(a - 0.12) * r0, 20 + std::sin(a - 0.12) * r0},
+                 {20 + std::cos(a) * r1, 20 + std::sin(a) * r1},
+                 {20 + std::cos(a + 0.12) * r0, 20 + std::sin(a + 0.12) * r0}},
                 Paint::radial(20, 20, 20, 20, r1, {{0, pal::goldLight, 0.9}, {1, pal::goldLight, 0}}), 0);
     }
     glow(cr, 20, 20, r, pal::goldLight, 0.9);
     glow(cr, 20, 20, r * 0.5, pal::white, 0.9);
 }
 
-void bonusPortal(cairo_t* cr, int n) {
+void bonusPortal(cairo_t* cr, int n)
+{
     const double phase = n / 3.0;
     auto arch = [](cairo_t* c) { archPath(c, 3, 20, 3, 31); };
     shape(cr, arch, shade(hex(0x7A5CC8), 3, 3, 17, 28, 0.3, 0.45), kLine);
@@ -395,7 +429,8 @@ void bonusPortal(cairo_t* cr, int n) {
 
 // ---- light switch and lamp (one sheet, two spellings) --------------------------------
 
-void lightSheet(cairo_t* cr, int n) {
+void lightSheet(cairo_t* cr, int n)
+{
     if (n < 4) {
         const bool on = n >= 2, blink = n % 2 == 0;
         roundRect(cr, 11, 6, 18, 28, 3, shade(hex(0xC8C0B0), 11, 6, 18, 28, 0.35, 0.35), kLine);
@@ -418,28 +453,35 @@ void lightSheet(cairo_t* cr, int n) {
         glow(cr, 20 + sway, 27, 19, pal::wandGlow, 0.55 + (n == 7 ? 0.1 : 0));
         for (int k = 0; k < 7; ++k) {
             const double a = kPi * (0.15 + k * 0.7 / 6);
-            strokeLine(cr, {{20 + sway + std::cos(a) * 9, 26 + std::sin(a) * 9}, {20 + sway + std::cos(a) * 16, 26 + std::sin(a) * 16}},
+            strokeLine(cr,
+                       {{20 + sway + std::cos(a) * 9, 26 + std::sin(a) * 9},
+                        {20 + sway + std::cos(a) * 16, 26 + std::sin(a) * 16}},
                        1.3, pal::wandGlow, 0.8);
         }
     }
     strokeLine(cr, {{20, 0}, {20 + sway, 14}}, 1.4, pal::outline);
     ellipse(cr, 20 + sway, 27, 5, 5.5,
-            lit ? Paint::radial(19 + sway, 26, 20 + sway, 27, 6, {{0, pal::white}, {0.5, pal::wandGlow}, {1, pal::gold}})
+            lit ? Paint::radial(19 + sway, 26, 20 + sway, 27, 6,
+                                {{0, pal::white}, {0.5, pal::wandGlow}, {1, pal::gold}})
                 : shade(hex(0x6A6A58), 15, 22, 10, 11, 0.3, 0.3),
             1.2);
-    polygon(cr, {{14 + sway, 24}, {26 + sway, 24}, {23 + sway, 14}, {17 + sway, 14}}, shade(pal::w2Steel, 14, 14, 12, 10, 0.45, 0.4), 1.2);
+    polygon(cr, {{14 + sway, 24}, {26 + sway, 24}, {23 + sway, 14}, {17 + sway, 14}},
+            shade(pal::w2Steel, 14, 14, 12, 10, 0.45, 0.4), 1.2);
     strokeLine(cr, {{14.5 + sway, 23.6}, {25.5 + sway, 23.6}}, 1.4, pal::w2Brass);
 }
 
 }  // namespace
 
-PictureList itemPictures() {
+PictureList itemPictures()
+{
     return {
         sheet("bilder/Bouns_tur_42x40.png", 42, 40, 8, 1, door),
-        sheet("bilder/Bouns_Key_40x40.png", 40, 40, 17, 1, [](cairo_t* cr, int n) { key(cr, 20, 20, 32, n / 16.0, kLine); }),
+        sheet("bilder/Bouns_Key_40x40.png", 40, 40, 17, 1,
+              [](cairo_t* cr, int n) { key(cr, 20, 20, 32, n / 16.0, kLine); }),
         sheet("bilder/Bouns_Diamant.png", 16, 16, 4, 1, [](cairo_t* cr, int n) { gem(cr, n, hex(0x4AA8FF)); }),
         sheet("bilder/Bouns_Diamant2.png", 16, 16, 4, 1, [](cairo_t* cr, int n) { gem(cr, n, hex(0xF0384A)); }),
-        sheet("bilder/Bouns_Vase_40x40.png", 40, 40, 6, 1, [](cairo_t* cr, int n) { vaseShape(cr, n / 2, n % 2 == 1); }),
+        sheet("bilder/Bouns_Vase_40x40.png", 40, 40, 6, 1,
+              [](cairo_t* cr, int n) { vaseShape(cr, n / 2, n % 2 == 1); }),
         sheet("bilder/Bouns_Münze_30x30.png", 30, 30, 17, 1, coin),
         sheet("bilder/Bouns_Energie_32x32.png", 32, 32, 5, 1, heartItem),
         sheet("bilder/Bouns_trans_32x32.png", 32, 32, 5, 1, seeThrough),

@@ -12,7 +12,8 @@ namespace {
 constexpr double kLine = 1.4;
 
 // A puff of magic smoke with sparkles, t 0 .. 1, for monsters appearing or vanishing.
-void poof(cairo_t* cr, double cx, double cy, double size, double t, Rgb tint) {
+void poof(cairo_t* cr, double cx, double cy, double size, double t, Rgb tint)
+{
     const double spread = smoothstep(t);
     const double fade = 1 - smoothstep((t - 0.55) / 0.45);
     std::vector<Puff> cloud;
@@ -25,12 +26,14 @@ void poof(cairo_t* cr, double cx, double cy, double size, double t, Rgb tint) {
     for (int k = 0; k < 4; ++k) {
         const double a = k * kPi / 2 + t * 2;
         const double d = size * (0.3 + 0.5 * spread);
-        sparkle(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, size * 0.12 * (0.4 + fade), pal::white, 0.5 + 0.5 * fade);
+        sparkle(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, size * 0.12 * (0.4 + fade), pal::white,
+                0.5 + 0.5 * fade);
     }
 }
 
 // Mirror everything drawn by body about the vertical line x = cx when facing left.
-void facingScope(cairo_t* cr, double cx, int facing, const std::function<void()>& body) {
+void facingScope(cairo_t* cr, double cx, int facing, const std::function<void()>& body)
+{
     cairo_save(cr);
     if (facing < 0) {
         cairo_translate(cr, 2 * cx, 0);
@@ -44,7 +47,8 @@ void facingScope(cairo_t* cr, double cx, int facing, const std::function<void()>
 
 enum class FrogState { Hop, Fall, Squash };
 
-void frogBody(cairo_t* cr, double p, FrogState state, double squash) {
+void frogBody(cairo_t* cr, double p, FrogState state, double squash)
+{
     // Drawn facing right; ground at y 29.6.
     const Rgb green = hex(0x58B840), belly = hex(0xD8F0A0);
     const double air = state == FrogState::Hop && p < 0.65 ? std::sin(kPi * p / 0.65) : 0;
@@ -57,7 +61,8 @@ void frogBody(cairo_t* cr, double p, FrogState state, double squash) {
     // Back legs: folded while sitting, kicked out behind in the air.
     if (state == FrogState::Fall) {
         for (double s : {-1.0, 1.0})
-            strokeLine(cr, {{20 + s * 6, cy + 4}, {20 + s * 9, cy + 10}, {20 + s * 8, cy + 13}}, 3.2, darken(green, 0.2), 1, true);
+            strokeLine(cr, {{20 + s * 6, cy + 4}, {20 + s * 9, cy + 10}, {20 + s * 8, cy + 13}}, 3.2,
+                       darken(green, 0.2), 1, true);
     } else if (air > 0.2) {
         strokeLine(cr, {{13, cy + 2}, {6, cy + 6}, {2, cy + 8}}, 3.4 + 2 * kLine, pal::outline, 1, true);
         strokeLine(cr, {{13, cy + 2}, {6, cy + 6}, {2, cy + 8}}, 3.4, darken(green, 0.15), 1, true);
@@ -92,7 +97,8 @@ void frogBody(cairo_t* cr, double p, FrogState state, double squash) {
     }
 }
 
-void frog(cairo_t* cr, int n) {
+void frog(cairo_t* cr, int n)
+{
     if (n <= 13) {  // hopping left, twelve shown frames per hop
         facingScope(cr, 20, -1, [&] { frogBody(cr, std::fmod(n / 12.0, 1.0), FrogState::Hop, 1); });
     } else if (n <= 29) {  // hopping right, thirteen per hop; 29 spare
@@ -102,16 +108,18 @@ void frog(cairo_t* cr, int n) {
     } else {  // squashed flat after a long fall
         const double t = std::min(1.0, (n - 32) / 3.0);
         frogBody(cr, 0, FrogState::Squash, 1 - 0.65 * t);
-        if (n >= 33) for (int k = 0; k < 3; ++k) {
-            const double a = k * 2.1 + n;
-            sparkle(cr, 20 + std::cos(a) * 10, 10 + std::sin(a) * 3, 2.5, pal::goldLight);
-        }
+        if (n >= 33)
+            for (int k = 0; k < 3; ++k) {
+                const double a = k * 2.1 + n;
+                sparkle(cr, 20 + std::cos(a) * 10, 10 + std::sin(a) * 3, 2.5, pal::goldLight);
+            }
     }
 }
 
 // ---- bat ----------------------------------------------------------------------------
 
-void batBody(cairo_t* cr, double beat, double look) {
+void batBody(cairo_t* cr, double beat, double look)
+{
     // Drawn centred on (20, 18); beat -1 wings down .. 1 wings up.
     const Rgb fur = hex(0x5A3C7A), wing = hex(0x7A5AA0);
     const double bob = -1.5 * beat;
@@ -137,15 +145,18 @@ void batBody(cairo_t* cr, double beat, double look) {
     }
     // Ears, body, face.
     for (double s : {-1.0, 1.0})
-        polygon(cr, {{20 + s * 1.5, 10 + bob}, {20 + s * 5.5, 4 + bob}, {20 + s * 5.5, 11 + bob}}, shade(fur, 15, 4, 10, 8), kLine);
+        polygon(cr, {{20 + s * 1.5, 10 + bob}, {20 + s * 5.5, 4 + bob}, {20 + s * 5.5, 11 + bob}},
+                shade(fur, 15, 4, 10, 8), kLine);
     ellipse(cr, 20, 16 + bob, 6.5, 7, shade(fur, 13.5, 9, 13, 14, 0.4, 0.35), kLine);
     for (double s : {-1.0, 1.0}) eye(cr, 20 + s * 2.6 + look, 14 + bob, 2.2, 2.5, look * 0.8, 0.2, 0, 0.9);
     polygon(cr, {{18.2 + look, 19 + bob}, {19.4 + look, 19 + bob}, {18.8 + look, 21 + bob}}, pal::white, 0.6);
     polygon(cr, {{20.6 + look, 19 + bob}, {21.8 + look, 19 + bob}, {21.2 + look, 21 + bob}}, pal::white, 0.6);
-    strokeLine(cr, {{17.5 + look, 18.8 + bob}, {20 + look, 19.6 + bob}, {22.5 + look, 18.8 + bob}}, 0.9, pal::outline, 1, true);
+    strokeLine(cr, {{17.5 + look, 18.8 + bob}, {20 + look, 19.6 + bob}, {22.5 + look, 18.8 + bob}}, 0.9, pal::outline,
+               1, true);
 }
 
-void bat(cairo_t* cr, int n) {
+void bat(cairo_t* cr, int n)
+{
     if (n <= 6) {  // flying left, six per beat
         batBody(cr, std::cos(2 * kPi * n / 6.0), -1);
     } else if (n <= 13) {  // flying right
@@ -178,7 +189,8 @@ void bat(cairo_t* cr, int n) {
 
 // ---- mosquito -----------------------------------------------------------------------
 
-void mosquitoBody(cairo_t* cr, double beat) {
+void mosquitoBody(cairo_t* cr, double beat)
+{
     // Facing right, centred near (20, 17); beat flips the buzzing wings.
     const Rgb body = hex(0x8A7A68), stripe = hex(0x4A3E34);
     const double bob = 0.8 * std::sin(beat * kPi);
@@ -218,7 +230,8 @@ void mosquitoBody(cairo_t* cr, double beat) {
     eye(cr, 27, 14.8 + bob, 2.0, 2.2, 0.7, 0.1, 0.25, 0.9, body);
 }
 
-void mosquito(cairo_t* cr, int n) {
+void mosquito(cairo_t* cr, int n)
+{
     if (n <= 6) {
         mosquitoBody(cr, std::cos(2 * kPi * n / 5.0 * 2));
     } else if (n <= 11) {
@@ -232,7 +245,9 @@ void mosquito(cairo_t* cr, int n) {
 
 // ---- crawling spider ----------------------------------------------------------------
 
-void spiderBody(cairo_t* cr, double cx, double cy, double scale, double step, double look, double legReach, bool hanging) {
+void spiderBody(cairo_t* cr, double cx, double cy, double scale, double step, double look, double legReach,
+                bool hanging)
+{
     const Rgb body = hex(0x3A2E4A);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -256,12 +271,17 @@ void spiderBody(cairo_t* cr, double cx, double cy, double scale, double step, do
     cairo_restore(cr);
 }
 
-void crawlingSpider(cairo_t* cr, int n) {
+void crawlingSpider(cairo_t* cr, int n)
+{
     auto crawl = [&](int facing, int i) { spiderBody(cr, 20, 27, 1.0, i % 2 ? 1 : -1, facing, 0, false); };
-    if (n <= 3) crawl(1, n);
-    else if (n <= 7) crawl(1, n - 4);   // spare: copies of the crawl
-    else if (n <= 11) crawl(-1, n - 8);
-    else if (n <= 14) crawl(-1, n - 12);
+    if (n <= 3)
+        crawl(1, n);
+    else if (n <= 7)
+        crawl(1, n - 4);  // spare: copies of the crawl
+    else if (n <= 11)
+        crawl(-1, n - 8);
+    else if (n <= 14)
+        crawl(-1, n - 12);
     else {
         const double t = std::min(1.0, (n - 15) / 2.5);
         withAlpha(cr, 1 - 0.8 * t, [&] { spiderBody(cr, 20, 27, 1 - 0.3 * t, 0, 0, 0, false); });
@@ -269,7 +289,8 @@ void crawlingSpider(cairo_t* cr, int n) {
     }
 }
 
-void hangingSpider(cairo_t* cr, int n) {
+void hangingSpider(cairo_t* cr, int n)
+{
     // Down: legs spread and twitching; up: front legs reach up the thread.
     const bool up = n >= 4;
     const double phase = up ? (n - 4) / 3.0 : n / 3.0;
@@ -283,7 +304,8 @@ void hangingSpider(cairo_t* cr, int n) {
 // ---- ghosts and bubbles ---------------------------------------------------------------
 
 // A wavy-hemmed ghost; phase moves the hem, eyesDark gives sheet-ghost holes.
-void ghost(cairo_t* cr, double cx, double top, double w, double h, double phase, bool eyesDark, double look) {
+void ghost(cairo_t* cr, double cx, double top, double w, double h, double phase, bool eyesDark, double look)
+{
     const Rgb sheet = hex(0xF4F0FF);
     const double hw = w / 2, bottom = top + h;
     std::vector<Pt> pts;
@@ -299,20 +321,25 @@ void ghost(cairo_t* cr, double cx, double top, double w, double h, double phase,
         pts.push_back({x, y});
     }
     pts.push_back({cx - hw * 1.05, bottom - 4});
-    softShadow(cr, [&](cairo_t* c) { pathSmooth(c, pts, true); }, 1.5, 1.5, 2, 0.25);
+    softShadow(
+        cr, [&](cairo_t* c) { pathSmooth(c, pts, true); }, 1.5, 1.5, 2, 0.25);
     smooth(cr, pts, shade(sheet, cx - hw, top, w, h, 0.2, 0.3), kLine, hex(0x3A3060));
     if (eyesDark) {
-        for (double s : {-1.0, 1.0}) ellipse(cr, cx + s * hw * 0.35 + look * 2, top + h * 0.35, hw * 0.17, hw * 0.25, hex(0x2A2040), 0);
+        for (double s : {-1.0, 1.0})
+            ellipse(cr, cx + s * hw * 0.35 + look * 2, top + h * 0.35, hw * 0.17, hw * 0.25, hex(0x2A2040), 0);
         ellipse(cr, cx + look * 2, top + h * 0.58, hw * 0.14, hw * 0.18, hex(0x2A2040), 0);
     } else {
-        for (double s : {-1.0, 1.0}) eye(cr, cx + s * hw * 0.35 + look * 2, top + h * 0.36, hw * 0.22, hw * 0.27, look, 0, 0, 1.0);
-        ellipse(cr, cx + look * 2, top + h * 0.6, hw * 0.15, hw * 0.13 + 0.8 * std::sin(2 * kPi * phase), hex(0x3A2050), 0.8);
+        for (double s : {-1.0, 1.0})
+            eye(cr, cx + s * hw * 0.35 + look * 2, top + h * 0.36, hw * 0.22, hw * 0.27, look, 0, 0, 1.0);
+        ellipse(cr, cx + look * 2, top + h * 0.6, hw * 0.15, hw * 0.13 + 0.8 * std::sin(2 * kPi * phase), hex(0x3A2050),
+                0.8);
         ellipse(cr, cx - hw * 0.65, top + h * 0.52, hw * 0.12, hw * 0.07, Paint(pal::brausePink, 0.6), 0);
         ellipse(cr, cx + hw * 0.65, top + h * 0.52, hw * 0.12, hw * 0.07, Paint(pal::brausePink, 0.6), 0);
     }
 }
 
-void floatingGhost(cairo_t* cr, int n) {
+void floatingGhost(cairo_t* cr, int n)
+{
     const double phase = n / 2.0;
     cairo_save(cr);
     cairo_translate(cr, 20, 20);
@@ -327,12 +354,14 @@ void floatingGhost(cairo_t* cr, int n) {
     cairo_restore(cr);
 }
 
-void bubble(cairo_t* cr, int n) {
+void bubble(cairo_t* cr, int n)
+{
     const double rx = n == 0 ? 16 : 17.5, ry = n == 0 ? 16 : 14;
     const double cy = n == 0 ? 20 : 22;
     cairo_new_path(cr);
     pathEllipse(cr, 20, cy, rx, ry);
-    Paint::radial(20, cy, 20, cy, rx, {{0, hex(0xE8F8FF), 0.15}, {0.75, hex(0xD0ECFF), 0.3}, {1, hex(0xA8D8FF), 0.8}}).apply(cr);
+    Paint::radial(20, cy, 20, cy, rx, {{0, hex(0xE8F8FF), 0.15}, {0.75, hex(0xD0ECFF), 0.3}, {1, hex(0xA8D8FF), 0.8}})
+        .apply(cr);
     cairo_fill(cr);
     // Rainbow sheen swirling over the skin.
     cairo_save(cr);
@@ -340,8 +369,12 @@ void bubble(cairo_t* cr, int n) {
     pathEllipse(cr, 20, cy, rx - 1, ry - 1);
     cairo_clip(cr);
     Paint::linear(4, cy + ry, 36, cy - ry,
-                  {{0.0, hex(0xFF7AB0), 0}, {0.3, hex(0xFF7AB0), 0.45}, {0.45, hex(0xFFF07A), 0.45}, {0.6, hex(0x7AF0C0), 0.45},
-                   {0.75, hex(0x7AB0FF), 0.45}, {1.0, hex(0x7AB0FF), 0}})
+                  {{0.0, hex(0xFF7AB0), 0},
+                   {0.3, hex(0xFF7AB0), 0.45},
+                   {0.45, hex(0xFFF07A), 0.45},
+                   {0.6, hex(0x7AF0C0), 0.45},
+                   {0.75, hex(0x7AB0FF), 0.45},
+                   {1.0, hex(0x7AB0FF), 0}})
         .apply(cr);
     cairo_new_path(cr);
     pathEllipse(cr, 20, cy + 3, rx, ry * 0.8);
@@ -361,7 +394,8 @@ void bubble(cairo_t* cr, int n) {
 
 // ---- flying eyeball -----------------------------------------------------------------
 
-void eyeball(cairo_t* cr, int n) {
+void eyeball(cairo_t* cr, int n)
+{
     // Four rows of movement: left, right, down, up; each a seven-frame wing beat.
     static const Pt kLook[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
     const int dir = std::min(3, n / 8);
@@ -372,14 +406,21 @@ void eyeball(cairo_t* cr, int n) {
     for (double s : {-1.0, 1.0}) {
         // Little bat wings beating up and down behind the ball.
         const double tipY = 9 + bob - 5 * beat;
-        polygon(cr, {{9.5 + s * 3, 8 + bob}, {9.5 + s * 9.2, tipY}, {9.5 + s * 8.2, tipY + 3.5}, {9.5 + s * 6.5, tipY + 2.5}, {9.5 + s * 5.5, 12 + bob}},
+        polygon(cr,
+                {{9.5 + s * 3, 8 + bob},
+                 {9.5 + s * 9.2, tipY},
+                 {9.5 + s * 8.2, tipY + 3.5},
+                 {9.5 + s * 6.5, tipY + 2.5},
+                 {9.5 + s * 5.5, 12 + bob}},
                 shade(hex(0x9A6AB0), 0, 2, 19, 12, 0.3, 0.3), 0.9);
     }
     const double cx = 9.5, cy = 10 + bob, r = 6.3;
     ellipse(cr, cx, cy, r, r, shade(pal::eyeWhite, cx - r, cy - r, 2 * r, 2 * r, 0.0, 0.25), 1.1);
     for (int k = 0; k < 3; ++k) {
         const double a = k * 2.1 + 0.5;
-        strokeLine(cr, {{cx + std::cos(a) * r * 0.95, cy + std::sin(a) * r * 0.95}, {cx + std::cos(a + 0.3) * r * 0.55, cy + std::sin(a + 0.3) * r * 0.55}},
+        strokeLine(cr,
+                   {{cx + std::cos(a) * r * 0.95, cy + std::sin(a) * r * 0.95},
+                    {cx + std::cos(a + 0.3) * r * 0.55, cy + std::sin(a + 0.3) * r * 0.55}},
                    0.5, pal::energyRed, 0.7);
     }
     const double ix = cx + look.x * 2.4, iy = cy + look.y * 2.4;
@@ -390,7 +431,8 @@ void eyeball(cairo_t* cr, int n) {
 
 // ---- fire and drops -----------------------------------------------------------------
 
-void logs(cairo_t* cr, double cx, double y, double w) {
+void logs(cairo_t* cr, double cx, double y, double w)
+{
     for (double s : {-1.0, 1.0}) {
         cairo_save(cr);
         cairo_translate(cr, cx, y);
@@ -401,7 +443,8 @@ void logs(cairo_t* cr, double cx, double y, double w) {
     }
 }
 
-void floorFire(cairo_t* cr, int n) {
+void floorFire(cairo_t* cr, int n)
+{
     logs(cr, 20, 35.5, 24);
     flame(cr, 20, 35, 22, 30, n / 4.0, kLine);
     for (int k = 0; k < 2; ++k) {
@@ -410,7 +453,8 @@ void floorFire(cairo_t* cr, int n) {
     }
 }
 
-void slimeDrop(cairo_t* cr, int n) {
+void slimeDrop(cairo_t* cr, int n)
+{
     const Rgb slime = hex(0x7ADC3A);
     auto drop = [&](double cx, double cy, double r, double stretch) {
         auto path = [&](cairo_t* c) {
@@ -447,7 +491,8 @@ void slimeDrop(cairo_t* cr, int n) {
 // ---- steam --------------------------------------------------------------------------
 
 // Puffs born at `from`, drifting to `to` and growing; phase loops seamlessly.
-void steamFlow(cairo_t* cr, double phase, Pt from, Pt to, double r0, double r1, int count) {
+void steamFlow(cairo_t* cr, double phase, Pt from, Pt to, double r0, double r1, int count)
+{
     for (int k = count - 1; k >= 0; --k) {
         const double q = std::fmod(phase + double(k) / count, 1.0);
         const double x = lerp(from.x, to.x, q) + 1.5 * std::sin(q * 7 + k);
@@ -456,21 +501,26 @@ void steamFlow(cairo_t* cr, double phase, Pt from, Pt to, double r0, double r1, 
         const double a = std::min(1.0, q * 6) * (1 - smoothstep((q - 0.6) / 0.4));
         const double turn = q * 4 + k;
         withAlpha(cr, a, [&] {
-            puffs(cr, {{x, y, r * 0.8}, {x + std::cos(turn) * r * 0.6, y + std::sin(turn) * r * 0.45, r * 0.6},
-                       {x - std::cos(turn) * r * 0.55, y - std::sin(turn) * r * 0.4 + r * 0.2, r * 0.55}},
+            puffs(cr,
+                  {{x, y, r * 0.8},
+                   {x + std::cos(turn) * r * 0.6, y + std::sin(turn) * r * 0.45, r * 0.6},
+                   {x - std::cos(turn) * r * 0.55, y - std::sin(turn) * r * 0.4 + r * 0.2, r * 0.55}},
                   hex(0xF0F4F8), 0.8);
         });
     }
 }
 
-void vent(cairo_t* cr, double x, double y, double w, double h) {
+void vent(cairo_t* cr, double x, double y, double w, double h)
+{
     roundRect(cr, x, y, w, h, 1.5, shade(pal::w2Steel, x, y, w, h, 0.35, 0.4), 1.2);
-    for (double k = x + 3; k < x + w - 2; k += 3.5) strokeLine(cr, {{k, y + 1.2}, {k, y + h - 1.2}}, 1.2, pal::w2SteelDark);
+    for (double k = x + 3; k < x + w - 2; k += 3.5)
+        strokeLine(cr, {{k, y + 1.2}, {k, y + h - 1.2}}, 1.2, pal::w2SteelDark);
 }
 
 // ---- sheet ghost, whirlwind, boss spider, fireball ------------------------------------
 
-void sheetGhost(cairo_t* cr, int n) {
+void sheetGhost(cairo_t* cr, int n)
+{
     if (n >= 6) {  // appearing and dying
         const double t = std::min(1.0, (n - 6) / 2.0);
         withAlpha(cr, 1 - 0.7 * t, [&] { ghost(cr, 20, 5 + 4 * t, 26, 34 - 4 * t, 0, true, 0); });
@@ -487,7 +537,8 @@ void sheetGhost(cairo_t* cr, int n) {
     cairo_restore(cr);
 }
 
-void whirlwind(cairo_t* cr, int n) {
+void whirlwind(cairo_t* cr, int n)
+{
     const bool forming = n < 4;
     const double size = forming ? 0.35 + 0.2 * n : 1.0;
     const double phase = forming ? n / 4.0 : (n - 4) / 3.0;
@@ -550,7 +601,8 @@ void whirlwind(cairo_t* cr, int n) {
     }
 }
 
-void bossSpider(cairo_t* cr, int n) {
+void bossSpider(cairo_t* cr, int n)
+{
     // The loop shows frames 0 .. 2: level, leaning right, leaning left.
     const double rock = 0.06 * std::sin(2 * kPi * n / 3.0);
     const double lift = 2.5 * std::fabs(std::sin(2 * kPi * n / 3.0));
@@ -577,7 +629,8 @@ void bossSpider(cairo_t* cr, int n) {
             const double w = 6.5 - k * 0.4;
             strokeLine(cr, {{sx, sy}, {kx, ky}, {fx, fy}}, w + 2 * line, pal::outline);
             strokeLine(cr, {{sx, sy}, {kx, ky}, {fx, fy}}, w, lighten(body, 0.12 + k * 0.04));
-            strokeLine(cr, {{kx - s * 1.5, ky + 2}, {lerp(kx, fx, 0.8) - s * 1.5, lerp(ky, fy, 0.8)}}, 1.5, lighten(body, 0.45), 0.6);
+            strokeLine(cr, {{kx - s * 1.5, ky + 2}, {lerp(kx, fx, 0.8) - s * 1.5, lerp(ky, fy, 0.8)}}, 1.5,
+                       lighten(body, 0.45), 0.6);
             ellipse(cr, kx, ky, 4.2, 4.2, shade(belly, kx - 4, ky - 4, 8, 8), line * 0.7);
         }
     cairo_save(cr);
@@ -585,7 +638,8 @@ void bossSpider(cairo_t* cr, int n) {
     cairo_rotate(cr, rock);
     cairo_translate(cr, -65, -120 - lift);
     // Big round abdomen with a golden pattern, then the head in front.
-    softShadow(cr, [](cairo_t* c) { pathEllipse(c, 65, 62, 34, 30); }, 3, 3, 4, 0.3);
+    softShadow(
+        cr, [](cairo_t* c) { pathEllipse(c, 65, 62, 34, 30); }, 3, 3, 4, 0.3);
     ellipse(cr, 65, 62, 34, 30, shade(body, 31, 32, 68, 60, 0.4, 0.4), line);
     polygon(cr, {{65, 40}, {73, 52}, {65, 60}, {57, 52}}, shade(pal::gold, 57, 40, 16, 20), 1.6);
     ellipse(cr, 65, 68, 6, 5, shade(pal::gold, 59, 63, 12, 10), 1.6);
@@ -597,14 +651,16 @@ void bossSpider(cairo_t* cr, int n) {
         ellipse(cr, 65 + s * 4, 79, 2.0, 2.0, pal::energyRed, 1.0);
     }
     strokeLine(cr, {{55, 99}, {65, 103}, {75, 99}}, 1.8, pal::outline, 1, true);
-    for (double s : {-1.0, 1.0}) polygon(cr, {{65 + s * 3, 101.5}, {65 + s * 7, 100.5}, {65 + s * 5, 108}}, pal::white, 1.2);
+    for (double s : {-1.0, 1.0})
+        polygon(cr, {{65 + s * 3, 101.5}, {65 + s * 7, 100.5}, {65 + s * 5, 108}}, pal::white, 1.2);
     cairo_restore(cr);
     cairo_restore(cr);
 }
 
 }  // namespace
 
-PictureList monsterPictures() {
+PictureList monsterPictures()
+{
     return {
         sheet("bilder/Monster_Frosch_40x30.png", 40, 30, 10, 4, frog),
         sheet("bilder/Monster_Fledermaus_40x40.png", 40, 40, 10, 3, bat, 29),

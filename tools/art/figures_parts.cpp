@@ -7,7 +7,8 @@ namespace fig {
 
 using namespace draw;
 
-void flame(cairo_t* cr, double cx, double baseY, double w, double h, double phase, double line) {
+void flame(cairo_t* cr, double cx, double baseY, double w, double h, double phase, double line)
+{
     const double a = 2 * kPi * phase;
     // Three tongues of fire that sway against each other, outer red-orange to a yellow core.
     auto tongue = [&](double scale, double sway, Rgb outer, Rgb inner, double lw) {
@@ -31,7 +32,8 @@ void flame(cairo_t* cr, double cx, double baseY, double w, double h, double phas
     tongue(0.42, std::sin(a + 4.2), pal::fireCore, pal::white, 0);
 }
 
-void fireball(cairo_t* cr, double cx, double cy, double r, double angle, double phase, double line) {
+void fireball(cairo_t* cr, double cx, double cy, double r, double angle, double phase, double line)
+{
     glow(cr, cx, cy, r * 2.3, pal::fire, 0.5);
     // The tail is a flame whose tip streams away from the flight direction.
     // Two short side tongues fan out around the long middle one.
@@ -59,7 +61,8 @@ void fireball(cairo_t* cr, double cx, double cy, double r, double angle, double 
 
 namespace {
 // The key is drawn upright in a local box; a turn squashes it sideways like a coin.
-void keyShape(cairo_t* cr, double len, double line, bool back) {
+void keyShape(cairo_t* cr, double len, double line, bool back)
+{
     const double bowR = len * 0.19, shaftW = len * 0.11;
     const double top = -len / 2, bowCy = top + bowR;
     const Rgb face = back ? pal::goldDark : pal::gold;
@@ -79,13 +82,14 @@ void keyShape(cairo_t* cr, double len, double line, bool back) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     if (!back) {
         gloss(cr, -bowR * 0.45, bowCy - bowR * 0.5, bowR * 0.35, bowR * 0.22, 0.9);
-        strokeLine(cr, {{-shaftW * 0.15, bowCy + bowR * 1.1}, {-shaftW * 0.15, len / 2 - len * 0.06}},
-                   shaftW * 0.3, pal::goldLight, 0.8);
+        strokeLine(cr, {{-shaftW * 0.15, bowCy + bowR * 1.1}, {-shaftW * 0.15, len / 2 - len * 0.06}}, shaftW * 0.3,
+                   pal::goldLight, 0.8);
     }
 }
 }  // namespace
 
-void key(cairo_t* cr, double cx, double cy, double len, double turn, double line) {
+void key(cairo_t* cr, double cx, double cy, double len, double turn, double line)
+{
     const double c = std::cos(kPi * turn);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -96,7 +100,8 @@ void key(cairo_t* cr, double cx, double cy, double len, double turn, double line
     sparkle(cr, cx - len * 0.12, cy - len * 0.3, len * 0.28 * std::pow(1 - std::fabs(c), 3), pal::goldLight);
 }
 
-void padlock(cairo_t* cr, double cx, double cy, double h, double turn, double line) {
+void padlock(cairo_t* cr, double cx, double cy, double h, double turn, double line)
+{
     const double c = std::cos(kPi * turn);
     const double bodyW = h * 0.78, bodyH = h * 0.58;
     cairo_save(cr);
@@ -122,19 +127,26 @@ void padlock(cairo_t* cr, double cx, double cy, double h, double turn, double li
     if (c >= 0) {
         // Keyhole and rivets on the face only.
         ellipse(cr, 0, bodyTop + bodyH * 0.4, h * 0.07, h * 0.07, pal::outline, 0);
-        polygon(cr, {{-h * 0.04, bodyTop + bodyH * 0.42}, {h * 0.04, bodyTop + bodyH * 0.42}, {h * 0.06, bodyTop + bodyH * 0.75}, {-h * 0.06, bodyTop + bodyH * 0.75}}, pal::outline, 0);
+        polygon(cr,
+                {{-h * 0.04, bodyTop + bodyH * 0.42},
+                 {h * 0.04, bodyTop + bodyH * 0.42},
+                 {h * 0.06, bodyTop + bodyH * 0.75},
+                 {-h * 0.06, bodyTop + bodyH * 0.75}},
+                pal::outline, 0);
         for (double rx : {-1.0, 1.0})
             for (double ry : {0.15, 0.85})
                 ellipse(cr, rx * bodyW * 0.36, bodyTop + bodyH * ry, h * 0.035, h * 0.035, pal::goldLight, 0);
         gloss(cr, -bodyW * 0.25, bodyTop + bodyH * 0.2, bodyW * 0.15, bodyH * 0.1, 0.8);
     } else {
-        strokeLine(cr, {{-bodyW * 0.3, bodyTop + bodyH * 0.5}, {bodyW * 0.3, bodyTop + bodyH * 0.5}}, h * 0.04, pal::outline, 0.6);
+        strokeLine(cr, {{-bodyW * 0.3, bodyTop + bodyH * 0.5}, {bodyW * 0.3, bodyTop + bodyH * 0.5}}, h * 0.04,
+                   pal::outline, 0.6);
     }
     cairo_restore(cr);
     sparkle(cr, cx - bodyW * 0.2, cy, h * 0.3 * std::pow(1 - std::fabs(c), 3), pal::goldLight);
 }
 
-void heart(cairo_t* cr, double cx, double cy, double w, double line) {
+void heart(cairo_t* cr, double cx, double cy, double w, double line)
+{
     const double s = w / 2;
     auto path = [&](cairo_t* c) {
         cairo_move_to(c, cx, cy + s * 0.95);
@@ -149,7 +161,8 @@ void heart(cairo_t* cr, double cx, double cy, double w, double line) {
 }
 
 void goldNumber(cairo_t* cr, const std::string& digits, double cx, double cy, double size, double outline,
-                double maxWidth) {
+                double maxWidth)
+{
     TextStyle st;
     st.font = "DejaVu Sans Bold";
     st.size = size;
@@ -160,7 +173,8 @@ void goldNumber(cairo_t* cr, const std::string& digits, double cx, double cy, do
     text(cr, digits, cx, cy, st);
 }
 
-void puffs(cairo_t* cr, const std::vector<Puff>& all, Rgb color, double line, double alpha) {
+void puffs(cairo_t* cr, const std::vector<Puff>& all, Rgb color, double line, double alpha)
+{
     if (all.empty()) return;
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (const Puff& p : all) {
@@ -184,26 +198,34 @@ void puffs(cairo_t* cr, const std::vector<Puff>& all, Rgb color, double line, do
     cairo_paint_with_alpha(cr, alpha);
 }
 
-void wandHalo(cairo_t* cr, double x, double y, double angle, double len) {
+void wandHalo(cairo_t* cr, double x, double y, double angle, double len)
+{
     const double hx = x + std::cos(angle) * len, hy = y + std::sin(angle) * len;
     glow(cr, hx, hy, len * 1.6, pal::wandGlow, 0.9);
     glow(cr, hx, hy, len * 0.7, pal::white, 0.6);
 }
 
-void wand(cairo_t* cr, double x, double y, double angle, double len, double glowAmount, double line) {
+void wand(cairo_t* cr, double x, double y, double angle, double len, double glowAmount, double line)
+{
     const double ux = std::cos(angle), uy = std::sin(angle);
     const double hx = x + ux * len, hy = y + uy * len;
     const double headR = len * 0.3;
     // Stick: slightly thicker towards the head, like a club.
     const double nx = -uy, ny = ux;
     const double w0 = len * 0.08, w1 = len * 0.14;
-    polygon(cr, {{x + nx * w0, y + ny * w0}, {hx + nx * w1, hy + ny * w1}, {hx - nx * w1, hy - ny * w1}, {x - nx * w0, y - ny * w0}},
-            Paint::linear(x + nx * w1, y + ny * w1, x - nx * w1, y - ny * w1, {{0, lighten(pal::wandWood, 0.3)}, {1, darken(pal::wandWood, 0.3)}}),
+    polygon(cr,
+            {{x + nx * w0, y + ny * w0},
+             {hx + nx * w1, hy + ny * w1},
+             {hx - nx * w1, hy - ny * w1},
+             {x - nx * w0, y - ny * w0}},
+            Paint::linear(x + nx * w1, y + ny * w1, x - nx * w1, y - ny * w1,
+                          {{0, lighten(pal::wandWood, 0.3)}, {1, darken(pal::wandWood, 0.3)}}),
             line);
     glow(cr, hx, hy, headR * 1.9, pal::wandGlow, 0.5 + 0.4 * glowAmount);
     pathStar(cr, hx, hy, headR * 1.15, headR * 0.75, 6, angle);
-    fillStroke(cr, Paint::radial(hx - headR * 0.4, hy - headR * 0.4, hx, hy, headR * 1.2,
-                                 {{0, pal::white}, {0.4, pal::wandGlow}, {1, mix(pal::gold, pal::magic, 0.25)}}),
+    fillStroke(cr,
+               Paint::radial(hx - headR * 0.4, hy - headR * 0.4, hx, hy, headR * 1.2,
+                             {{0, pal::white}, {0.4, pal::wandGlow}, {1, mix(pal::gold, pal::magic, 0.25)}}),
                line);
     sparkle(cr, hx - headR * 0.2, hy - headR * 0.25, headR * (0.9 + glowAmount), pal::white);
 }
@@ -215,22 +237,26 @@ constexpr double kGround = 36.6;
 constexpr double kMid = 18.5;
 constexpr double kLine = 1.2;
 
-void foot(cairo_t* cr, double x, double y, int facing) {
+void foot(cairo_t* cr, double x, double y, int facing)
+{
     const Rgb shoe = pal::w1WoodDark;
     ellipse(cr, x + facing * 0.8, y, 3.3, 2.1, shade(shoe, x - 3, y - 2, 6, 4, 0.35, 0.3), kLine);
 }
 
-void hand(cairo_t* cr, double x, double y) {
+void hand(cairo_t* cr, double x, double y)
+{
     ellipse(cr, x, y, 1.9, 1.9, shade(pal::heroSkin, x - 2, y - 2, 4, 4, 0.3, 0.25), kLine);
 }
 
-void arm(cairo_t* cr, double sx, double sy, double hx, double hy) {
+void arm(cairo_t* cr, double sx, double sy, double hx, double hy)
+{
     strokeLine(cr, {{sx, sy}, {hx, hy}}, 3.2 + 2 * kLine, pal::outline);
     strokeLine(cr, {{sx, sy}, {hx, hy}}, 3.2, darken(pal::heroBody, 0.1));
 }
 }  // namespace
 
-void tromsel(cairo_t* cr, const HeroPose& p) {
+void tromsel(cairo_t* cr, const HeroPose& p)
+{
     const int f = p.facing;
     const double side = f == 0 ? 1 : f;  // the wand hand's side
     const double swing = std::sin(2 * kPi * p.step);
@@ -289,8 +315,10 @@ void tromsel(cairo_t* cr, const HeroPose& p) {
 
     // Body: a round blue tunic with a belt.
     const double brx = 8.2, bry = p.exhausted ? 6.4 : 7.0;
-    softShadow(cr, [&](cairo_t* c) { pathEllipse(c, kMid, bodyY, brx, bry); }, 1.0, 1.0, 1.5, 0.25);
-    ellipse(cr, kMid, bodyY, brx, bry, shade(pal::heroBody, kMid - brx, bodyY - bry, 2 * brx, 2 * bry, 0.45, 0.4), kLine);
+    softShadow(
+        cr, [&](cairo_t* c) { pathEllipse(c, kMid, bodyY, brx, bry); }, 1.0, 1.0, 1.5, 0.25);
+    ellipse(cr, kMid, bodyY, brx, bry, shade(pal::heroBody, kMid - brx, bodyY - bry, 2 * brx, 2 * bry, 0.45, 0.4),
+            kLine);
     cairo_save(cr);
     cairo_new_path(cr);
     pathEllipse(cr, kMid, bodyY, brx - 0.5, bry - 0.5);
@@ -298,12 +326,14 @@ void tromsel(cairo_t* cr, const HeroPose& p) {
     cairo_new_path(cr);
     cairo_rectangle(cr, kMid - brx, bodyY + 1.2, 2 * brx, 2.0);
     fillStroke(cr, vertical(pal::w1Wood, pal::w1WoodDark, bodyY + 1.2, bodyY + 3.2), 0.8);
-    roundRect(cr, kMid + f * 2.5 - 1.4, bodyY + 0.9, 2.8, 2.6, 0.5, shade(pal::gold, kMid - 1.4, bodyY + 0.9, 2.8, 2.6), 0.7);
+    roundRect(cr, kMid + f * 2.5 - 1.4, bodyY + 0.9, 2.8, 2.6, 0.5, shade(pal::gold, kMid - 1.4, bodyY + 0.9, 2.8, 2.6),
+              0.7);
     cairo_restore(cr);
 
     // Head with cheeks.
     const double hrx = 6.9, hry = 6.3;
-    ellipse(cr, headX, headY, hrx, hry, shade(pal::heroSkin, headX - hrx, headY - hry, 2 * hrx, 2 * hry, 0.35, 0.22), kLine);
+    ellipse(cr, headX, headY, hrx, hry, shade(pal::heroSkin, headX - hrx, headY - hry, 2 * hrx, 2 * hry, 0.35, 0.22),
+            kLine);
     const double faceX = headX + f * 1.6;
     for (double s : {-1.0, 1.0}) {
         if (f != 0 && s == -f) continue;
@@ -324,8 +354,8 @@ void tromsel(cairo_t* cr, const HeroPose& p) {
     if (p.exhausted) {
         // A drop of sweat at his temple: quite worn out.
         const double dx = headX - side * 7.8, dy = headY + 1.0;
-        smooth(cr, {{dx, dy - 2.4}, {dx + 1.2, dy}, {dx, dy + 1.3}, {dx - 1.2, dy}}, shade(hex(0x9AD8FF), dx - 1.2, dy - 2.4, 2.4, 3.7), 0.6,
-               hex(0x2A5A8A));
+        smooth(cr, {{dx, dy - 2.4}, {dx + 1.2, dy}, {dx, dy + 1.3}, {dx - 1.2, dy}},
+               shade(hex(0x9AD8FF), dx - 1.2, dy - 2.4, 2.4, 3.7), 0.6, hex(0x2A5A8A));
     }
     // A button nose points where he looks.
     const double nx = faceX + f * 3.4, ny = headY + 2.6;
@@ -352,7 +382,8 @@ void tromsel(cairo_t* cr, const HeroPose& p) {
         cairo_close_path(c);
     };
     shape(cr, capPath, shade(pal::heroCap, headX - 7, headY - 12, 14, 11, 0.35, 0.35), kLine);
-    strokeLine(cr, {{headX - 6.6, cy0 + 0.2}, {headX, cy0 - 0.9}, {headX + 6.6, cy0 + 0.2}}, 1.3, pal::white, 0.9, true);
+    strokeLine(cr, {{headX - 6.6, cy0 + 0.2}, {headX, cy0 - 0.9}, {headX + 6.6, cy0 + 0.2}}, 1.3, pal::white, 0.9,
+               true);
     ellipse(cr, tipX, tipY, 2.0, 2.0, shade(pal::white, tipX - 2, tipY - 2, 4, 4, 0, 0.25), kLine);
 
     // Front arm with the wand (or an empty hand).

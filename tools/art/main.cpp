@@ -26,24 +26,28 @@ namespace fs = std::filesystem;
 namespace {
 
 // Worker threads may fail too, so leave at once without running exit handlers under them.
-[[noreturn]] void fail(const std::string& message) {
+[[noreturn]] void fail(const std::string& message)
+{
     std::fprintf(stderr, "tromsel_art: %s\n", message.c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }
 
-std::string folded(const std::string& path) {
+std::string folded(const std::string& path)
+{
     std::string s = path;
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-bool endsWith(const std::string& s, const std::string& tail) {
+bool endsWith(const std::string& s, const std::string& tail)
+{
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // The catalogue's own rules, checked before anything is drawn.
-void checkCatalogue(const PictureList& pictures) {
+void checkCatalogue(const PictureList& pictures)
+{
     std::map<std::string, std::string> seen;  // folded path -> path
     for (const Picture& p : pictures) {
         if (p.path.empty() || !p.draw) fail("a picture without path or drawing");
@@ -60,7 +64,8 @@ void checkCatalogue(const PictureList& pictures) {
     }
 }
 
-cairo_surface_t* render(const Picture& p) {
+cairo_surface_t* render(const Picture& p)
+{
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -70,13 +75,13 @@ cairo_surface_t* render(const Picture& p) {
     const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    if (status != CAIRO_STATUS_SUCCESS)
-        fail(p.path + ": drawing failed: " + cairo_status_to_string(status));
+    if (status != CAIRO_STATUS_SUCCESS) fail(p.path + ": drawing failed: " + cairo_status_to_string(status));
     return surface;
 }
 
 // Opaque magenta is the game's colour key: a drawn pixel of it would turn into a hole.
-bool hasOpaqueMagenta(cairo_surface_t* s) {
+bool hasOpaqueMagenta(cairo_surface_t* s)
+{
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
@@ -89,7 +94,8 @@ bool hasOpaqueMagenta(cairo_surface_t* s) {
 }
 
 // JPEG has no alpha: the picture is laid over black (premultiplied colour is exactly that).
-void writeJpeg(cairo_surface_t* s, const fs::path& file) {
+void writeJpeg(cairo_surface_t* s, const fs::path& file)
+{
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
@@ -109,7 +115,8 @@ void writeJpeg(cairo_surface_t* s, const fs::path& file) {
     if (rc != 0) fail(file.string() + ": cannot write JPEG: " + IMG_GetError());
 }
 
-void write(const Picture& p, cairo_surface_t* s, const fs::path& outDir) {
+void write(const Picture& p, cairo_surface_t* s, const fs::path& outDir)
+{
     const fs::path file = outDir / fs::u8path(p.path);
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
@@ -118,14 +125,14 @@ void write(const Picture& p, cairo_surface_t* s, const fs::path& outDir) {
         writeJpeg(s, file);
     } else {
         const cairo_status_t st = cairo_surface_write_to_png(s, file.string().c_str());
-        if (st != CAIRO_STATUS_SUCCESS)
-            fail(file.string() + ": cannot write PNG: " + cairo_status_to_string(st));
+        if (st != CAIRO_STATUS_SUCCESS) fail(file.string() + ": cannot write PNG: " + cairo_status_to_string(st));
     }
 }
 
 // ---- contact sheet --------------------------------------------------------------------
 
-void checker(cairo_t* cr, double x, double y, double w, double h) {
+void checker(cairo_t* cr, double x, double y, double w, double h)
+{
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
@@ -139,14 +146,16 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
     cairo_restore(cr);
 }
 
-double sheetScale(const Picture& p) {
+double sheetScale(const Picture& p)
+{
     if (std::max(p.width, p.height) <= 60) return 3;
     if (p.height <= 160 && p.width <= 700) return 2;
     return p.width > 700 ? 0.5 : 1;
 }
 
-void writeSheet(const PictureList& pictures, const std::vector<cairo_surface_t*>& surfaces,
-                const std::string& file, double zoom) {
+void writeSheet(const PictureList& pictures, const std::vector<cairo_surface_t*>& surfaces, const std::string& file,
+                double zoom)
+{
     // Small sprites are enlarged and screens shrunk so everything reads at one glance.
     constexpr double kLabel = 18, kGap = 14;
     double kMaxWidth = 2400;
@@ -187,8 +196,7 @@ void writeSheet(const PictureList& pictures, const std::vector<cairo_surface_t*>
         cairo_translate(cr, c.x, c.y);
         cairo_scale(cr, c.scale, c.scale);
         cairo_set_source_surface(cr, surfaces[i], 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr),
-                                 c.scale >= 2 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+        cairo_pattern_set_filter(cairo_get_source(cr), c.scale >= 2 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
         cairo_paint(cr);
         cairo_restore(cr);
         // Frame grid in cyan, so stray pixels across frame borders stand out.
@@ -212,7 +220,8 @@ void writeSheet(const PictureList& pictures, const std::vector<cairo_surface_t*>
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 2) fail("usage: tromsel_art OUTDIR [--language LL]... [--sheet FILE] [--zoom Z] [--only TEXT]");
     const fs::path outDir = argv[1];
     std::string sheetFile, only;
@@ -220,11 +229,16 @@ int main(int argc, char** argv) {
     double zoom = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--sheet" && i + 1 < argc) sheetFile = argv[++i];
-        else if (arg == "--only" && i + 1 < argc) only = argv[++i];
-        else if (arg == "--language" && i + 1 < argc) languages.push_back(argv[++i]);
-        else if (arg == "--zoom" && i + 1 < argc) zoom = std::atof(argv[++i]);
-        else fail("unknown argument: " + arg);
+        if (arg == "--sheet" && i + 1 < argc)
+            sheetFile = argv[++i];
+        else if (arg == "--only" && i + 1 < argc)
+            only = argv[++i];
+        else if (arg == "--language" && i + 1 < argc)
+            languages.push_back(argv[++i]);
+        else if (arg == "--zoom" && i + 1 < argc)
+            zoom = std::atof(argv[++i]);
+        else
+            fail("unknown argument: " + arg);
     }
 
     if ((IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) == 0) fail(std::string("no JPEG support: ") + IMG_GetError());
@@ -252,8 +266,10 @@ int main(int argc, char** argv) {
                     words[i] = words_taken();
                     if (hasOpaqueMagenta(surface)) fail(pictures[i].path + ": holds opaque magenta, the colour key");
                     write(pictures[i], surface, into);
-                    if (keep) surfaces[i] = surface;  // only the contact sheet needs them later
-                    else cairo_surface_destroy(surface);
+                    if (keep)
+                        surfaces[i] = surface;  // only the contact sheet needs them later
+                    else
+                        cairo_surface_destroy(surface);
                 }
             });
         for (std::thread& t : pool) t.join();

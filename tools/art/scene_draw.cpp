@@ -8,19 +8,22 @@ namespace sd {
 
 using namespace draw;
 
-void fillV(cairo_t* cr, Rgb top, Rgb bottom, double line) {
+void fillV(cairo_t* cr, Rgb top, Rgb bottom, double line)
+{
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     fillStroke(cr, vertical(top, bottom, y0, y1), line);
 }
 
-void fillRound(cairo_t* cr, Rgb base, double line) {
+void fillRound(cairo_t* cr, Rgb base, double line)
+{
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     fillStroke(cr, shade(base, x0, y0, x1 - x0, y1 - y0), line);
 }
 
-void shadowText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style, double d) {
+void shadowText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style, double d)
+{
     TextStyle shadow = style;
     shadow.fill = Paint(pal::shadow, 0.4);
     shadow.outlineColor = pal::shadow;
@@ -31,14 +34,16 @@ void shadowText(cairo_t* cr, const std::string& utf8, double cx, double cy, cons
     text(cr, utf8, cx, cy, style);
 }
 
-TextBox textLeft(cairo_t* cr, const std::string& utf8, double x, double cy, const TextStyle& style) {
+TextBox textLeft(cairo_t* cr, const std::string& utf8, double x, double cy, const TextStyle& style)
+{
     const TextBox box = measureText(cr, utf8, style);
     text(cr, utf8, x + box.width / 2, cy, style);
     return box;
 }
 
 double fitSize(cairo_t* cr, TextStyle style, const std::vector<std::pair<std::string, double>>& textsAndWidths,
-               double maxSize) {
+               double maxSize)
+{
     double size = maxSize;
     for (const auto& [s, width] : textsAndWidths) {
         style.size = size;
@@ -50,14 +55,18 @@ double fitSize(cairo_t* cr, TextStyle style, const std::vector<std::pair<std::st
 
 namespace {
 // UTF-8 string split into its characters.
-std::vector<std::string> letters(const std::string& s) {
+std::vector<std::string> letters(const std::string& s)
+{
     std::vector<std::string> out;
     for (size_t i = 0; i < s.size();) {
         size_t n = 1;
         const unsigned char c = s[i];
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
+        if (c >= 0xF0)
+            n = 4;
+        else if (c >= 0xE0)
+            n = 3;
+        else if (c >= 0xC0)
+            n = 2;
         out.push_back(s.substr(i, n));
         i += n;
     }
@@ -65,7 +74,8 @@ std::vector<std::string> letters(const std::string& s) {
 }
 }  // namespace
 
-void bouncyText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style, double shadow) {
+void bouncyText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style, double shadow)
+{
     const std::vector<std::string> ls = letters(utf8);
     // Advance of each letter: measured with a neighbour so spaces count.
     std::vector<double> adv;
@@ -82,13 +92,16 @@ void bouncyText(cairo_t* cr, const std::string& utf8, double cx, double cy, cons
         cairo_save(cr);
         cairo_translate(cr, lx, ly);
         cairo_rotate(cr, (i % 2 ? 1 : -1) * 0.05);
-        if (shadow > 0) shadowText(cr, ls[i], 0, 0, style, shadow);
-        else text(cr, ls[i], 0, 0, style);
+        if (shadow > 0)
+            shadowText(cr, ls[i], 0, 0, style, shadow);
+        else
+            text(cr, ls[i], 0, 0, style);
         cairo_restore(cr);
     }
 }
 
-void figureFrame(cairo_t* cr, const std::string& path, int frame, double cx, double cy, double box) {
+void figureFrame(cairo_t* cr, const std::string& path, int frame, double cx, double cy, double box)
+{
     static const PictureList figures = figure_pictures();
     for (const Picture& p : figures) {
         if (p.path != path) continue;
@@ -107,16 +120,18 @@ void figureFrame(cairo_t* cr, const std::string& path, int frame, double cx, dou
     }
 }
 
-const std::vector<Rgb>& c64Palette() {
-    static const std::vector<Rgb> colours = {
-        hex(0x000000), hex(0xFFFFFF), hex(0x68372B), hex(0x70A4B2), hex(0x6F3D86), hex(0x588D43),
-        pal::c64Screen, hex(0xB8C76F), hex(0x6F4F25), hex(0x433900), hex(0x9A6759), hex(0x444444),
-        hex(0x6C6C6C), hex(0x9AD284), pal::c64Border, hex(0x959595)};
+const std::vector<Rgb>& c64Palette()
+{
+    static const std::vector<Rgb> colours = {hex(0x000000), hex(0xFFFFFF), hex(0x68372B),  hex(0x70A4B2),
+                                             hex(0x6F3D86), hex(0x588D43), pal::c64Screen, hex(0xB8C76F),
+                                             hex(0x6F4F25), hex(0x433900), hex(0x9A6759),  hex(0x444444),
+                                             hex(0x6C6C6C), hex(0x9AD284), pal::c64Border, hex(0x959595)};
     return colours;
 }
 
 namespace {
-void snapToPalette(cairo_surface_t* s, const std::vector<Rgb>& palette) {
+void snapToPalette(cairo_surface_t* s, const std::vector<Rgb>& palette)
+{
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
@@ -135,7 +150,8 @@ void snapToPalette(cairo_surface_t* s, const std::vector<Rgb>& palette) {
             double best = 1e9;
             Rgb pick = palette.front();
             for (const Rgb& c : palette) {
-                const double d = (c.r - r) * (c.r - r) * 0.3 + (c.g - g) * (c.g - g) * 0.59 + (c.b - b) * (c.b - b) * 0.11;
+                const double d = (c.r - r) * (c.r - r) * 0.3 + (c.g - g) * (c.g - g) * 0.59 +
+                                 (c.b - b) * (c.b - b) * 0.11;
                 if (d < best) best = d, pick = c;
             }
             row[x] = 0xFF000000u | unsigned(pick.r * 255 + 0.5) << 16 | unsigned(pick.g * 255 + 0.5) << 8 |
@@ -147,7 +163,8 @@ void snapToPalette(cairo_surface_t* s, const std::vector<Rgb>& palette) {
 }  // namespace
 
 void chunky(cairo_t* cr, int w, int h, int scale, const std::function<void(cairo_t*)>& paint,
-            const std::vector<Rgb>& palette) {
+            const std::vector<Rgb>& palette)
+{
     cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* sc = cairo_create(small);
     cairo_set_antialias(sc, CAIRO_ANTIALIAS_NONE);
@@ -164,7 +181,8 @@ void chunky(cairo_t* cr, int w, int h, int scale, const std::function<void(cairo
     cairo_surface_destroy(small);
 }
 
-void hero(cairo_t* cr, double cx, double feetY, double s, const fig::HeroPose& pose) {
+void hero(cairo_t* cr, double cx, double feetY, double s, const fig::HeroPose& pose)
+{
     cairo_save(cr);
     cairo_translate(cr, cx - 18.5 * s, feetY - 37 * s);
     cairo_scale(cr, s, s);
@@ -173,7 +191,8 @@ void hero(cairo_t* cr, double cx, double feetY, double s, const fig::HeroPose& p
 }
 
 namespace {
-void archWindow(cairo_t* cr, double x, double y, double w, double h, double lit, double line) {
+void archWindow(cairo_t* cr, double x, double y, double w, double h, double lit, double line)
+{
     cairo_new_path(cr);
     cairo_move_to(cr, x, y + h);
     cairo_line_to(cr, x, y + w / 2);
@@ -184,7 +203,8 @@ void archWindow(cairo_t* cr, double x, double y, double w, double h, double lit,
     if (lit > 0.3) glow(cr, x + w / 2, y + h / 2, w * 1.6, pal::fireCore, 0.3 * lit);
 }
 
-void tower(cairo_t* cr, double x, double groundY, double w, double h, double s, Rgb wall, Rgb roof, double lit) {
+void tower(cairo_t* cr, double x, double groundY, double w, double h, double s, Rgb wall, Rgb roof, double lit)
+{
     const double line = 2.2 * s;
     cairo_new_path(cr);
     cairo_rectangle(cr, x, groundY - h, w, h);
@@ -200,15 +220,18 @@ void tower(cairo_t* cr, double x, double groundY, double w, double h, double s, 
 }
 }  // namespace
 
-void castle(cairo_t* cr, double x, double groundY, double s, Rgb wall, Rgb roof, double lit) {
+void castle(cairo_t* cr, double x, double groundY, double s, Rgb wall, Rgb roof, double lit)
+{
     const double line = 2.2 * s;
     // Curtain wall with battlements.
     const double wx = x + 30 * s, ww = 240 * s, wh = 90 * s;
     std::vector<Pt> wallPts = {{wx, groundY}, {wx, groundY - wh}};
     for (int i = 0; i < 12; ++i) {
         const double bx = wx + i * ww / 12;
-        wallPts.insert(wallPts.end(), {{bx, groundY - wh - 12 * s}, {bx + ww / 24, groundY - wh - 12 * s},
-                                       {bx + ww / 24, groundY - wh}, {bx + ww / 12, groundY - wh}});
+        wallPts.insert(wallPts.end(), {{bx, groundY - wh - 12 * s},
+                                       {bx + ww / 24, groundY - wh - 12 * s},
+                                       {bx + ww / 24, groundY - wh},
+                                       {bx + ww / 12, groundY - wh}});
     }
     wallPts.push_back({wx + ww, groundY});
     polygon(cr, wallPts, vertical(wall, darken(wall, 0.3), groundY - wh, groundY), line);
@@ -227,7 +250,8 @@ void castle(cairo_t* cr, double x, double groundY, double s, Rgb wall, Rgb roof,
 }
 
 void bricks(cairo_t* cr, double x, double y, double w, double h, double bw, double bh, Rgb base, Rgb mortar,
-            double vary, std::uint64_t seed) {
+            double vary, std::uint64_t seed)
+{
     Rng rng(seed);
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
@@ -247,7 +271,8 @@ void bricks(cairo_t* cr, double x, double y, double w, double h, double bw, doub
     cairo_restore(cr);
 }
 
-void arch(cairo_t* cr, double cx, double bottom, double w, double h, Rgb recess, Rgb stone, double line) {
+void arch(cairo_t* cr, double cx, double bottom, double w, double h, Rgb recess, Rgb stone, double line)
+{
     const double r = w / 2, springY = bottom - (h - r);
     auto opening = [&](cairo_t* c, double grow) {
         cairo_new_path(c);
@@ -263,15 +288,17 @@ void arch(cairo_t* cr, double cx, double bottom, double w, double h, Rgb recess,
     fillStroke(cr, vertical(lighten(stone, 0.1), darken(stone, 0.2), springY - r, bottom), line);
     for (int i = 1; i < 11; ++i) {
         const double a = kPi + kPi * i / 11;
-        strokeLine(cr, {{cx + std::cos(a) * r, springY + std::sin(a) * r},
-                        {cx + std::cos(a) * (r + ring), springY + std::sin(a) * (r + ring)}},
+        strokeLine(cr,
+                   {{cx + std::cos(a) * r, springY + std::sin(a) * r},
+                    {cx + std::cos(a) * (r + ring), springY + std::sin(a) * (r + ring)}},
                    line * 0.8, darken(stone, 0.45));
     }
     opening(cr, 0);
     fillStroke(cr, vertical(darken(recess, 0.35), recess, springY - r, bottom), line);
 }
 
-void veil(cairo_t* cr, double w, double h, Rgb c, double alpha) {
+void veil(cairo_t* cr, double w, double h, Rgb c, double alpha)
+{
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, w, h);
     source(cr, c, alpha);
@@ -279,8 +306,14 @@ void veil(cairo_t* cr, double w, double h, Rgb c, double alpha) {
 }
 
 namespace {
-void coinPile(cairo_t* cr, double cx, double baseY, double w, double h, int glint) {
-    smooth(cr, {{cx - w / 2, baseY}, {cx - w * 0.3, baseY - h * 0.6}, {cx, baseY - h}, {cx + w * 0.3, baseY - h * 0.65}, {cx + w / 2, baseY}},
+void coinPile(cairo_t* cr, double cx, double baseY, double w, double h, int glint)
+{
+    smooth(cr,
+           {{cx - w / 2, baseY},
+            {cx - w * 0.3, baseY - h * 0.6},
+            {cx, baseY - h},
+            {cx + w * 0.3, baseY - h * 0.65},
+            {cx + w / 2, baseY}},
            Paint::radial(cx - w * 0.1, baseY - h * 0.8, cx, baseY - h * 0.4, w * 0.6,
                          {{0, pal::goldLight}, {0.5, pal::gold}, {1, pal::goldDark}}),
            kOutline);
@@ -304,15 +337,16 @@ void coinPile(cairo_t* cr, double cx, double baseY, double w, double h, int glin
 }
 }  // namespace
 
-void chest(cairo_t* cr, double x, double y, double w, double h, double shine, bool open, int glint) {
+void chest(cairo_t* cr, double x, double y, double w, double h, double shine, bool open, int glint)
+{
     const double line = kOutlineLarge;
     const double lidH = h * 0.38, bodyY = y + lidH;
     const Rgb wood = pal::w1Wood, iron = hex(0x4A4A56);
     glow(cr, x + w / 2, y + h * 0.55, w * (0.55 + 0.25 * shine), pal::gold, 0.25 + 0.35 * shine);
     if (open) {
         // The lid stands up behind the heap.
-        roundRect(cr, x + w * 0.06, y - lidH * 0.2, w * 0.88, lidH * 0.9, 10, vertical(darken(wood, 0.1), darken(wood, 0.45), y - lidH * 0.2, y + lidH * 0.7),
-                  line);
+        roundRect(cr, x + w * 0.06, y - lidH * 0.2, w * 0.88, lidH * 0.9, 10,
+                  vertical(darken(wood, 0.1), darken(wood, 0.45), y - lidH * 0.2, y + lidH * 0.7), line);
         glow(cr, x + w / 2, bodyY, w * 0.5, pal::goldLight, 0.8);
         coinPile(cr, x + w / 2, bodyY + h * 0.12, w * 0.8, h * 0.42, glint);
     }
@@ -345,7 +379,8 @@ void chest(cairo_t* cr, double x, double y, double w, double h, double shine, bo
         cairo_restore(cr);
         lid(cr);
         fillStroke(cr, Paint(pal::white, 0), line);
-        strokeLine(cr, {{x + w * 0.05, bodyY + 3}, {x + w * 0.95, bodyY + 3}}, 3 + 3 * shine, pal::goldLight, 0.5 + 0.5 * shine);
+        strokeLine(cr, {{x + w * 0.05, bodyY + 3}, {x + w * 0.95, bodyY + 3}}, 3 + 3 * shine, pal::goldLight,
+                   0.5 + 0.5 * shine);
         glow(cr, x + w * 0.5, bodyY + 3, w * 0.25 * (0.6 + shine), pal::goldLight, 0.5 + 0.4 * shine);
     }
     // The lock plate.
@@ -354,7 +389,8 @@ void chest(cairo_t* cr, double x, double y, double w, double h, double shine, bo
     ellipse(cr, lx, ly + h * 0.07, 3, 3, Paint(pal::outline), 0);
 }
 
-void cloud(cairo_t* cr, double cx, double cy, double w, double h, Rgb c, double alpha) {
+void cloud(cairo_t* cr, double cx, double cy, double w, double h, Rgb c, double alpha)
+{
     for (int i = 0; i < 5; ++i) {
         const double t = i / 4.0 - 0.5;
         const double r = h * (0.55 + 0.35 * std::cos(t * 2.4));

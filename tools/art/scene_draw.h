@@ -31,15 +31,15 @@ double fitSize(cairo_t* cr, draw::TextStyle style, const std::vector<std::pair<s
 
 // Fairy-tale lettering: each letter drawn on its own, tilted and bobbing along the line,
 // filled with the style's paint. Centred on (cx, cy).
-void bouncyText(cairo_t* cr, const std::string& utf8, double cx, double cy, const draw::TextStyle& style, double shadow);
+void bouncyText(cairo_t* cr, const std::string& utf8, double cx, double cy, const draw::TextStyle& style,
+                double shadow);
 
 // One frame of a figure picture (items, hero, ...) scaled to fit a box x box square centred
 // on (cx, cy); nothing is drawn if the figure set has no such picture.
 void figureFrame(cairo_t* cr, const std::string& path, int frame, double cx, double cy, double box);
 
 // Text with a soft dark drop shadow offset by (d, d) under it.
-void shadowText(cairo_t* cr, const std::string& utf8, double cx, double cy, const draw::TextStyle& style,
-                double d);
+void shadowText(cairo_t* cr, const std::string& utf8, double cx, double cy, const draw::TextStyle& style, double d);
 
 // Draws into a w x h surface with hard edges and blows it up by scale: the 8-bit
 // home-computer look. With a palette every pixel snaps to its nearest colour there.

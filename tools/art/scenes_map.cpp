@@ -14,7 +14,8 @@ struct Seg {
 };
 
 // Roads between nodes, in screen pixels; nothing else connects.
-const std::vector<Seg>& roads() {
+const std::vector<Seg>& roads()
+{
     static const std::vector<Seg> segs = [] {
         std::vector<Seg> s;
         auto h = [&](double y, std::initializer_list<std::pair<double, double>> xs) {
@@ -42,7 +43,8 @@ const std::vector<Seg>& roads() {
     return segs;
 }
 
-const std::vector<Pt>& nodes() {
+const std::vector<Pt>& nodes()
+{
     static const std::vector<Pt> pts = [] {
         std::vector<Pt> n;
         auto row = [&](double y, std::initializer_list<double> xs) {
@@ -62,13 +64,15 @@ const std::vector<Pt>& nodes() {
 }
 
 // One colour per world: meadow green, machine-hall blue, cave violet.
-Rgb regionColour(double y) {
+Rgb regionColour(double y)
+{
     if (y < 280) return pal::w0Grass;
     if (y < 460) return mix(pal::w2Steel, hex(0x3A7AD0), 0.5);
     return mix(pal::w3Rock, pal::magic, 0.45);
 }
 
-void region(cairo_t* cr, double y0, double y1, Rgb c, std::uint64_t seed) {
+void region(cairo_t* cr, double y0, double y1, Rgb c, std::uint64_t seed)
+{
     // A wobbly hand-drawn patch of colour.
     Rng rng(seed);
     std::vector<Pt> edge;
@@ -78,10 +82,14 @@ void region(cairo_t* cr, double y0, double y1, Rgb c, std::uint64_t seed) {
     smooth(cr, edge, Paint(c, 0), 1.5, darken(c, 0.3));
 }
 
-void mapPicture(cairo_t* cr) {
+void mapPicture(cairo_t* cr)
+{
     // Parchment: warm paper, darker at the rim, a few stains.
     cairo_rectangle(cr, 0, 0, 800, 600);
-    fillStroke(cr, Paint::radial(400, 300, 400, 300, 520, {{0, lighten(pal::parchment, 0.25)}, {0.7, pal::parchment}, {1, pal::parchmentDark}}), 0);
+    fillStroke(cr,
+               Paint::radial(400, 300, 400, 300, 520,
+                             {{0, lighten(pal::parchment, 0.25)}, {0.7, pal::parchment}, {1, pal::parchmentDark}}),
+               0);
     Rng rng(12);
     for (int i = 0; i < 14; ++i) {
         const double x = rng.range(0, 800), y = rng.range(0, 600);
@@ -124,7 +132,8 @@ void mapPicture(cairo_t* cr) {
     }
     // Tromsel's home beside the start node.
     const double hx = 150, hy = 128;
-    polygon(cr, {{hx - 12, hy - 4}, {hx, hy - 16}, {hx + 12, hy - 4}}, shade(pal::heroCap, hx - 12, hy - 16, 24, 12), 1.5);
+    polygon(cr, {{hx - 12, hy - 4}, {hx, hy - 16}, {hx + 12, hy - 4}}, shade(pal::heroCap, hx - 12, hy - 16, 24, 12),
+            1.5);
     cairo_new_path(cr);
     cairo_rectangle(cr, hx - 9, hy - 4, 18, 14);
     fillStroke(cr, Paint(pal::white), 1.5);
@@ -152,7 +161,8 @@ void mapPicture(cairo_t* cr) {
         text(cr, _(name), 80, y, label);
     }
     // The preview window's frame; the game draws the level inside it.
-    roundRect(cr, 594, 344, 139, 123, 6, Paint::linear(594, 344, 733, 467, {{0, pal::w1Wood}, {1, pal::w1WoodDark}}), kOutline);
+    roundRect(cr, 594, 344, 139, 123, 6, Paint::linear(594, 344, 733, 467, {{0, pal::w1Wood}, {1, pal::w1WoodDark}}),
+              kOutline);
     cairo_new_path(cr);
     cairo_rectangle(cr, 600, 350, 128, 112);
     fillStroke(cr, Paint(pal::w1Vault), kOutlineSmall);
@@ -160,8 +170,11 @@ void mapPicture(cairo_t* cr) {
     const double cx = 690, cy = 170;
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4 - kPi / 2, r = i % 2 ? 26 : 48;
-        polygon(cr, {{cx, cy}, {cx + std::cos(a - 0.25) * r * 0.35, cy + std::sin(a - 0.25) * r * 0.35}, {cx + std::cos(a) * r, cy + std::sin(a) * r},
-                     {cx + std::cos(a + 0.25) * r * 0.35, cy + std::sin(a + 0.25) * r * 0.35}},
+        polygon(cr,
+                {{cx, cy},
+                 {cx + std::cos(a - 0.25) * r * 0.35, cy + std::sin(a - 0.25) * r * 0.35},
+                 {cx + std::cos(a) * r, cy + std::sin(a) * r},
+                 {cx + std::cos(a + 0.25) * r * 0.35, cy + std::sin(a + 0.25) * r * 0.35}},
                 Paint(i % 2 ? pal::parchmentDark : (i == 0 ? pal::heroCap : pal::w1WoodDark)), 1.2);
     }
     ellipse(cr, cx, cy, 5, 5, Paint(pal::titleGold), 1.2);
@@ -175,7 +188,8 @@ void mapPicture(cairo_t* cr) {
 
 // ---- the little walker ------------------------------------------------------------------
 
-void walker(cairo_t* cr, int f) {
+void walker(cairo_t* cr, int f)
+{
     fig::HeroPose p;
     bool back = false;
     if (f <= 8) {
@@ -202,7 +216,8 @@ void walker(cairo_t* cr, int f) {
 
 // ---- node flag and captions -------------------------------------------------------------
 
-void plaque(cairo_t* cr, const std::string& words) {
+void plaque(cairo_t* cr, const std::string& words)
+{
     roundRect(cr, 2, 2, 86, 36, 7, vertical(hex(0x4A3428), hex(0x24160F), 2, 38), kOutline);
     roundRect(cr, 5, 5, 80, 30, 5, Paint(pal::white, 0), 1, pal::goldDark);
     TextStyle st;
@@ -214,7 +229,8 @@ void plaque(cairo_t* cr, const std::string& words) {
     text(cr, words, 45, 20, st);
 }
 
-void levelMarks(cairo_t* cr, int f) {
+void levelMarks(cairo_t* cr, int f)
+{
     if (f == 0) {
         // A small flag: the pole's foot at (20, 35), the cloth waving to the right.
         strokeLine(cr, {{20, 35}, {20, 4}}, 2.4, pal::w1WoodDark);
@@ -229,7 +245,8 @@ void levelMarks(cairo_t* cr, int f) {
 
 }  // namespace
 
-PictureList map_pictures() {
+PictureList map_pictures()
+{
     return {
         single("bilder/LoadLevel/Ladelevel_800x600.png", 800, 600, mapPicture),
         sheet("bilder/LoadLevel/tromselwalk_20x20.png", 20, 20, 5, 5, walker),

@@ -8,16 +8,18 @@ namespace {
 
 using namespace draw;
 
-void startPicture(cairo_t* cr) {
+void startPicture(cairo_t* cr)
+{
     cairo_rectangle(cr, 0, 0, 300, 225);
     fillStroke(cr, vertical(hex(0x2A3A78), hex(0xF0B080), 0, 225), 0);
     Rng rng(7);
     for (int i = 0; i < 18; ++i) sparkle(cr, rng.range(0, 300), rng.range(0, 90), rng.range(1, 2.5), pal::white, 0.8);
     glow(cr, 220, 140, 90, pal::goldLight, 0.35);
-    smooth(cr, {{-10, 170}, {80, 150}, {180, 165}, {310, 145}, {310, 230}, {-10, 230}}, vertical(mix(pal::w0Grass, hex(0x2A3A78), 0.35), darken(pal::w0Grass, 0.2), 145, 225),
-           kOutline);
+    smooth(cr, {{-10, 170}, {80, 150}, {180, 165}, {310, 145}, {310, 230}, {-10, 230}},
+           vertical(mix(pal::w0Grass, hex(0x2A3A78), 0.35), darken(pal::w0Grass, 0.2), 145, 225), kOutline);
     sd::castle(cr, 160, 168, 0.42, hex(0xC8B8A8), pal::heroCap, 1.0);
-    smooth(cr, {{-10, 195}, {120, 185}, {310, 195}, {310, 230}, {-10, 230}}, vertical(pal::w0Grass, darken(pal::w0Grass, 0.3), 185, 225), kOutline);
+    smooth(cr, {{-10, 195}, {120, 185}, {310, 195}, {310, 230}, {-10, 230}},
+           vertical(pal::w0Grass, darken(pal::w0Grass, 0.3), 185, 225), kOutline);
     fig::HeroPose p;
     p.armsUp = true;
     p.wave = 0.3;
@@ -34,7 +36,8 @@ void startPicture(cairo_t* cr) {
 }
 
 // Tromsel's head and the glowing tip of his raised wand, filling the icon.
-void icon(cairo_t* cr, int size) {
+void icon(cairo_t* cr, int size)
+{
     fig::HeroPose p;
     p.facing = 0;
     p.armsUp = true;
@@ -49,12 +52,15 @@ void icon(cairo_t* cr, int size) {
     cairo_restore(cr);
 }
 
-Picture iconPicture(int size) {
+Picture iconPicture(int size)
+{
     return single("program/icon_" + std::to_string(size) + ".png", size, size, [size](cairo_t* cr) { icon(cr, size); });
 }
 
 }  // namespace
 
-PictureList program_pictures() {
-    return {single("program/startbild.png", 300, 225, startPicture), iconPicture(32), iconPicture(64), iconPicture(128), iconPicture(256)};
+PictureList program_pictures()
+{
+    return {single("program/startbild.png", 300, 225, startPicture), iconPicture(32), iconPicture(64), iconPicture(128),
+            iconPicture(256)};
 }

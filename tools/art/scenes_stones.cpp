@@ -22,7 +22,8 @@ struct Theme {
 
 constexpr double kS = 40;  // cell size
 
-void bevel(cairo_t* cr, double x, double y, double w, double h, double depth) {
+void bevel(cairo_t* cr, double x, double y, double w, double h, double depth)
+{
     cairo_move_to(cr, x + 1, y + h - 1);
     cairo_line_to(cr, x + 1, y + 1);
     cairo_line_to(cr, x + w - 1, y + 1);
@@ -36,7 +37,8 @@ void bevel(cairo_t* cr, double x, double y, double w, double h, double depth) {
     cairo_stroke(cr);
 }
 
-void block(cairo_t* cr, double x, double y, double w, double h, Rgb a, Rgb b, double lw = 1.4) {
+void block(cairo_t* cr, double x, double y, double w, double h, Rgb a, Rgb b, double lw = 1.4)
+{
     cairo_rectangle(cr, x + lw / 2, y + lw / 2, w - lw, h - lw);
     sd::fillV(cr, a, b, 0);
     bevel(cr, x + lw / 2, y + lw / 2, w - lw, h - lw, 2);
@@ -46,23 +48,26 @@ void block(cairo_t* cr, double x, double y, double w, double h, Rgb a, Rgb b, do
     cairo_stroke(cr);
 }
 
-void rivet(cairo_t* cr, double x, double y, double r, Rgb c) {
+void rivet(cairo_t* cr, double x, double y, double r, Rgb c)
+{
     draw::pathEllipse(cr, x, y, r, r);
     sd::fillRound(cr, c, 0.8);
 }
 
 // Flecks that make a surface read as stone, not as flat paint.
-void grain(cairo_t* cr, std::uint32_t seed, double x, double y, double w, double h, Rgb c, int n) {
+void grain(cairo_t* cr, std::uint32_t seed, double x, double y, double w, double h, Rgb c, int n)
+{
     draw::Rng rng(seed);
     for (int i = 0; i < n; ++i) {
         draw::pathEllipse(cr, rng.range(x + 3, x + w - 3), rng.range(y + 3, y + h - 3), rng.range(0.6, 1.6),
-                    rng.range(0.5, 1.1));
+                          rng.range(0.5, 1.1));
         draw::source(cr, rng.uniform() < 0.5 ? draw::darken(c, 0.3) : draw::lighten(c, 0.3), 0.5);
         cairo_fill(cr);
     }
 }
 
-void crystal(cairo_t* cr, double x, double y, double h, double tilt, Rgb c) {
+void crystal(cairo_t* cr, double x, double y, double h, double tilt, Rgb c)
+{
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, tilt);
@@ -77,12 +82,11 @@ void crystal(cairo_t* cr, double x, double y, double h, double tilt, Rgb c) {
 }
 
 // The surface of a fixed stone in this theme's material.
-void fixedFace(cairo_t* cr, const Theme& t, double x, double y, double w, double h, std::uint32_t seed) {
+void fixedFace(cairo_t* cr, const Theme& t, double x, double y, double w, double h, std::uint32_t seed)
+{
     block(cr, x, y, w, h, t.fixed, t.fixedDark);
     switch (t.kind) {
-        case Kind::Cellar:
-            grain(cr, seed, x, y, w, h, t.fixed, int(w * h / 90));
-            break;
+        case Kind::Cellar: grain(cr, seed, x, y, w, h, t.fixed, int(w * h / 90)); break;
         case Kind::Cave: {
             grain(cr, seed, x, y, w, h, t.fixed, int(w * h / 70));
             draw::Rng rng(seed);
@@ -130,7 +134,8 @@ void fixedFace(cairo_t* cr, const Theme& t, double x, double y, double w, double
     }
 }
 
-void fixedStone(cairo_t* cr, const Theme& t, int v) {
+void fixedStone(cairo_t* cr, const Theme& t, int v)
+{
     const std::uint32_t seed = 100 + v;
     switch (v) {
         case 1:  // massive block
@@ -156,7 +161,7 @@ void fixedStone(cairo_t* cr, const Theme& t, int v) {
             fixedFace(cr, t, 0, 0, kS, 30, seed);
             block(cr, 0, 29, kS, 11, t.fixedDark, draw::darken(t.fixedDark, 0.35));
             break;
-        case 5:  // left end
+        case 5:    // left end
         case 6: {  // right end
             fixedFace(cr, t, 0, 0, kS, kS, seed);
             const double ex = v == 5 ? 0 : kS - 12;
@@ -224,7 +229,8 @@ void fixedStone(cairo_t* cr, const Theme& t, int v) {
 }
 
 // The plain breakable stone: lighter, two courses split by a mortar seam.
-void plainStone(cairo_t* cr, const Theme& t) {
+void plainStone(cairo_t* cr, const Theme& t)
+{
     cairo_rectangle(cr, 0, 0, kS, kS);
     draw::source(cr, t.seam);
     cairo_fill(cr);
@@ -252,7 +258,8 @@ void plainStone(cairo_t* cr, const Theme& t) {
 }
 
 // A jagged crack from (x, y) heading along angle.
-void crack(cairo_t* cr, draw::Rng& rng, double x, double y, double angle, double length) {
+void crack(cairo_t* cr, draw::Rng& rng, double x, double y, double angle, double length)
+{
     cairo_move_to(cr, x, y);
     for (double l = 0; l < length; l += 4) {
         angle += rng.range(-0.6, 0.6);
@@ -275,7 +282,8 @@ void crack(cairo_t* cr, draw::Rng& rng, double x, double y, double angle, double
     cairo_stroke(cr);
 }
 
-void crackedStone(cairo_t* cr, const Theme& t, int level) {
+void crackedStone(cairo_t* cr, const Theme& t, int level)
+{
     plainStone(cr, t);
     draw::Rng rng(40 + level);
     crack(cr, rng, 20, 40, -1.7, 22);
@@ -286,7 +294,8 @@ void crackedStone(cairo_t* cr, const Theme& t, int level) {
         crack(cr, rng, 34, 40, -2.0, 14);
         crack(cr, rng, 20, 22, -2.2, 14);
         // Chipped corners.
-        for (const auto& chip : {std::vector<draw::Pt>{{0, 0}, {7, 0}, {0, 6}}, std::vector<draw::Pt>{{40, 40}, {32, 40}, {40, 33}}}) {
+        for (const auto& chip :
+             {std::vector<draw::Pt>{{0, 0}, {7, 0}, {0, 6}}, std::vector<draw::Pt>{{40, 40}, {32, 40}, {40, 33}}}) {
             draw::pathPolygon(cr, chip);
             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
             cairo_fill(cr);
@@ -300,7 +309,8 @@ struct Piece {
     double dx, dy, turn, scale;
 };
 
-void drawPieces(cairo_t* cr, const Theme& t, const std::vector<Piece>& pieces) {
+void drawPieces(cairo_t* cr, const Theme& t, const std::vector<Piece>& pieces)
+{
     for (const Piece& p : pieces) {
         double cx = 0, cy = 0;
         for (const draw::Pt& q : p.poly) cx += q.x, cy += q.y;
@@ -324,34 +334,39 @@ void drawPieces(cairo_t* cr, const Theme& t, const std::vector<Piece>& pieces) {
     }
 }
 
-void breakingStone(cairo_t* cr, const Theme& t, int stage) {
+void breakingStone(cairo_t* cr, const Theme& t, int stage)
+{
     if (stage == 1) {  // halves falling apart
-        drawPieces(cr, t, {{{{0, 0}, {22, 0}, {17, 14}, {23, 26}, {16, 40}, {0, 40}}, -3, 1, -0.12, 0.97},
-                            {{{22, 0}, {40, 0}, {40, 40}, {16, 40}, {23, 26}, {17, 14}}, 3, 2, 0.14, 0.97}});
+        drawPieces(cr, t,
+                   {{{{0, 0}, {22, 0}, {17, 14}, {23, 26}, {16, 40}, {0, 40}}, -3, 1, -0.12, 0.97},
+                    {{{22, 0}, {40, 0}, {40, 40}, {16, 40}, {23, 26}, {17, 14}}, 3, 2, 0.14, 0.97}});
         return;
     }
     if (stage == 2) {  // chunks tumbling down
-        drawPieces(cr, t, {{{{0, 0}, {22, 0}, {17, 14}, {0, 18}}, -7, 4, -0.4, 0.85},
-                            {{{22, 0}, {40, 0}, {40, 16}, {25, 17}, {17, 14}}, 7, 3, 0.5, 0.85},
-                            {{{0, 18}, {17, 14}, {23, 26}, {16, 40}, {0, 40}}, -8, 9, 0.3, 0.8},
-                            {{{17, 14}, {25, 17}, {40, 16}, {40, 40}, {16, 40}, {23, 26}}, 8, 8, -0.35, 0.8},
-                            {{{14, 12}, {26, 12}, {24, 24}, {15, 22}}, 0, 10, 0.9, 0.7}});
+        drawPieces(cr, t,
+                   {{{{0, 0}, {22, 0}, {17, 14}, {0, 18}}, -7, 4, -0.4, 0.85},
+                    {{{22, 0}, {40, 0}, {40, 16}, {25, 17}, {17, 14}}, 7, 3, 0.5, 0.85},
+                    {{{0, 18}, {17, 14}, {23, 26}, {16, 40}, {0, 40}}, -8, 9, 0.3, 0.8},
+                    {{{17, 14}, {25, 17}, {40, 16}, {40, 40}, {16, 40}, {23, 26}}, 8, 8, -0.35, 0.8},
+                    {{{14, 12}, {26, 12}, {24, 24}, {15, 22}}, 0, 10, 0.9, 0.7}});
         return;
     }
     std::vector<Piece> crumbs;  // crumbs scattered over the floor
     draw::Rng rng(77);
     for (int i = 0; i < 11; ++i) {
         const double x = rng.range(4, 32), y = rng.range(4, 32), s = rng.range(5, 9);
-        crumbs.push_back({{{x, y}, {x + s, y + rng.range(0, 2)}, {x + s * 0.7, y + s * 0.8}, {x + rng.range(-1, 1), y + s * 0.6}},
-                          (x - 18) * 0.35,
-                          rng.range(26, 34) - y,
-                          rng.range(-1.5, 1.5),
-                          0.75});
+        crumbs.push_back(
+            {{{x, y}, {x + s, y + rng.range(0, 2)}, {x + s * 0.7, y + s * 0.8}, {x + rng.range(-1, 1), y + s * 0.6}},
+             (x - 18) * 0.35,
+             rng.range(26, 34) - y,
+             rng.range(-1.5, 1.5),
+             0.75});
     }
     drawPieces(cr, t, crumbs);
 }
 
-void growingStone(cairo_t* cr, const Theme& t, double size) {
+void growingStone(cairo_t* cr, const Theme& t, double size)
+{
     cairo_save(cr);
     cairo_translate(cr, 20, 20);
     cairo_scale(cr, size, size);
@@ -365,7 +380,8 @@ void growingStone(cairo_t* cr, const Theme& t, double size) {
     }
 }
 
-void stoneFrame(cairo_t* cr, const Theme& t, int f) {
+void stoneFrame(cairo_t* cr, const Theme& t, int f)
+{
     if (f == 0) return;
     if (f <= 9) return fixedStone(cr, t, f);
     if (f <= 12) return growingStone(cr, t, f == 10 ? 0.3 : f == 11 ? 0.6 : 0.85);
@@ -377,10 +393,23 @@ void stoneFrame(cairo_t* cr, const Theme& t, int f) {
 // ---- the 8-bit sheet: each frame is a 10 x 10 grid of palette colours -------------------
 
 using Grid = std::array<int, 100>;  // palette index per pixel, -1 transparent
-enum C64 { Black = 0, White = 1, Red = 2, Green = 5, Yellow = 7, Brown = 9, LightRed = 10, DarkGrey = 11,
-           Grey = 12, LightGreen = 13, LightBlue = 14, LightGrey = 15 };
+enum C64 {
+    Black = 0,
+    White = 1,
+    Red = 2,
+    Green = 5,
+    Yellow = 7,
+    Brown = 9,
+    LightRed = 10,
+    DarkGrey = 11,
+    Grey = 12,
+    LightGreen = 13,
+    LightBlue = 14,
+    LightGrey = 15
+};
 
-Grid pixelPlain() {
+Grid pixelPlain()
+{
     Grid g;
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) {
@@ -391,7 +420,8 @@ Grid pixelPlain() {
     return g;
 }
 
-Grid pixelFixed(int v) {
+Grid pixelFixed(int v)
+{
     Grid g;
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) {
@@ -412,7 +442,8 @@ Grid pixelFixed(int v) {
     return g;
 }
 
-Grid pixelFrame(int f) {
+Grid pixelFrame(int f)
+{
     Grid out;
     out.fill(-1);
     if (f == 0) return out;
@@ -449,7 +480,8 @@ Grid pixelFrame(int f) {
     return out;
 }
 
-void pixelSheet(cairo_t* cr) {
+void pixelSheet(cairo_t* cr)
+{
     const auto& colours = sd::c64Palette();
     sd::chunky(cr, 50, 40, 4, [&](cairo_t* small) {
         for (int f = 0; f < 20; ++f) {
@@ -464,15 +496,20 @@ void pixelSheet(cairo_t* cr) {
     });
 }
 
-Picture sheet(const std::string& path, const Theme& t) {
-    return {path, 200, 160,
+Picture sheet(const std::string& path, const Theme& t)
+{
+    return {path,
+            200,
+            160,
             [t](cairo_t* cr) { draw::eachFrame(cr, 40, 40, 5, 20, [&](cairo_t* c, int f) { stoneFrame(c, t, f); }); },
-            40, 40};
+            40,
+            40};
 }
 
 }  // namespace
 
-PictureList stone_pictures() {
+PictureList stone_pictures()
+{
     // clang-format off
     const Theme cellar{Kind::Cellar,   hex(0x7A6A60), hex(0x4A3C36), pal::w1Brick, pal::w1BrickDark,
                        pal::w1Mortar, pal::w0Grass,  hex(0x5A5A62)};

@@ -11,7 +11,8 @@ using namespace draw;
 
 constexpr double kW = 640, kH = 560;
 
-void barrel(cairo_t* cr, double cx, double bottom, double w, double h, double line) {
+void barrel(cairo_t* cr, double cx, double bottom, double w, double h, double line)
+{
     const double top = bottom - h;
     auto body = [&](cairo_t* c) {
         cairo_new_path(c);
@@ -21,7 +22,9 @@ void barrel(cairo_t* cr, double cx, double bottom, double w, double h, double li
         cairo_curve_to(c, cx + w * 0.56, top + h * 0.7, cx + w * 0.56, top + h * 0.3, cx + w * 0.42, top);
         cairo_close_path(c);
     };
-    shape(cr, body, Paint::linear(cx - w / 2, 0, cx + w / 2, 0, {{0, lighten(pal::w1Wood, 0.15)}, {0.4, pal::w1Wood}, {1, darken(pal::w1WoodDark, 0.3)}}),
+    shape(cr, body,
+          Paint::linear(cx - w / 2, 0, cx + w / 2, 0,
+                        {{0, lighten(pal::w1Wood, 0.15)}, {0.4, pal::w1Wood}, {1, darken(pal::w1WoodDark, 0.3)}}),
           line);
     for (double t : {0.18, 0.82}) {
         strokeLine(cr, {{cx - w * 0.5, top + h * t}, {cx, top + h * t + 3}, {cx + w * 0.5, top + h * t}}, line * 2.2,
@@ -30,7 +33,8 @@ void barrel(cairo_t* cr, double cx, double bottom, double w, double h, double li
     ellipse(cr, cx, top, w * 0.42, h * 0.07, vertical(pal::w1Wood, pal::w1WoodDark, top - 4, top + 4), line);
 }
 
-void cobweb(cairo_t* cr, double x, double y, double size, int dirX) {
+void cobweb(cairo_t* cr, double x, double y, double size, int dirX)
+{
     std::vector<Pt> ends;
     for (int i = 0; i <= 4; ++i) {
         const double a = i / 4.0 * kPi / 2;
@@ -44,7 +48,8 @@ void cobweb(cairo_t* cr, double x, double y, double size, int dirX) {
     }
 }
 
-void cellar(cairo_t* cr) {
+void cellar(cairo_t* cr)
+{
     sd::bricks(cr, 0, 0, kW, kH, 34, 15, mix(pal::w1Brick, pal::w1Vault, 0.45), darken(pal::w1Mortar, 0.1), 0.35, 11);
     // Three deep vaults; the posts between them carry the ceiling beam.
     for (double cx : {110.0, 320.0, 530.0}) {
@@ -58,8 +63,8 @@ void cellar(cairo_t* cr) {
     barrel(cr, 128, kH - 4, 50, 68, kOutline);
     barrel(cr, 102, kH - 70, 44, 56, kOutline);
     for (double r : {62.0, 50.0, 34.0, 12.0})
-        ellipse(cr, 320, kH - 74, r, r, shade(r > 40 && r < 60 ? darken(pal::w1Wood, 0.15) : pal::w1Wood, 258, kH - 136, 124, 124),
-                kOutline);
+        ellipse(cr, 320, kH - 74, r, r,
+                shade(r > 40 && r < 60 ? darken(pal::w1Wood, 0.15) : pal::w1Wood, 258, kH - 136, 124, 124), kOutline);
     cairo_new_path(cr);
     cairo_rectangle(cr, 262, kH - 12, 116, 12);
     fillStroke(cr, vertical(pal::w1WoodDark, darken(pal::w1WoodDark, 0.3), kH - 12, kH), kOutline);
@@ -70,14 +75,14 @@ void cellar(cairo_t* cr) {
         strokeLine(cr, {{x + 4, y + 4}, {x + s - 4, y + s - 4}}, 4, pal::w1WoodDark);
         strokeLine(cr, {{x + s - 4, y + 4}, {x + 4, y + s - 4}}, 4, pal::w1WoodDark);
     }
-    smooth(cr, {{590, kH}, {584, kH - 40}, {600, kH - 62}, {616, kH - 40}, {612, kH}}, shade(hex(0xC8B080), 580, kH - 62, 40, 62),
-           kOutline);
+    smooth(cr, {{590, kH}, {584, kH - 40}, {600, kH - 62}, {616, kH - 40}, {612, kH}},
+           shade(hex(0xC8B080), 580, kH - 62, 40, 62), kOutline);
     for (double px : {215.0, 425.0}) {
         cairo_new_path(cr);
         cairo_rectangle(cr, px - 12, 20, 24, kH);
-        fillStroke(cr, Paint::linear(px - 12, 0, px + 12, 0, {{0, lighten(pal::w1Wood, 0.1)}, {1, pal::w1WoodDark}}), kOutline);
-        for (int side : {-1, 1})
-            strokeLine(cr, {{px + side * 12, 110}, {px + side * 62, 26}}, 12, pal::w1WoodDark);
+        fillStroke(cr, Paint::linear(px - 12, 0, px + 12, 0, {{0, lighten(pal::w1Wood, 0.1)}, {1, pal::w1WoodDark}}),
+                   kOutline);
+        for (int side : {-1, 1}) strokeLine(cr, {{px + side * 12, 110}, {px + side * 62, 26}}, 12, pal::w1WoodDark);
     }
     cairo_new_path(cr);
     cairo_rectangle(cr, -4, -4, kW + 8, 28);
@@ -91,7 +96,8 @@ void cellar(cairo_t* cr) {
     sd::veil(cr, kW, kH, pal::w1Vault, 0.28);
 }
 
-void flower(cairo_t* cr, double x, double y, double r, Rgb c) {
+void flower(cairo_t* cr, double x, double y, double r, Rgb c)
+{
     for (int i = 0; i < 5; ++i) {
         const double a = i * 2 * kPi / 5;
         ellipse(cr, x + std::cos(a) * r, y + std::sin(a) * r, r * 0.75, r * 0.75, c, 0);
@@ -99,18 +105,21 @@ void flower(cairo_t* cr, double x, double y, double r, Rgb c) {
     ellipse(cr, x, y, r * 0.6, r * 0.6, pal::gold, 0);
 }
 
-void tree(cairo_t* cr, double x, double ground, double s) {
+void tree(cairo_t* cr, double x, double ground, double s)
+{
     cairo_new_path(cr);
     cairo_rectangle(cr, x - 9 * s, ground - 90 * s, 18 * s, 90 * s);
     fillStroke(cr, Paint::linear(x - 9 * s, 0, x + 9 * s, 0, {{0, pal::w1Wood}, {1, pal::w1WoodDark}}), kOutline);
     for (const auto& [dx, dy, r] : {std::tuple{-30.0, -110.0, 42.0}, {28.0, -118.0, 44.0}, {0.0, -150.0, 50.0}}) {
         ellipse(cr, x + dx * s, ground + dy * s, r * s, r * s * 0.9,
-                shade(mix(pal::w0Grass, hex(0x2E7A30), 0.4), x + (dx - r) * s, ground + (dy - r) * s, 2 * r * s, 2 * r * s),
+                shade(mix(pal::w0Grass, hex(0x2E7A30), 0.4), x + (dx - r) * s, ground + (dy - r) * s, 2 * r * s,
+                      2 * r * s),
                 kOutline);
     }
 }
 
-void meadow(cairo_t* cr) {
+void meadow(cairo_t* cr)
+{
     cairo_rectangle(cr, 0, 0, kW, kH);
     fillStroke(cr, vertical(darken(pal::w0Sky, 0.1), lighten(pal::w0Sky, 0.55), 0, 330), 0);
     glow(cr, 540, 80, 150, pal::goldLight, 0.55);
@@ -145,7 +154,8 @@ void meadow(cairo_t* cr) {
 
 }  // namespace
 
-PictureList world1_pictures() {
+PictureList world1_pictures()
+{
     return {single("bilder/hintergrund_welt1.png", 640, 560, cellar),
             single("bilder/hintergrund_welt0.png", 640, 560, meadow)};
 }

@@ -10,20 +10,24 @@ namespace {
 using namespace draw;
 
 // A toothed wheel; turn in radians.
-void gear(cairo_t* cr, double cx, double cy, double r, int teeth, double turn, Rgb c, double line) {
+void gear(cairo_t* cr, double cx, double cy, double r, int teeth, double turn, Rgb c, double line)
+{
     std::vector<Pt> pts;
     for (int i = 0; i < teeth; ++i) {
         const double a = turn + i * 2 * kPi / teeth, step = 2 * kPi / teeth;
-        for (const auto& [da, rr] : {std::pair{0.0, r * 0.82}, {step * 0.18, r}, {step * 0.5, r}, {step * 0.68, r * 0.82}})
+        for (const auto& [da, rr] :
+             {std::pair{0.0, r * 0.82}, {step * 0.18, r}, {step * 0.5, r}, {step * 0.68, r * 0.82}})
             pts.push_back({cx + std::cos(a + da) * rr, cy + std::sin(a + da) * rr});
     }
     polygon(cr, pts, shade(c, cx - r, cy - r, 2 * r, 2 * r), line);
     ellipse(cr, cx, cy, r * 0.55, r * 0.55, Paint(darken(c, 0.2)), line * 0.7);
-    ellipse(cr, cx, cy, r * 0.18, r * 0.18, shade(pal::w2Brass, cx - r * 0.18, cy - r * 0.18, r * 0.36, r * 0.36), line * 0.7);
+    ellipse(cr, cx, cy, r * 0.18, r * 0.18, shade(pal::w2Brass, cx - r * 0.18, cy - r * 0.18, r * 0.36, r * 0.36),
+            line * 0.7);
 }
 
 // A crackling bolt from a to b: a wide violet glow, then a white-hot core.
-void bolt(cairo_t* cr, Pt a, Pt b, double jag, double width, std::uint64_t seed) {
+void bolt(cairo_t* cr, Pt a, Pt b, double jag, double width, std::uint64_t seed)
+{
     Rng rng(seed);
     const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
     const double nx = -dy / len, ny = dx / len;
@@ -39,20 +43,24 @@ void bolt(cairo_t* cr, Pt a, Pt b, double jag, double width, std::uint64_t seed)
     strokeLine(cr, pts, width, pal::white);
 }
 
-void rivetRow(cairo_t* cr, double x0, double x1, double y, double step, double r) {
-    for (double x = x0; x <= x1 + 0.1; x += step) ellipse(cr, x, y, r, r, shade(pal::w2Steel, x - r, y - r, 2 * r, 2 * r), 0.8);
+void rivetRow(cairo_t* cr, double x0, double x1, double y, double step, double r)
+{
+    for (double x = x0; x <= x1 + 0.1; x += step)
+        ellipse(cr, x, y, r, r, shade(pal::w2Steel, x - r, y - r, 2 * r, 2 * r), 0.8);
 }
 
 // ---- backdrop ---------------------------------------------------------------------------
 
-void hall(cairo_t* cr) {
+void hall(cairo_t* cr)
+{
     const double w = 640, h = 560;
     cairo_rectangle(cr, 0, 0, w, h);
     fillStroke(cr, vertical(mix(pal::w2Steel, pal::w2Hall, 0.35), mix(pal::w2SteelDark, pal::w2Hall, 0.3), 0, h), 0);
     // Tall riveted wall panels (wider than any stone, so they never read as blocks).
     for (int i = 0; i < 4; ++i) {
         const double x = 8 + i * 158;
-        roundRect(cr, x, 40, 150, 470, 6, vertical(mix(pal::w2Steel, pal::w2Hall, 0.25), mix(pal::w2SteelDark, pal::w2Hall, 0.2), 40, 510),
+        roundRect(cr, x, 40, 150, 470, 6,
+                  vertical(mix(pal::w2Steel, pal::w2Hall, 0.25), mix(pal::w2SteelDark, pal::w2Hall, 0.2), 40, 510),
                   kOutline);
         rivetRow(cr, x + 10, x + 140, 50, 26, 2.4);
         rivetRow(cr, x + 10, x + 140, 500, 26, 2.4);
@@ -66,7 +74,8 @@ void hall(cairo_t* cr) {
     for (const auto& [x, c] : {std::pair{60.0, pal::w2Brass}, {420.0, pal::w2Steel}, {590.0, pal::w2Brass}}) {
         cairo_new_path(cr);
         cairo_rectangle(cr, x - 11, 0, 22, h);
-        fillStroke(cr, Paint::linear(x - 11, 0, x + 11, 0, {{0, lighten(c, 0.35)}, {0.45, c}, {1, darken(c, 0.45)}}), kOutline);
+        fillStroke(cr, Paint::linear(x - 11, 0, x + 11, 0, {{0, lighten(c, 0.35)}, {0.45, c}, {1, darken(c, 0.45)}}),
+                   kOutline);
         for (double fy = 70; fy < h; fy += 140) {
             cairo_new_path(cr);
             cairo_rectangle(cr, x - 15, fy, 30, 10);
@@ -91,7 +100,8 @@ void hall(cairo_t* cr) {
 
 // ---- monsters ---------------------------------------------------------------------------
 
-void acid(cairo_t* cr, int f) {
+void acid(cairo_t* cr, int f)
+{
     const double ph = f / 4.0 * 2 * kPi;
     // A stone trough full of bubbling acid.
     roundRect(cr, 1, 12, 158, 27, 5, vertical(pal::w2Steel, pal::w2SteelDark, 12, 39), kOutline);
@@ -107,7 +117,8 @@ void acid(cairo_t* cr, int f) {
         const double t = std::fmod(start + f / 4.0, 1.0);  // one rise per 4 frames: a seamless loop
         const double r = 2 + 3 * t;
         if (t < 0.85) {
-            ellipse(cr, x, 30 - 16 * t, r, r, shade(lighten(pal::w2Acid, 0.2), x - r, 30 - 16 * t - r, 2 * r, 2 * r), 1.0);
+            ellipse(cr, x, 30 - 16 * t, r, r, shade(lighten(pal::w2Acid, 0.2), x - r, 30 - 16 * t - r, 2 * r, 2 * r),
+                    1.0);
             gloss(cr, x - r * 0.35, 30 - 16 * t - r * 0.35, r * 0.35, r * 0.25);
         } else {
             sparkle(cr, x, 12, 4, pal::w2Acid);
@@ -115,7 +126,8 @@ void acid(cairo_t* cr, int f) {
     }
 }
 
-void spark(cairo_t* cr, int f) {
+void spark(cairo_t* cr, int f)
+{
     // 0 ... 2 slanting "/", 3 ... 5 slanting "\", 6 ... 10 appearing, 11, 12 fading out.
     double size = 1, angle = -kPi / 4;
     if (f >= 3 && f <= 5) angle = kPi / 4;
@@ -128,12 +140,14 @@ void spark(cairo_t* cr, int f) {
         const double a = angle + k * kPi / 2 + 0.15 * std::sin(f * 1.7), len = (k % 2 ? 11 : 19) * size;
         bolt(cr, {20, 20}, {20 + std::cos(a) * len, 20 + std::sin(a) * len}, 3.5 * size, 1.6, 20 + f * 2 + k);
     }
-    ellipse(cr, 20, 20, r * 0.6, r * 0.6, Paint::radial(18, 18, 20, 20, r * 0.6, {{0, pal::white}, {0.5, pal::magic}, {1, pal::w2Spark}}),
+    ellipse(cr, 20, 20, r * 0.6, r * 0.6,
+            Paint::radial(18, 18, 20, 20, r * 0.6, {{0, pal::white}, {0.5, pal::magic}, {1, pal::w2Spark}}),
             kOutlineSmall);
     sparkle(cr, 17, 17, 5 * size, pal::white);
 }
 
-void oilBubble(cairo_t* cr, int f) {
+void oilBubble(cairo_t* cr, int f)
+{
     // 0 ... 2 wobbling, 3 ... 5 appearing, 6 ... 9 bursting.
     double r = 15, sx = 1 + 0.06 * std::sin(f * 2.1), burst = 0;
     if (f >= 3 && f <= 5) r = 5 + 10 * (f - 3) / 2.0, sx = 1;
@@ -141,7 +155,9 @@ void oilBubble(cairo_t* cr, int f) {
     const Rgb oil = mix(pal::w2SteelDark, pal::magic, 0.35);
     if (burst == 0) {
         ellipse(cr, 20, 20, r * sx, r / sx,
-                Paint::radial(15, 14, 20, 20, r, {{0, lighten(pal::w2Spark, 0.5)}, {0.45, mix(oil, pal::w2Acid, 0.25)}, {1, darken(oil, 0.3)}}),
+                Paint::radial(
+                    15, 14, 20, 20, r,
+                    {{0, lighten(pal::w2Spark, 0.5)}, {0.45, mix(oil, pal::w2Acid, 0.25)}, {1, darken(oil, 0.3)}}),
                 kOutline);
         gloss(cr, 20 - r * 0.4, 20 - r * 0.45, r * 0.3, r * 0.18);
         strokeLine(cr, {{20 + r * 0.1, 20 + r * 0.6}, {20 + r * 0.55, 20 + r * 0.25}}, 1.5, pal::w2Acid, 0.6, true);
@@ -149,26 +165,33 @@ void oilBubble(cairo_t* cr, int f) {
     }
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4 + 0.3, d = 8 + 12 * burst;
-        ellipse(cr, 20 + std::cos(a) * d, 20 + std::sin(a) * d, 3 * (1.2 - burst), 3 * (1.2 - burst), shade(oil, 0, 0, 40, 40), kOutlineSmall);
+        ellipse(cr, 20 + std::cos(a) * d, 20 + std::sin(a) * d, 3 * (1.2 - burst), 3 * (1.2 - burst),
+                shade(oil, 0, 0, 40, 40), kOutlineSmall);
     }
     if (burst < 0.6) strokeLine(cr, {{20 - 10, 20}, {20, 20 - 4 * burst}, {20 + 10, 20}}, 2, pal::white, 0.6, true);
 }
 
-void steamColumn(cairo_t* cr, int f) {
+void steamColumn(cairo_t* cr, int f)
+{
     const double ph = f / 4.0;
     for (int i = 0; i < 5; ++i) {
         const double t = std::fmod((i + f / 4.0) / 5.0, 1.0);  // one puff spacing per 4 frames
         const double y = 36 - t * 32, r = 4 + t * 6;
         const double x = 12.5 + 2.5 * std::sin((t + ph) * 2 * kPi);
-        ellipse(cr, x, y, r, r, Paint::radial(x - r * 0.3, y - r * 0.3, x, y, r, {{0, pal::white}, {0.6, pal::w3Fog, 0.8}, {1, pal::w3Fog, 0}}), 0);
+        ellipse(cr, x, y, r, r,
+                Paint::radial(x - r * 0.3, y - r * 0.3, x, y, r,
+                              {{0, pal::white}, {0.6, pal::w3Fog, 0.8}, {1, pal::w3Fog, 0}}),
+                0);
     }
 }
 
-void bigArc(cairo_t* cr, int f) {
+void bigArc(cairo_t* cr, int f)
+{
     for (double px : {18.0, 192.0}) {
         cairo_new_path(cr);
         cairo_rectangle(cr, px - 5, 66, 10, 69);
-        fillStroke(cr, Paint::linear(px - 5, 0, px + 5, 0, {{0, lighten(pal::w2Steel, 0.4)}, {1, pal::w2SteelDark}}), kOutline);
+        fillStroke(cr, Paint::linear(px - 5, 0, px + 5, 0, {{0, lighten(pal::w2Steel, 0.4)}, {1, pal::w2SteelDark}}),
+                   kOutline);
         for (double ry = 80; ry < 130; ry += 12)
             ellipse(cr, px, ry, 9, 3, vertical(pal::w2Brass, darken(pal::w2Brass, 0.4), ry - 3, ry + 3), kOutlineSmall);
         ellipse(cr, px, 60, 12, 12, shade(pal::w2Brass, px - 12, 48, 24, 24), kOutline);
@@ -190,18 +213,21 @@ void bigArc(cairo_t* cr, int f) {
 
 // ---- decorations ------------------------------------------------------------------------
 
-void machine(cairo_t* cr, int f) {
+void machine(cairo_t* cr, int f)
+{
     const double turn = f * (2 * kPi / 12) / 3;  // a third of a tooth per frame
     // Chimney with a puff of smoke.
     cairo_new_path(cr);
     cairo_rectangle(cr, 200, 20, 34, 100);
-    fillStroke(cr, Paint::linear(200, 0, 234, 0, {{0, lighten(pal::w2Steel, 0.3)}, {1, pal::w2SteelDark}}), kOutlineLarge);
+    fillStroke(cr, Paint::linear(200, 0, 234, 0, {{0, lighten(pal::w2Steel, 0.3)}, {1, pal::w2SteelDark}}),
+               kOutlineLarge);
     cairo_new_path(cr);
     cairo_rectangle(cr, 194, 14, 46, 12);
     fillStroke(cr, vertical(pal::w2Brass, darken(pal::w2Brass, 0.4), 14, 26), kOutline);
     sd::cloud(cr, 222 + f * 3, 0, 50, 18, pal::w3Fog, 0.7);
     // Body: a riveted boiler on a base.
-    roundRect(cr, 10, 90, 250, 180, 18, vertical(mix(pal::w2Steel, pal::white, 0.1), pal::w2SteelDark, 90, 270), kOutlineLarge);
+    roundRect(cr, 10, 90, 250, 180, 18, vertical(mix(pal::w2Steel, pal::white, 0.1), pal::w2SteelDark, 90, 270),
+              kOutlineLarge);
     rivetRow(cr, 28, 248, 104, 22, 3);
     rivetRow(cr, 28, 248, 256, 22, 3);
     cairo_new_path(cr);
@@ -225,7 +251,8 @@ void machine(cairo_t* cr, int f) {
     }
 }
 
-void gaugePanel(cairo_t* cr, int f) {
+void gaugePanel(cairo_t* cr, int f)
+{
     roundRect(cr, 2, 2, 28, 36, 4, vertical(pal::w2Steel, pal::w2SteelDark, 2, 38), kOutline);
     ellipse(cr, 16, 14, 9, 9, Paint(pal::white), kOutlineSmall);
     const double a = -kPi / 2 + (f - 1.5) * 0.6;
@@ -234,11 +261,13 @@ void gaugePanel(cairo_t* cr, int f) {
     for (int i = 0; i < 3; ++i) {
         const bool on = i == f % 3;
         if (on) glow(cr, 8 + i * 8, 31, 7, lamps[i], 0.9);
-        ellipse(cr, 8 + i * 8, 31, 2.6, 2.6, Paint(on ? lighten(lamps[i], 0.3) : darken(lamps[i], 0.55)), kOutlineSmall);
+        ellipse(cr, 8 + i * 8, 31, 2.6, 2.6, Paint(on ? lighten(lamps[i], 0.3) : darken(lamps[i], 0.55)),
+                kOutlineSmall);
     }
 }
 
-void swingingLamp(cairo_t* cr, int f) {
+void swingingLamp(cairo_t* cr, int f)
+{
     const Pt pivot{170, 0}, bulb{280.0 - 20 * f, 130};
     const double a = std::atan2(bulb.y - pivot.y, bulb.x - pivot.x);  // along the cable, downwards
     strokeLine(cr, {pivot, {bulb.x - std::cos(a) * 24, bulb.y - std::sin(a) * 24}}, 3, pal::outline);
@@ -248,13 +277,14 @@ void swingingLamp(cairo_t* cr, int f) {
     cairo_translate(cr, bulb.x, bulb.y);
     cairo_rotate(cr, a - kPi / 2);
     // A tin shade with the bulb peeking out below.
-    polygon(cr, {{-6, -26}, {6, -26}, {24, -4}, {-24, -4}}, Paint::linear(-24, 0, 24, 0, {{0, lighten(pal::w2Steel, 0.3)}, {1, pal::w2SteelDark}}),
-            kOutline);
+    polygon(cr, {{-6, -26}, {6, -26}, {24, -4}, {-24, -4}},
+            Paint::linear(-24, 0, 24, 0, {{0, lighten(pal::w2Steel, 0.3)}, {1, pal::w2SteelDark}}), kOutline);
     ellipse(cr, 0, 0, 10, 10, Paint::radial(-3, -3, 0, 0, 10, {{0, pal::white}, {1, pal::energyYellow}}), kOutline);
     cairo_restore(cr);
 }
 
-void cable(cairo_t* cr, int f) {
+void cable(cairo_t* cr, int f)
+{
     const int piece = f / 2;
     const bool spark = f % 2;
     // Ends of each piece: t top, r right, b bottom, l left.
@@ -265,15 +295,19 @@ void cable(cairo_t* cr, int f) {
     auto edge = [](char k) -> Pt {
         switch (k) {
             case 't': return {40, 0};
-            case 'b': case 'B': return {40, 80};
+            case 'b':
+            case 'B': return {40, 80};
             case 'l': return {0, 40};
             default: return {80, 40};
         }
     };
     const bool straight = e == "lr" || e == "tb" || e == "tB";
     if (e.size() == 2 && !straight) {  // a corner bends smoothly through the centre
-        runs.push_back({edge(e[0]), {40 + (edge(e[0]).x - 40) * 0.3, 40 + (edge(e[0]).y - 40) * 0.3}, c,
-                        {40 + (edge(e[1]).x - 40) * 0.3, 40 + (edge(e[1]).y - 40) * 0.3}, edge(e[1])});
+        runs.push_back({edge(e[0]),
+                        {40 + (edge(e[0]).x - 40) * 0.3, 40 + (edge(e[0]).y - 40) * 0.3},
+                        c,
+                        {40 + (edge(e[1]).x - 40) * 0.3, 40 + (edge(e[1]).y - 40) * 0.3},
+                        edge(e[1])});
     } else {
         for (char k : e) runs.push_back({c, edge(k)});
     }
@@ -292,20 +326,24 @@ void cable(cairo_t* cr, int f) {
     }
     if (e.size() == 3) ellipse(cr, 40, 40, 8, 8, shade(pal::w2Brass, 32, 32, 16, 16), kOutline);
     if (spark) {
-        const Pt at = runs.front().size() > 2 ? runs.front()[1] : Pt{(runs.front()[0].x + runs.front()[1].x) / 2, (runs.front()[0].y + runs.front()[1].y) / 2};
+        const Pt at = runs.front().size() > 2 ? runs.front()[1]
+                                              : Pt{(runs.front()[0].x + runs.front()[1].x) / 2,
+                                                   (runs.front()[0].y + runs.front()[1].y) / 2};
         glow(cr, at.x, at.y, 18, pal::energyYellow, 0.8);
         sparkle(cr, at.x, at.y, 9, pal::white);
         sparkle(cr, at.x + 6, at.y - 5, 4, pal::w2Spark);
     }
 }
 
-void teslaCoil(cairo_t* cr, int f) {
+void teslaCoil(cairo_t* cr, int f)
+{
     const bool hum = f == 1;
     // Base, coil column and the copper torus on top.
     roundRect(cr, 18, 136, 84, 24, 5, vertical(pal::w2Steel, pal::w2SteelDark, 136, 160), kOutline);
     cairo_new_path(cr);
     cairo_rectangle(cr, 44, 52, 32, 86);
-    fillStroke(cr, Paint::linear(44, 0, 76, 0, {{0, lighten(hex(0xC87A3A), 0.3)}, {1, darken(hex(0xC87A3A), 0.4)}}), kOutline);
+    fillStroke(cr, Paint::linear(44, 0, 76, 0, {{0, lighten(hex(0xC87A3A), 0.3)}, {1, darken(hex(0xC87A3A), 0.4)}}),
+               kOutline);
     for (double y = 58; y < 136; y += 6) strokeLine(cr, {{45, y}, {75, y + 2}}, 1.2, darken(hex(0xC87A3A), 0.5));
     if (hum) glow(cr, 60, 38, 60, pal::w2Spark, 0.7);
     ellipse(cr, 60, 40, 34, 13, shade(pal::w2Steel, 26, 27, 68, 26, 0.6, 0.35), kOutline);
@@ -321,7 +359,8 @@ void teslaCoil(cairo_t* cr, int f) {
     }
 }
 
-void broom(cairo_t* cr, int f) {
+void broom(cairo_t* cr, int f)
+{
     const double sway = -0.14 * std::cos(f * kPi / 2);  // 0 ... 2 sweep left to right, 3 swings back
     // A post on a geared foot holds an arm; the broom hangs from it and swings.
     roundRect(cr, 2, 140, 30, 20, 5, vertical(pal::w2Steel, pal::w2SteelDark, 140, 160), kOutline);
@@ -336,11 +375,13 @@ void broom(cairo_t* cr, int f) {
     cairo_rotate(cr, -sway);
     cairo_new_path(cr);
     cairo_rectangle(cr, -3, 0, 6, 118);
-    fillStroke(cr, Paint::linear(-3, 0, 3, 0, {{0, lighten(pal::wandWood, 0.3)}, {1, darken(pal::wandWood, 0.3)}}), kOutline);
+    fillStroke(cr, Paint::linear(-3, 0, 3, 0, {{0, lighten(pal::wandWood, 0.3)}, {1, darken(pal::wandWood, 0.3)}}),
+               kOutline);
     cairo_new_path(cr);
     cairo_rectangle(cr, -16, 114, 32, 8);
     fillStroke(cr, vertical(pal::w2Brass, darken(pal::w2Brass, 0.4), 114, 122), kOutline);
-    polygon(cr, {{-15, 122}, {15, 122}, {19, 140}, {-19, 140}}, vertical(pal::goldLight, pal::goldDark, 122, 140), kOutline);
+    polygon(cr, {{-15, 122}, {15, 122}, {19, 140}, {-19, 140}}, vertical(pal::goldLight, pal::goldDark, 122, 140),
+            kOutline);
     for (int i = -4; i <= 4; ++i) strokeLine(cr, {{i * 3.0, 124}, {i * 4.2 + sway * 8, 139}}, 1.0, pal::goldDark);
     cairo_restore(cr);
     gear(cr, 50, 16, 10, 8, f * 0.5, pal::w2Brass, kOutline);
@@ -348,7 +389,8 @@ void broom(cairo_t* cr, int f) {
     sd::cloud(cr, brushX - sway * 90, 152, 26, 7, pal::w3Fog, 0.55);
 }
 
-void plasma(cairo_t* cr, int f) {
+void plasma(cairo_t* cr, int f)
+{
     Rng rng(70 + f);
     for (int i = 0; i < 7; ++i) {
         const double x = rng.range(10, 70), y = rng.range(14, 26);
@@ -362,7 +404,8 @@ void plasma(cairo_t* cr, int f) {
 
 }  // namespace
 
-PictureList world2_pictures() {
+PictureList world2_pictures()
+{
     return {
         single("bilder/welt2/hintergrund_welt2.png", 640, 560, hall),
         sheet("bilder/welt2/Monster_Säure_160x80.png", 160, 40, 1, 6, acid),

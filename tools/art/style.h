@@ -5,9 +5,7 @@ struct Rgb {
     double r, g, b;
 };
 
-constexpr Rgb hex(unsigned v) {
-    return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0};
-}
+constexpr Rgb hex(unsigned v) { return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0}; }
 
 namespace pal {
 // Lines and neutrals
@@ -18,11 +16,11 @@ constexpr Rgb pupil = hex(0x1A1230);
 constexpr Rgb shadow = hex(0x000000);  // used with alpha 0.25 .. 0.35
 
 // Tromsel
-constexpr Rgb heroBody = hex(0x6FB3E8);   // sky-blue round body
-constexpr Rgb heroCap = hex(0xC8322E);    // red pointed cap
+constexpr Rgb heroBody = hex(0x6FB3E8);  // sky-blue round body
+constexpr Rgb heroCap = hex(0xC8322E);   // red pointed cap
 constexpr Rgb heroSkin = hex(0xF6C9A0);
 constexpr Rgb wandWood = hex(0x8A5A2B);
-constexpr Rgb wandGlow = hex(0xFFF3A0);   // the shimmering club head
+constexpr Rgb wandGlow = hex(0xFFF3A0);  // the shimmering club head
 
 // Gold, money, magic
 constexpr Rgb gold = hex(0xF2C230);
@@ -75,6 +73,6 @@ constexpr Rgb titleGold = hex(0xFFC83A);
 }  // namespace pal
 
 // Outline widths by drawing size
-constexpr double kOutlineSmall = 1.2;   // sprites under 30 px
-constexpr double kOutline = 2.0;        // 40 px figures and tiles
-constexpr double kOutlineLarge = 3.5;   // large figures and full-screen pictures
+constexpr double kOutlineSmall = 1.2;  // sprites under 30 px
+constexpr double kOutline = 2.0;       // 40 px figures and tiles
+constexpr double kOutlineLarge = 3.5;  // large figures and full-screen pictures

@@ -14,12 +14,14 @@ bool g_translated = false;
 thread_local bool t_taken = false;
 }  // namespace
 
-const char* words(const char* german) {
+const char* words(const char* german)
+{
     t_taken = true;
     return g_translated ? dgettext(kDomain, german) : german;
 }
 
-void words_use_language(const std::string& code, const std::string& localeDir) {
+void words_use_language(const std::string& code, const std::string& localeDir)
+{
     // gettext reads LANGUAGE only outside the C locale.
     setenv("LANGUAGE", code.c_str(), 1);
     if (!std::setlocale(LC_MESSAGES, "C.UTF-8")) std::setlocale(LC_MESSAGES, "");

@@ -39,7 +39,10 @@ void put32(std::ofstream& out, std::uint32_t v)
     put16(out, static_cast<std::uint16_t>(v >> 16));
 }
 
-std::uint32_t get32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24; }
+std::uint32_t get32(const unsigned char* p)
+{
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
 std::uint16_t get16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
 }  // namespace
@@ -99,32 +102,32 @@ void Biquad::set(double hz, double q)
     const double c = std::cos(w);
     const double a0 = 1.0 + alpha;
     switch (kind_) {
-    case Kind::LowPass:
-        b0_ = (1.0 - c) / 2.0;
-        b1_ = 1.0 - c;
-        b2_ = b0_;
-        break;
-    case Kind::HighPass:
-        b0_ = (1.0 + c) / 2.0;
-        b1_ = -(1.0 + c);
-        b2_ = b0_;
-        break;
-    case Kind::BandPass:  // 0 dB peak gain
-        b0_ = alpha;
-        b1_ = 0.0;
-        b2_ = -alpha;
-        break;
-    case Kind::HighShelf: {
-        const double a = std::pow(10.0, shelfDb_ / 40.0);
-        const double root = 2.0 * std::sqrt(a) * alpha;
-        const double shelf0 = (a + 1.0) - (a - 1.0) * c + root;
-        b0_ = a * ((a + 1.0) + (a - 1.0) * c + root) / shelf0;
-        b1_ = -2.0 * a * ((a - 1.0) + (a + 1.0) * c) / shelf0;
-        b2_ = a * ((a + 1.0) + (a - 1.0) * c - root) / shelf0;
-        a1_ = 2.0 * ((a - 1.0) - (a + 1.0) * c) / shelf0;
-        a2_ = ((a + 1.0) - (a - 1.0) * c - root) / shelf0;
-        return;
-    }
+        case Kind::LowPass:
+            b0_ = (1.0 - c) / 2.0;
+            b1_ = 1.0 - c;
+            b2_ = b0_;
+            break;
+        case Kind::HighPass:
+            b0_ = (1.0 + c) / 2.0;
+            b1_ = -(1.0 + c);
+            b2_ = b0_;
+            break;
+        case Kind::BandPass:  // 0 dB peak gain
+            b0_ = alpha;
+            b1_ = 0.0;
+            b2_ = -alpha;
+            break;
+        case Kind::HighShelf: {
+            const double a = std::pow(10.0, shelfDb_ / 40.0);
+            const double root = 2.0 * std::sqrt(a) * alpha;
+            const double shelf0 = (a + 1.0) - (a - 1.0) * c + root;
+            b0_ = a * ((a + 1.0) + (a - 1.0) * c + root) / shelf0;
+            b1_ = -2.0 * a * ((a - 1.0) + (a + 1.0) * c) / shelf0;
+            b2_ = a * ((a + 1.0) + (a - 1.0) * c - root) / shelf0;
+            a1_ = 2.0 * ((a - 1.0) - (a + 1.0) * c) / shelf0;
+            a2_ = ((a + 1.0) - (a - 1.0) * c - root) / shelf0;
+            return;
+        }
     }
     b0_ /= a0;
     b1_ /= a0;
@@ -202,7 +205,8 @@ void fade(Sound& sound, double inSeconds, double outSeconds)
     const std::size_t out = std::min(frames, frameCount(outSeconds));
     const auto ch = static_cast<std::size_t>(sound.channels);
     auto shape = [](std::size_t i, std::size_t n) {
-        return static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(n)));
+        return static_cast<float>(0.5 -
+                                  0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(n)));
     };
     for (std::size_t i = 0; i < in; ++i)
         for (std::size_t c = 0; c < ch; ++c) sound.samples[i * ch + c] *= shape(i, in);
@@ -247,7 +251,8 @@ double loudness(const Sound& sound, double windowSeconds)
     for (std::size_t c = 0; c < ch; ++c) {
         Biquad treble(Biquad::Kind::HighShelf, 1681.0, std::numbers::sqrt2 / 2.0, 4.0);
         Biquad bass(Biquad::Kind::HighPass, 38.0, 0.5);
-        for (std::size_t i = c; i < weighted.samples.size(); i += ch) weighted.samples[i] = bass.process(treble.process(weighted.samples[i]));
+        for (std::size_t i = c; i < weighted.samples.size(); i += ch)
+            weighted.samples[i] = bass.process(treble.process(weighted.samples[i]));
     }
     return windowSeconds > 0.0 ? loudestRms(weighted, windowSeconds) : rms(weighted);
 }

@@ -55,8 +55,8 @@ void run(const std::vector<std::string>& args)
 void encodeMp3(const Tools& tools, const fs::path& wav, const fs::path& mp3, const Sound& sound)
 {
     const bool mono = sound.channels == 1;
-    run({tools.lame.string(), "--quiet", "--noreplaygain", "-q", "2", "-m", mono ? "m" : "j", "-b", mono ? "96" : "160", wav.string(),
-         mp3.string()});
+    run({tools.lame.string(), "--quiet", "--noreplaygain", "-q", "2", "-m", mono ? "m" : "j", "-b", mono ? "96" : "160",
+         wav.string(), mp3.string()});
 }
 
 // Ping-pong echo: repeats alternate left and right and fade with every bounce.
@@ -85,8 +85,9 @@ Sound cutLoop(const Sound& render, std::size_t loopFrames)
 {
     if (render.frames() < 2 * loopFrames) throw std::runtime_error("loop render too short");
     const auto ch = static_cast<std::size_t>(render.channels);
-    Sound loop{render.channels, std::vector<float>(render.samples.begin() + static_cast<std::ptrdiff_t>(loopFrames * ch),
-                                                   render.samples.begin() + static_cast<std::ptrdiff_t>(2 * loopFrames * ch))};
+    Sound loop{render.channels,
+               std::vector<float>(render.samples.begin() + static_cast<std::ptrdiff_t>(loopFrames * ch),
+                                  render.samples.begin() + static_cast<std::ptrdiff_t>(2 * loopFrames * ch))};
     const std::size_t cross = frameCount(0.5);
     for (std::size_t i = 0; i < cross; ++i) {
         const double w = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(cross));
@@ -101,8 +102,9 @@ Sound cutLoop(const Sound& render, std::size_t loopFrames)
 
 void report(const std::string& path, const Sound& sound)
 {
-    std::printf("  %-30s %7.2f s  peak %6.1f dBFS  rms %6.1f dBFS  loudness: whole %6.1f, loudest 100 ms %6.1f dB\n", path.c_str(),
-                sound.seconds(), toDb(peak(sound)), toDb(rms(sound)), toDb(loudness(sound, 0.0)), toDb(loudness(sound, 0.1)));
+    std::printf("  %-30s %7.2f s  peak %6.1f dBFS  rms %6.1f dBFS  loudness: whole %6.1f, loudest 100 ms %6.1f dB\n",
+                path.c_str(), sound.seconds(), toDb(peak(sound)), toDb(rms(sound)), toDb(loudness(sound, 0.0)),
+                toDb(loudness(sound, 0.1)));
 }
 
 void makeEffect(const Tools& tools, const Effect& effect)
@@ -132,15 +134,16 @@ void makePiece(const Tools& tools, const Piece& piece)
     const fs::path midi = tools.work / (name + ".mid");
     const fs::path raw = tools.work / (name + ".render.wav");
     song.writeMidi(midi.string(), piece.loops ? 2 : 1, tailSeconds);
-    run({tools.fluidsynth.string(), "-ni", "-q", "-F", raw.string(), "-T", "wav", "-O", "float", "-r", "44100", "-g", "0.5",
-         tools.soundFont.string(), midi.string()});
+    run({tools.fluidsynth.string(), "-ni", "-q", "-F", raw.string(), "-T", "wav", "-O", "float", "-r", "44100", "-g",
+         "0.5", tools.soundFont.string(), midi.string()});
     Sound sound = readWav(raw.string());
     fs::remove(raw);
     const std::size_t length = frameCount(song.seconds(song.beats));
     if (piece.loops) {
         sound = cutLoop(sound, length);
     } else {
-        sound.samples.resize(std::min(sound.samples.size(), (length + frameCount(tailSeconds)) * static_cast<std::size_t>(sound.channels)));
+        sound.samples.resize(std::min(sound.samples.size(),
+                                      (length + frameCount(tailSeconds)) * static_cast<std::size_t>(sound.channels)));
         if (piece.echoSeconds > 0.0) echo(sound, piece.echoSeconds);
         fade(sound, 0.005, tailSeconds * 0.6);
     }
@@ -169,7 +172,8 @@ int main(int argc, char** argv)
         fs::create_directories(tools.work);
         // The music renders are the slow part; they run side by side while the effects are made.
         std::vector<std::future<void>> jobs;
-        for (const Piece& piece : pieces()) jobs.push_back(std::async(std::launch::async, makePiece, std::cref(tools), std::cref(piece)));
+        for (const Piece& piece : pieces())
+            jobs.push_back(std::async(std::launch::async, makePiece, std::cref(tools), std::cref(piece)));
         for (const Effect& effect : effects()) makeEffect(tools, effect);
         for (auto& job : jobs) job.get();
     } catch (const std::exception& e) {

@@ -7,19 +7,23 @@ namespace audio {
 namespace {
 
 // Tromsel's theme, written in C; every piece quotes it in its own key.
-constexpr const char* kThemeA1 = "g4:.5 c5:.5 e5 d5:.5 c5:.5 d5 | e5:1.5 c5:.5 a4:2 | a4:.5 c5:.5 f5 e5:.5 d5:.5 c5 | d5:1.5 b4:.5 g4:2";
+constexpr const char* kThemeA1 =
+    "g4:.5 c5:.5 e5 d5:.5 c5:.5 d5 | e5:1.5 c5:.5 a4:2 | a4:.5 c5:.5 f5 e5:.5 d5:.5 c5 | d5:1.5 b4:.5 g4:2";
 constexpr const char* kThemeA2 = "g4:.5 c5:.5 e5 g5 e5 | a5:1.5 g5:.5 e5:2 | f5:.5 e5:.5 d5 g5 b4";
 constexpr const char* kThemeAEnd = "c5:3 r:1";
 constexpr const char* kChordsA = "C Am F G C Am Dm:2 G:2 C";
 constexpr const char* kGroove = "C Am F G";
 
 // The answer: it climbs to the subdominant and leans on the dominant to lead back.
-constexpr const char* kThemeB = "c5 f5 a5:1.5 g5:.5 | g5 d5 b4:2 | b4 e5 g5:1.5 e5:.5 | a5:2 g5 e5 | f5:1.5 e5:.5 d5 a4 | b4 d5 g5:2 | e5 g5 f5 a5 | g5:2 f5 d5";
+constexpr const char* kThemeB =
+    "c5 f5 a5:1.5 g5:.5 | g5 d5 b4:2 | b4 e5 g5:1.5 e5:.5 | a5:2 g5 e5 | f5:1.5 e5:.5 d5 a4 | b4 d5 g5:2 | e5 g5 f5 a5 "
+    "| g5:2 f5 d5";
 constexpr const char* kChordsB = "F G Em Am Dm G C/E:2 F:2 G7";
 
 // The adventure in the relative minor; bar 4 quotes the theme's half cadence.
-constexpr const char* kThemeC = "a4:.5 c5:.5 e5:.5 a5:.5 g5 e5 | f5:.5 e5:.5 f5:.5 a5:.5 c6:2 | g5:1.5 e5:.5 c5 e5 | d5:1.5 b4:.5 g4:2 |"
-                                " a4:.5 c5:.5 e5:.5 a5:.5 b5 c6 | a5:1.5 f5:.5 c5:2 | d5:.5 f5:.5 a5 g#5:.5 e5:.5 b4 | e5:2 d5:.5 f5:.5 g5";
+constexpr const char* kThemeC =
+    "a4:.5 c5:.5 e5:.5 a5:.5 g5 e5 | f5:.5 e5:.5 f5:.5 a5:.5 c6:2 | g5:1.5 e5:.5 c5 e5 | d5:1.5 b4:.5 g4:2 |"
+    " a4:.5 c5:.5 e5:.5 a5:.5 b5 c6 | a5:1.5 f5:.5 c5:2 | d5:.5 f5:.5 a5 g#5:.5 e5:.5 b4 | e5:2 d5:.5 f5:.5 g5";
 constexpr const char* kChordsC = "Am F C G Am F Dm:2 E:2 E7:2 G7:2";
 
 // A held counter-line for the theme's last statement.
@@ -41,10 +45,7 @@ void drumBars(Track& drums, double beat, int bars, bool busy)
     if (busy) drums.grid(beat, gm::Tambourine, "..x...x.", 0.5, bars);
 }
 
-void fill(Track& drums, double beat)
-{
-    drums.grid(beat, gm::Snare, "o.o.x.x.xoxoXxXx", 0.25, 1);
-}
+void fill(Track& drums, double beat) { drums.grid(beat, gm::Snare, "o.o.x.x.xoxoXxXx", 0.25, 1); }
 
 // Cheerful and bouncy in G major; 48 bars that run straight back into bar 1.
 Song world()
@@ -94,7 +95,8 @@ Song world()
     }
     bassline(bass, chordsC, 31, drive, 84);
     figure(pizz, chordsC, 55, "x.x.x.x.", 0.5, 1.0, 74);
-    for (const auto* chords : {&groove, &chordsA1, &chordsC, &outroGroove}) figure(marimba, *chords, 67, "0121", 0.5, 2.0, 64);
+    for (const auto* chords : {&groove, &chordsA1, &chordsC, &outroGroove})
+        figure(marimba, *chords, 67, "0121", 0.5, 2.0, 64);
     figure(marimba, chordsB, 67, "0123", 0.5, 2.0, 60);
     for (const auto* chords : {&chordsA2, &chordsB, &chordsC, &chordsA3}) block(strings, *chords, 55, 52);
 
@@ -166,7 +168,7 @@ Song menu()
     figure(pizz, chordsC, 53, "b.1.2.1.", 0.5, 1.0, 76);
     bassline(cello, chordsC, 36, "1:.5 r:.5 5:.5 r:.5 8:.5 r:.5 5:.5 r:.5", 70);
     for (double at : {a2, c, a3}) timpani.grid(at, 41, "X...x...", 0.5, 8);  // F2 on the downbeats
-    timpani.grid(a3 - 2, 36, "oooxxxxX", 0.25, 1);  // roll on C2 into the last statement
+    timpani.grid(a3 - 2, 36, "oooxxxxX", 0.25, 1);                           // roll on C2 into the last statement
     figure(harp, last, 53, "0123456789", 0.25, 6.0, 70);
     block(pad, last, 53, 60);
     timpani.note(end, 2.0, 41, 90);
@@ -179,15 +181,15 @@ Song intro()
 {
     Song s;
     s.tempi = {
-        {0.0, 16 * 60.0 / 14.0},    // 0 s: music box, 16 beats in 14 s
-        {16.0, 120.0},              // 14 s: dance
-        {48.0, 16 * 60.0 / 17.0},   // 30 s: the castle rises, 16 beats in 17 s
-        {64.0, 60.0},               // 47 s: fading
-        {68.0, 64.0},               // 51 s: down the cellar stair
-        {84.0, 60.0},               // 66 s: shimmering flashes
-        {92.0, 80.0},               // 74 s: swelling into the treasure vault
-        {108.0, 80.0},              // 86 s: outdoors, hopeful
-        {116.0, 120.0},             // 92 s: Tromsel walks in
+        {0.0, 16 * 60.0 / 14.0},   // 0 s: music box, 16 beats in 14 s
+        {16.0, 120.0},             // 14 s: dance
+        {48.0, 16 * 60.0 / 17.0},  // 30 s: the castle rises, 16 beats in 17 s
+        {64.0, 60.0},              // 47 s: fading
+        {68.0, 64.0},              // 51 s: down the cellar stair
+        {84.0, 60.0},              // 66 s: shimmering flashes
+        {92.0, 80.0},              // 74 s: swelling into the treasure vault
+        {108.0, 80.0},             // 86 s: outdoors, hopeful
+        {116.0, 120.0},            // 92 s: Tromsel walks in
     };
     s.beats = 136.0;  // the last chord rings from 98 s
     Track& musicBox = s.track(0, gm::MusicBox, 100, 64, 90, 30);

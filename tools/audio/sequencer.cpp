@@ -150,7 +150,10 @@ double Track::play(double beat, std::string_view phrase, int transpose)
     return beat;
 }
 
-void Track::note(double beat, double length, int key, int vel) { notes.push_back({beat, length, key, vel + metricAccent(beat)}); }
+void Track::note(double beat, double length, int key, int vel)
+{
+    notes.push_back({beat, length, key, vel + metricAccent(beat)});
+}
 
 void Track::set(double beat, int controller, int value) { controls.push_back({beat, controller, value}); }
 
@@ -166,7 +169,8 @@ void Track::grid(double beat, int key, std::string_view pattern, double step, in
 {
     for (int n = 0; n < times; ++n) {
         for (char c : pattern) {
-            if (c == 'x' || c == 'X' || c == 'o') note(beat, step, key, velocity + (c == 'X' ? 20 : c == 'o' ? -25 : 0));
+            if (c == 'x' || c == 'X' || c == 'o')
+                note(beat, step, key, velocity + (c == 'X' ? 20 : c == 'o' ? -25 : 0));
             beat += step;
         }
     }
@@ -208,9 +212,10 @@ void Song::writeMidi(const std::string& path, int passes, double tailSeconds) co
     for (int p = 0; p < passes; ++p) {
         for (const Tempo& t : tempi) {
             const auto us = static_cast<std::uint32_t>(std::lround(60e6 / t.bpm));
-            tempoEvents.push_back({tickOf(t.beat + p * beats), 1,
-                                   {0xff, 0x51, 0x03, static_cast<std::uint8_t>(us >> 16), static_cast<std::uint8_t>(us >> 8),
-                                    static_cast<std::uint8_t>(us)}});
+            tempoEvents.push_back({tickOf(t.beat + p * beats),
+                                   1,
+                                   {0xff, 0x51, 0x03, static_cast<std::uint8_t>(us >> 16),
+                                    static_cast<std::uint8_t>(us >> 8), static_cast<std::uint8_t>(us)}});
         }
     }
     const auto tempoChunk = trackChunk(std::move(tempoEvents), endTick);
@@ -233,11 +238,16 @@ void Song::writeMidi(const std::string& path, int passes, double tailSeconds) co
             const double offset = p * beats;
             events.push_back({tickOf(offset), 1, {static_cast<std::uint8_t>(0xc0 | ch), clamp7(t.program)}});
             for (const Control& c : t.controls)
-                events.push_back({tickOf(c.beat + offset), 1, {static_cast<std::uint8_t>(0xb0 | ch), clamp7(c.controller), clamp7(c.value)}});
+                events.push_back({tickOf(c.beat + offset),
+                                  1,
+                                  {static_cast<std::uint8_t>(0xb0 | ch), clamp7(c.controller), clamp7(c.value)}});
             for (const Note& n : notes) {
                 const std::uint8_t key = clamp7(n.key);
-                events.push_back({tickOf(n.beat + offset), 2, {static_cast<std::uint8_t>(0x90 | ch), key, clamp7(std::max(1, n.velocity))}});
-                events.push_back({tickOf(n.beat + n.length + offset), 0, {static_cast<std::uint8_t>(0x80 | ch), key, 0}});
+                events.push_back({tickOf(n.beat + offset),
+                                  2,
+                                  {static_cast<std::uint8_t>(0x90 | ch), key, clamp7(std::max(1, n.velocity))}});
+                events.push_back(
+                    {tickOf(n.beat + n.length + offset), 0, {static_cast<std::uint8_t>(0x80 | ch), key, 0}});
             }
         }
         const auto chunk = trackChunk(std::move(events), endTick);
@@ -266,7 +276,8 @@ std::vector<Chord> progression(double beat, std::string_view symbols, int transp
         Chord chord{beat, length, (pitchClass(rest, token) + transpose % 12 + 12) % 12, 0, {}};
         const std::size_t slash = rest.find('/');
         std::string_view quality = rest.substr(0, slash);
-        const auto q = std::find_if(qualities.begin(), qualities.end(), [&](const Quality& x) { return x.suffix == quality; });
+        const auto q = std::find_if(qualities.begin(), qualities.end(),
+                                    [&](const Quality& x) { return x.suffix == quality; });
         if (q == qualities.end()) bad("unknown chord", token);
         chord.intervals = q->intervals;
         chord.bass = chord.root;
@@ -286,7 +297,8 @@ void block(Track& track, const std::vector<Chord>& chords, int low, int velocity
         for (int key : voicing(c, low)) track.note(c.beat, c.length * track.legato, key, velocity);
 }
 
-void figure(Track& track, const std::vector<Chord>& chords, int low, std::string_view pattern, double step, double ring, int velocity)
+void figure(Track& track, const std::vector<Chord>& chords, int low, std::string_view pattern, double step, double ring,
+            int velocity)
 {
     for (const Chord& c : chords) {
         const std::vector<int> keys = voicing(c, low);
@@ -298,7 +310,8 @@ void figure(Track& track, const std::vector<Chord>& chords, int low, std::string
             const char symbol = pattern[i % pattern.size()];
             if (symbol >= '0' && symbol <= '9') {
                 const auto index = static_cast<std::size_t>(symbol - '0');
-                track.note(at, length, keys[index % keys.size()] + 12 * static_cast<int>(index / keys.size()), velocity);
+                track.note(at, length, keys[index % keys.size()] + 12 * static_cast<int>(index / keys.size()),
+                           velocity);
             } else if (symbol == 'x') {
                 for (int key : keys) track.note(at, length, key, velocity);
             } else if (symbol == 'b') {
@@ -320,12 +333,18 @@ void bassline(Track& track, const std::vector<Chord>& chords, int low, std::stri
             const std::string_view degree = splitLength(tokens[i % tokens.size()], 1.0, length);
             length = std::min(length, end - at);
             int key = 0;
-            if (degree == "1") key = keyAtOrAbove(c.bass, low);
-            else if (degree == "3") key = root + c.intervals[1];
-            else if (degree == "5") key = root + c.intervals[2];
-            else if (degree == "7") key = root + (c.intervals.size() > 3 ? c.intervals[3] : 10);
-            else if (degree == "8") key = root + 12;
-            else if (degree != "r") bad("bad bass degree", degree);
+            if (degree == "1")
+                key = keyAtOrAbove(c.bass, low);
+            else if (degree == "3")
+                key = root + c.intervals[1];
+            else if (degree == "5")
+                key = root + c.intervals[2];
+            else if (degree == "7")
+                key = root + (c.intervals.size() > 3 ? c.intervals[3] : 10);
+            else if (degree == "8")
+                key = root + 12;
+            else if (degree != "r")
+                bad("bad bass degree", degree);
             if (degree != "r") track.note(at, length * track.legato, key, velocity + (at == c.beat ? 8 : 0));
             at += length;
         }

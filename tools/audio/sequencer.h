@@ -32,10 +32,27 @@ struct Chord {
 
 namespace gm {  // General MIDI programs used here
 enum Program {
-    Celesta = 8, Glockenspiel = 9, MusicBox = 10, Marimba = 12, Xylophone = 13, AcousticBass = 32,
-    Cello = 42, Contrabass = 43, TremoloStrings = 44, Pizzicato = 45, Harp = 46, Timpani = 47,
-    Strings = 48, SlowStrings = 49, Choir = 52, Trumpet = 56, Horn = 60, Brass = 61, Bassoon = 70,
-    Clarinet = 71, Flute = 73,
+    Celesta = 8,
+    Glockenspiel = 9,
+    MusicBox = 10,
+    Marimba = 12,
+    Xylophone = 13,
+    AcousticBass = 32,
+    Cello = 42,
+    Contrabass = 43,
+    TremoloStrings = 44,
+    Pizzicato = 45,
+    Harp = 46,
+    Timpani = 47,
+    Strings = 48,
+    SlowStrings = 49,
+    Choir = 52,
+    Trumpet = 56,
+    Horn = 60,
+    Brass = 61,
+    Bassoon = 70,
+    Clarinet = 71,
+    Flute = 73,
 };
 enum Drum { Kick = 36, Rim = 37, Snare = 38, ClosedHat = 42, Crash = 49, Tambourine = 54 };
 constexpr int kDrumChannel = 9;
