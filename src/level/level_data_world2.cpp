@@ -159,19 +159,20 @@ constexpr LevelLayout kLevel19 = MakeLevel({
 });
 
 // Level 20: the dark workshop with the swinging lamp. Three steps up from the start lead to the
-// switch; then climb under the lamp past the bat and the ghosts, open the sealed key nook in the
-// upper left with the wand and reach the door on the right.
+// switch; then climb with wand stones under the lamp, between the two bays where the ghosts and
+// the bat are shut in with their coins (a breakable stone opens each, and lets its ghost out),
+// open the sealed key nook in the upper left with the wand and bridge the gap to the door.
 constexpr LevelLayout kLevel20 = MakeLevel({
     "................",
     "1111............",
     "CK.#..........D.",
     "33333.......3333",
-    "................",
-    "..g..........g..",
-    "......3333......",
-    "b...............",
-    "..C............C",
-    "..33..........33",
+    "....3.......3...",
+    "..g.3.......3g..",
+    "....3.3333..3...",
+    "b...3.......3...",
+    "..C.#.......#..C",
+    "33333.......3333",
     "................",
     "......333.......",
     ".........1......",
