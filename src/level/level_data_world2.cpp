@@ -55,21 +55,22 @@ constexpr LevelLayout kLevel14 = MakeLevel({
 
 // Level 15: the switch room. Drop down the lift shaft past the spider and walk along the cable to
 // the switch; beyond it a hole leads down to the lower hall: get past the ghost and hop the steam
-// to the key, then climb back up with wand stones, past the drops, to the door. The bonus entrance
-// stands on the pedestal.
+// to the key, then climb back up with wand stones beside the spider to the door. A post holds the
+// bat on the left, the drops guard diamonds away from the way. The bonus entrance stands on the
+// pedestal.
 constexpr LevelLayout kLevel15 = MakeLevel({
-    ".....d........d.",
+    "..............d.",
     ".D.............J",
     "333333333..33333",
-    "J...............",
+    "J.d.............",
     "...........1....",
-    ".....b....p1....",
+    ".....b.1..p1....",
     "...........1....",
     "...........1....",
     "...........1....",
     ".............a.J",
     "..1111111##11111",
-    "....d......dJ...",
+    "..d.d.......J...",
     ".......1....1...",
     "J........h...a.K",
 });
