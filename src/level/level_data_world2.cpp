@@ -32,22 +32,22 @@ constexpr LevelLayout kLevel13 = MakeLevel({
 });
 
 // Level 14: the acid hall under the swinging lamp. Bridge the vats stone by stone to the key on
-// the middle pillar (a bubble rising from the vat can stop a stone from growing), then climb the
-// dark right wall with wand stones to the door, taking the diamond on the way. The vat in the
-// attic guards a diamond, the vat under the start ledge the diamond in the far corner. The ghosts
-// rise from the far right wall, so they reach the start ledge only after the first look around.
+// the middle pillar (a bubble rising from the vat can stop a stone from growing), then zigzag up
+// with wand stones on the left, beside the start ledge, to the attic shelf and bridge the attic
+// vat to the door. The ghosts float in the machine bay behind the wall, out of the climb's way.
+// The vat in the attic guards a diamond, the vat under the start ledge the diamond in the corner.
 constexpr LevelLayout kLevel14 = MakeLevel({
     "J.............D.",
-    "33......Jz....3.",
+    "33......Jz....33",
     ".....333333333..",
-    "..............J.",
-    "...............g",
-    "................",
-    "................",
-    "...............g",
-    "..............g.",
-    "3333....E.......",
-    ".......3333.....",
+    ".......3........",
+    "J......3.......g",
+    ".......3........",
+    ".......3........",
+    ".......3.......g",
+    ".......3......g.",
+    "3333...333333333",
+    ".....E.3333.....",
     "J..E.....K.....3",
     "z...3zk..3z.k.33",
     "1111111111111111",
