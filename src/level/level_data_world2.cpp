@@ -118,12 +118,11 @@ constexpr LevelLayout kLevel17 = MakeLevel({
 });
 
 // Level 18: the steam pipes. A pipe crosses every floor, blowing steam on both sides: jump onto it
-// and leap over the far jet, build a stone to get over the near one. The see-through above the
-// start lets a quick runner through; poison sits on top of the middle pipe. The shaft beyond the
-// key leads down to the door.
+// and leap over the far jet, build a stone to get over the near one. Poison sits on top of the
+// middle pipe. The shaft beyond the key leads down to the door.
 constexpr LevelLayout kLevel18 = MakeLevel({
     "................",
-    "...T............",
+    "...J............",
     ".......y2r...J..",
     "33333333333333..",
     "..........d.....",
