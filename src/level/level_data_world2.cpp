@@ -78,13 +78,14 @@ constexpr LevelLayout kLevel15 = MakeLevel({
 // Level 16: the bubble chamber. One step off the start ledge and a few steps left lead to the
 // light switch; then into the chamber where four bubble columns rise from two acid vats. Jump the
 // gaps between them (or take the see-through) to the key island; the diamonds below need a walk
-// over the vats. Two stones from the corridor's end lead up to the door.
+// over the vats. Stones from the corridor's end lead up to the door ledge, where the save point
+// waits beside the door.
 constexpr LevelLayout kLevel16 = MakeLevel({
     "................",
-    "...............D",
+    "..............SD",
     ".............333",
     "33..............",
-    "..........S.....",
+    "................",
     "33333333333.....",
     "..............b.",
     "................",
