@@ -180,22 +180,23 @@ constexpr LevelLayout kLevel20 = MakeLevel({
     "C...s....11.....",
 });
 
-// Level 21: the mosquito galleries. Three corridors, two mosquitoes each: wait in the niches of
-// the floor while one passes overhead. Each turn of the way up needs a wand stone or three; the
-// key lies in a niche of the lowest corridor, the door at the top. The spiders of the bottom floor
-// are walled off from the start.
+// Level 21: the mosquito galleries. Three corridors, a mosquito in each at its own steady pace
+// (the level's record sets them up): follow it, and wait in a niche of the floor while it passes
+// back overhead. Each turn of the way up needs a wand stone or three; the key lies in a niche of
+// the lowest corridor, the door at the top. The spiders of the bottom floor are walled off from
+// the start.
 constexpr LevelLayout kLevel21 = MakeLevel({
     "................",
     "................",
-    "D.....m...m.....",
+    "D...............",
     "333C333.333C33..",
     "11111111111111..",
     "................",
-    "....m.....m....3",
+    "...............3",
     "..333C333C333E33",
     "..11111111111111",
     "................",
-    "3.....m....m....",
+    "3...............",
     "333C333K333C33..",
     "11111111111111..",
     "..s...s..3.....3",
