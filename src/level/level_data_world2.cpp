@@ -203,16 +203,16 @@ constexpr LevelLayout kLevel21 = MakeLevel({
 });
 
 // Level 22: the machine room. The start drops straight onto the light switch by the wall; the
-// green glow shows the acid vat beside it, and the lightning ball starts far from it, high on the
-// left. Bridge the vat to the key between the vat and the machine, then climb through the lamp's
-// light to the upper ledge and bridge over the arc to the door; whoever falls lands on the
-// machine, below the arc, and climbs out at its chimney.
+// green glow shows the acid vat beside it, its bubbles rising under the bridge. Bridge the vat to
+// the key between the vat and the machine, then climb through the lamp's light to the upper ledge
+// and bridge over the arc to the door; whoever falls lands on the machine, below the arc, and
+// climbs out at its chimney.
 constexpr LevelLayout kLevel22 = WithMachinePocket(MakeLevel({
     "................",
     "................",
     "D.......E.......",
     "333...3333......",
-    "..l.........E...",
+    "............E...",
     "........33333...",
     "................",
     "................",
