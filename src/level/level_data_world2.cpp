@@ -98,14 +98,14 @@ constexpr LevelLayout kLevel16 = MakeLevel({
 });
 
 // Level 17: the tesla hall. The start is beside the humming coil under its arc; bridge the
-// bubbling vats to the key in the corner, climb the left shaft with the lightning balls about, jump
+// bubbling vats to the key in the corner, climb the left shaft under the lightning ball, jump
 // the kerb onto the upper walkway and cross it past the spider (the kerb and the closed walkway keep
 // it up there) to the door above the arc.
 constexpr LevelLayout kLevel17 = MakeLevel({
     "................",
     "C.........l.....",
     "33..............",
-    "...l............",
+    "................",
     "...3...s.......D",
     "...3333333333333",
     "................",
