@@ -16,7 +16,8 @@ namespace {
 
 // --- The whole catalogue --------------------------------------------------------------------
 
-TEST(LevelCatalogue, KnowsTheFortyLevels) {
+TEST(LevelCatalogue, KnowsTheFortyLevels)
+{
     std::set<int> want;
     for (int level = 1; level <= 34; ++level) want.insert(level);
     for (int level = 40; level <= 45; ++level) want.insert(level);
@@ -29,13 +30,15 @@ TEST(LevelCatalogue, KnowsTheFortyLevels) {
     }
 }
 
-TEST(LevelCatalogue, OnlyTheFirstLevelStartsWithoutTheWand) {
+TEST(LevelCatalogue, OnlyTheFirstLevelStartsWithoutTheWand)
+{
     for (int level : CatalogueLevels()) EXPECT_EQ(FindLevelFacts(level)->wand, level != 40) << level;
 }
 
 class StoredLevel : public testing::TestWithParam<int> {};
 
-TEST_P(StoredLevel, PassesTheLevelCheck) {
+TEST_P(StoredLevel, PassesTheLevelCheck)
+{
     const int level = GetParam();
     const LevelCells* cells = GetLevelData(level);
     if (!cells) GTEST_SKIP() << "no layout stored for level " << level << " yet";
@@ -44,11 +47,10 @@ TEST_P(StoredLevel, PassesTheLevelCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, StoredLevel, testing::ValuesIn(CatalogueLevels()),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "Level" + std::to_string(info.param);
-                         });
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
-TEST(LevelCatalogue, OurWorldAndTheBonusLevelsAreAllStored) {
+TEST(LevelCatalogue, OurWorldAndTheBonusLevelsAreAllStored)
+{
     for (int level = 1; level <= 12; ++level) EXPECT_NE(GetLevelData(level), nullptr) << level;
     for (int level = 40; level <= 45; ++level) EXPECT_NE(GetLevelData(level), nullptr) << level;
 }
@@ -65,7 +67,8 @@ void PrintTo(const TreasureCase& c, std::ostream* os) { *os << "level " << c.lev
 
 class TreasureOnTheWay : public testing::TestWithParam<TreasureCase> {};
 
-TEST_P(TreasureOnTheWay, LiesOnEveryWayToTheDoor) {
+TEST_P(TreasureOnTheWay, LiesOnEveryWayToTheDoor)
+{
     const TreasureCase& c = GetParam();
     EXPECT_FALSE(WinnableAvoiding(c.level, *GetLevelData(c.level), *FindLevelFacts(c.level), c.code))
         << "level " << c.level << " can be won without passing the " << c.name;
@@ -107,7 +110,8 @@ struct Found {
 };
 
 // Items or monsters in the order the level build meets them (rows, then columns).
-std::vector<Found> InReadingOrder(const LevelCells& cells, int low, int high) {
+std::vector<Found> InReadingOrder(const LevelCells& cells, int low, int high)
+{
     std::vector<Found> out;
     for (int r = 0; r <= 16; ++r)
         for (int c = 0; c <= 20; ++c)
@@ -115,18 +119,19 @@ std::vector<Found> InReadingOrder(const LevelCells& cells, int low, int high) {
     return out;
 }
 
-TEST(LevelCatalogue, LevelOneIsStoredCellForCell) {
+TEST(LevelCatalogue, LevelOneIsStoredCellForCell)
+{
     const LevelCells& cells = *GetLevelData(1);
     for (int r = 0; r < kLevelRows; ++r)
         for (int c = 0; c < kLevelColumns; ++c) EXPECT_EQ(cells[r][c], kLevel1[r][c]) << r << ", " << c;
 }
 
-TEST(LevelCatalogue, LevelOneFillsItsSlotsInTheKnownOrder) {
+TEST(LevelCatalogue, LevelOneFillsItsSlotsInTheKnownOrder)
+{
     const LevelCells& cells = *GetLevelData(1);
     // After the entrance in slot 0: the door, four diamonds, the key, three sacks.
-    const std::vector<Found> items{{30, 360, 40},  {32, 320, 120}, {32, 360, 120},
-                                   {32, 400, 120}, {32, 440, 120}, {31, 560, 360},
-                                   {44, 280, 520}, {44, 360, 520}, {44, 440, 520}};
+    const std::vector<Found> items{{30, 360, 40},  {32, 320, 120}, {32, 360, 120}, {32, 400, 120}, {32, 440, 120},
+                                   {31, 560, 360}, {44, 280, 520}, {44, 360, 520}, {44, 440, 520}};
     EXPECT_EQ(InReadingOrder(cells, 30, 49), items);
     const std::vector<Found> monsters{{51, 280, 40}, {57, 160, 280}, {57, 600, 280}, {50, 320, 320}};
     EXPECT_EQ(InReadingOrder(cells, 50, 72), monsters);
@@ -138,7 +143,8 @@ TEST(LevelCatalogue, LevelOneFillsItsSlotsInTheKnownOrder) {
     EXPECT_EQ(BuildTileGrid(cells).At(520 / 40, 360 / 40), 13);
 }
 
-TEST(LevelCatalogue, LevelFortyIsTheMeadowOfItsCells) {
+TEST(LevelCatalogue, LevelFortyIsTheMeadowOfItsCells)
+{
     const LevelCells& cells = *GetLevelData(40);
     std::vector<std::pair<int, int>> sevens{{11, 17}, {11, 18}, {12, 16}, {13, 3}, {13, 4}};
     for (int c = 12; c <= 15; ++c) sevens.push_back({13, c});
@@ -157,7 +163,8 @@ TEST(LevelCatalogue, LevelFortyIsTheMeadowOfItsCells) {
 
 // The meadow played through the game itself, headless: the key on the left bank opens the door
 // at the top of the grassy steps; going straight to the door leaves it shut.
-TEST(LevelCatalogue, LevelFortyIsWonAlongItsWay) {
+TEST(LevelCatalogue, LevelFortyIsWonAlongItsWay)
+{
     struct Case {
         const char* name;
         const char* script;
@@ -177,19 +184,21 @@ TEST(LevelCatalogue, LevelFortyIsWonAlongItsWay) {
         const std::string dir = TestDir(std::string("level40_") + c.name);
         const std::string script = dir + "/route.txt";
         std::ofstream(script) << c.script;
-        const GameRun run = RunGame("--headless --level 40 --frames 900 --seed 1 --data '" +
-                                    WritableDataDir(dir) + "' --input '" + script + "'");
+        const GameRun run = RunGame("--headless --level 40 --frames 900 --seed 1 --data '" + WritableDataDir(dir) +
+                                    "' --input '" + script + "'");
         EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.output;
     }
 }
 
-TEST(LevelCatalogue, LevelSevenHasAWallInColumnTwentyOne) {
+TEST(LevelCatalogue, LevelSevenHasAWallInColumnTwentyOne)
+{
     // Level 7 is the one build that also copies column 21 into the tile map.
     const LevelCells& cells = *GetLevelData(7);
     for (int r = 0; r < kLevelRows; ++r) EXPECT_EQ(cells[r][21], 1) << r;
 }
 
-TEST(LevelCatalogue, TheFinaleSendsTheRightKindsOutOfTheChest) {
+TEST(LevelCatalogue, TheFinaleSendsTheRightKindsOutOfTheChest)
+{
     // Slot 0 becomes the chest; slots 1..9 are restarted with fixed movements.
     const std::vector<Found> monsters = InReadingOrder(*GetLevelData(45), 50, 72);
     ASSERT_EQ(monsters.size(), 10u);
@@ -200,21 +209,21 @@ TEST(LevelCatalogue, TheFinaleSendsTheRightKindsOutOfTheChest) {
     }
 }
 
-TEST(LevelCatalogue, FiguresAndDecorationsOfTheBuildsStandInFreeCells) {
+TEST(LevelCatalogue, FiguresAndDecorationsOfTheBuildsStandInFreeCells)
+{
     // What the builds place themselves must not sit inside stones (or items) of the layout.
     struct Placement {
         int level, x, y, w, h;
         const char* what;
     };
     const Placement placements[] = {
-        {1, 170, 310, 20, 10, "fire bowl"},       {1, 610, 310, 20, 10, "fire bowl"},
-        {12, 300, 450, 130, 110, "big spider"},   {12, 330, 500, 40, 55, "fireballs"},
-        {21, 232, 80, 40, 35, "mosquito"},        {21, 198, 240, 40, 35, "mosquito"},
-        {21, 320, 400, 40, 35, "mosquito"},
-        {40, 160, 270, 25, 25, "leaf"},           {40, 455, 245, 20, 30, "campfire"},
-        {40, 560, 245, 20, 30, "campfire"},       {41, 600, 400, 40, 40, "fizz ball"},
-        {41, 300, 120, 70, 80, "Brausix"},        {41, 360, 312, 329, 29, "sugar diamonds"},
-        {45, 290, 408, 200, 150, "chest"},
+        {1, 170, 310, 20, 10, "fire bowl"},        {1, 610, 310, 20, 10, "fire bowl"},
+        {12, 300, 450, 130, 110, "big spider"},    {12, 330, 500, 40, 55, "fireballs"},
+        {21, 232, 80, 40, 35, "mosquito"},         {21, 198, 240, 40, 35, "mosquito"},
+        {21, 320, 400, 40, 35, "mosquito"},        {40, 160, 270, 25, 25, "leaf"},
+        {40, 455, 245, 20, 30, "campfire"},        {40, 560, 245, 20, 30, "campfire"},
+        {41, 600, 400, 40, 40, "fizz ball"},       {41, 300, 120, 70, 80, "Brausix"},
+        {41, 360, 312, 329, 29, "sugar diamonds"}, {45, 290, 408, 200, 150, "chest"},
     };
     for (const Placement& p : placements) {
         const TileGrid grid = BuildTileGrid(*GetLevelData(p.level));
@@ -227,13 +236,13 @@ TEST(LevelCatalogue, FiguresAndDecorationsOfTheBuildsStandInFreeCells) {
 // --- The level check on small fixtures ------------------------------------------------------
 
 // A fixture level: the hero starts lined up in picture cell (column, row).
-LevelFacts Facts(int column, int row, bool wand, std::vector<CodeCount> items,
-                 std::vector<CodeCount> monsters = {}) {
-    return {99, 40 * (column + 2) + 3, 40 * row + 3, wand, std::move(items), std::move(monsters),
-            {}, {}, 0};
+LevelFacts Facts(int column, int row, bool wand, std::vector<CodeCount> items, std::vector<CodeCount> monsters = {})
+{
+    return {99, 40 * (column + 2) + 3, 40 * row + 3, wand, std::move(items), std::move(monsters), {}, {}, 0};
 }
 
-bool Mentions(const LevelCheckResult& result, const std::string& text) {
+bool Mentions(const LevelCheckResult& result, const std::string& text)
+{
     return std::any_of(result.problems.begin(), result.problems.end(),
                        [&](const std::string& p) { return p.find(text) != std::string::npos; });
 }
@@ -255,7 +264,8 @@ constexpr LevelLayout kTwoStepsUp = MakeLevel({
     "......1111111111",
 });
 
-TEST(LevelCheck, OneCellStepsAreJumpedATwoCellStepNeedsTheWand) {
+TEST(LevelCheck, OneCellStepsAreJumpedATwoCellStepNeedsTheWand)
+{
     // Steps of one cell lead up to row 11; the last step is two cells high.
     const LevelCheckResult without = CheckLevel(99, kTwoStepsUp.cells, Facts(1, 13, false, {{30, 1}, {31, 1}}));
     EXPECT_TRUE(Mentions(without, "the key at (680, 360) cannot be reached")) << without.Text();
@@ -284,7 +294,8 @@ constexpr LevelLayout kGaps = MakeLevel({
     "11111.111..11111",
 });
 
-TEST(LevelCheck, AOneCellGapIsJumpedAWiderOneIsBridgedWithTheWand) {
+TEST(LevelCheck, AOneCellGapIsJumpedAWiderOneIsBridgedWithTheWand)
+{
     const TileGrid grid = BuildTileGrid(kGaps.cells);
     const Reach dry = HeroReach(grid, {{2, 11}}, false);
     EXPECT_TRUE(dry.Stand({8, 11}));    // over the one-cell gap
@@ -313,7 +324,8 @@ constexpr LevelLayout kWalls = MakeLevel({
     "....K.#...1...D.",
 });
 
-TEST(LevelCheck, TheWandOpensBreakableStonesButNotFixedOnes) {
+TEST(LevelCheck, TheWandOpensBreakableStonesButNotFixedOnes)
+{
     // Under the low ceiling the wall cannot be climbed over: only its breakable stone lets
     // him through, and only with the wand.
     const TileGrid grid = BuildTileGrid(kWalls.cells);
@@ -343,7 +355,8 @@ constexpr LevelLayout kCage = MakeLevel({
     "..............D.",
 });
 
-TEST(LevelCheck, HisHeadBreaksAStoneFromBelow) {
+TEST(LevelCheck, HisHeadBreaksAStoneFromBelow)
+{
     // On wand stones under the cage he bumps its floor until it breaks, then climbs in.
     const LevelFacts facts = Facts(1, 13, true, {{30, 1}, {31, 1}});
     const LevelCheckResult open = CheckLevel(99, kCage.cells, facts);
@@ -374,7 +387,8 @@ constexpr LevelLayout kHole = MakeLevel({
     "................",
 });
 
-TEST(LevelCheck, AHoleInTheCeilingMustBeTwoCellsWide) {
+TEST(LevelCheck, AHoleInTheCeilingMustBeTwoCellsWide)
+{
     // A stone built in a narrow hole cannot be jumped onto: the ceiling is in the way.
     EXPECT_FALSE(HeroReach(BuildTileGrid(kHole.cells), {{8, 13}}, true).Stand({6, 9}));
     LevelLayout wide = kHole;
@@ -399,7 +413,8 @@ constexpr LevelLayout kPit = MakeLevel({
     "....1.1.........",
 });
 
-TEST(LevelCheck, FindsAPitThatCannotBeLeft) {
+TEST(LevelCheck, FindsAPitThatCannotBeLeft)
+{
     const LevelCheckResult result = CheckLevel(99, kPit.cells, Facts(0, 10, true, {{30, 1}, {31, 1}}));
     EXPECT_TRUE(Mentions(result, "Tromsel can get stuck where the level cannot be finished any more: (280, "))
         << result.Text();
@@ -422,11 +437,12 @@ constexpr LevelLayout kWandTaken = MakeLevel({
     "...N.....W..K.11",
 });
 
-TEST(LevelCheck, FollowsTheWandItems) {
+TEST(LevelCheck, FollowsTheWandItems)
+{
     // The wand taken away at column 3 comes back at column 9; the ledge needs it.
     const TileGrid grid = BuildTileGrid(kWandTaken.cells);
-    const LevelCheckResult result =
-        CheckLevel(99, kWandTaken.cells, Facts(0, 13, true, {{30, 1}, {31, 1}, {41, 1}, {42, 1}}));
+    const LevelCheckResult result = CheckLevel(99, kWandTaken.cells,
+                                               Facts(0, 13, true, {{30, 1}, {31, 1}, {41, 1}, {42, 1}}));
     EXPECT_TRUE(result.Ok()) << result.Text();
     EXPECT_TRUE(HeroReach(grid, {{2, 13}}, true).Stand({16, 11}));
 }
@@ -448,15 +464,15 @@ constexpr LevelLayout kBatFloor = MakeLevel({
     "................",
 });
 
-TEST(LevelCheck, ABatEatsTheBreakableStonesOfItsRow) {
+TEST(LevelCheck, ABatEatsTheBreakableStonesOfItsRow)
+{
     // The hero stands by the key on breakable stones in the bat's row; once the bat has eaten
     // them, he is down on the floor and the key is out of reach without the wand.
-    const LevelCheckResult result =
-        CheckLevel(99, kBatFloor.cells, Facts(11, 11, false, {{30, 1}, {31, 1}}, {{51, 1}}));
+    const LevelCheckResult result = CheckLevel(99, kBatFloor.cells,
+                                               Facts(11, 11, false, {{30, 1}, {31, 1}}, {{51, 1}}));
     EXPECT_FALSE(result.Ok());
     for (const std::string& problem : result.problems)
-        EXPECT_NE(problem.find("once the stone-breaking monsters have eaten their way"), std::string::npos)
-            << problem;
+        EXPECT_NE(problem.find("once the stone-breaking monsters have eaten their way"), std::string::npos) << problem;
 }
 
 constexpr LevelLayout kBigKeyInTheCorridor = MakeLevel({
@@ -476,7 +492,8 @@ constexpr LevelLayout kBigKeyInTheCorridor = MakeLevel({
     "1111111111111111",
 });
 
-TEST(LevelCheck, AnItemInTheOnlyCorridorLiesOnEveryWay) {
+TEST(LevelCheck, AnItemInTheOnlyCorridorLiesOnEveryWay)
+{
     // Key and door at the two ends of a corridor one cell high: the big key in it cannot be
     // passed by; moved up into a niche in the ceiling, it is walked under.
     const LevelFacts facts = Facts(0, 12, false, {{30, 1}, {31, 1}, {47, 1}});
@@ -505,17 +522,17 @@ constexpr LevelLayout kManyItems = MakeLevel({
     "1111111111111111",
 });
 
-TEST(LevelCheck, OnlyMoneyMayLandInItemSlotTen) {
-    const LevelCheckResult result =
-        CheckLevel(99, kManyItems.cells, Facts(12, 2, true, {{30, 1}, {31, 1}, {34, 10}}));
+TEST(LevelCheck, OnlyMoneyMayLandInItemSlotTen)
+{
+    const LevelCheckResult result = CheckLevel(99, kManyItems.cells, Facts(12, 2, true, {{30, 1}, {31, 1}, {34, 10}}));
     EXPECT_TRUE(Mentions(result, "the key at (480, 0) lands in item slot 10")) << result.Text();
 }
 
-TEST(LevelCheck, ReportsCountsFrameAndStart) {
+TEST(LevelCheck, ReportsCountsFrameAndStart)
+{
     LevelLayout broken = kGaps;
     broken.cells[16][5] = 13;  // a hole in the floor frame
-    const LevelCheckResult result =
-        CheckLevel(99, broken.cells, Facts(0, 11, true, {{30, 1}, {31, 2}}, {{50, 1}}));
+    const LevelCheckResult result = CheckLevel(99, broken.cells, Facts(0, 11, true, {{30, 1}, {31, 2}}, {{50, 1}}));
     EXPECT_TRUE(Mentions(result, "frame: row 16, column 5 holds 13, not 1")) << result.Text();
     EXPECT_TRUE(Mentions(result, "code 31 (key) appears 1 times, the level table says 2")) << result.Text();
     EXPECT_TRUE(Mentions(result, "code 50 (frog) appears 0 times, the level table says 1")) << result.Text();
@@ -523,7 +540,8 @@ TEST(LevelCheck, ReportsCountsFrameAndStart) {
     EXPECT_TRUE(Mentions(walled, "is inside stones or has no floor")) << walled.Text();
 }
 
-TEST(LevelCheck, TheHeroDropsFromHisStartToTheFloor) {
+TEST(LevelCheck, TheHeroDropsFromHisStartToTheFloor)
+{
     const TileGrid grid = BuildTileGrid(kGaps.cells);
     EXPECT_EQ(HeroStartCells(grid, 83, 0), (std::vector<Cell>{{2, 11}}));
     // Straddling two columns he may end up in either.

@@ -11,7 +11,8 @@ namespace {
 // --- What the catalogue promises -----------------------------------------------------------
 
 // Item and monster codes are listed with repeats spelled out through these helpers.
-std::vector<CodeCount> Codes(std::initializer_list<std::vector<int>> groups) {
+std::vector<CodeCount> Codes(std::initializer_list<std::vector<int>> groups)
+{
     std::map<int, int> tally;
     for (const auto& group : groups)
         for (int code : group) ++tally[code];
@@ -25,18 +26,17 @@ std::vector<int> N(int count, int code) { return std::vector<int>(count, code); 
 DirectItem Entrance(int x, int y) { return {0, x + 8, y + 5, 23, 31, false, "bonus-level entrance"}; }
 DirectItem LightSwitch(int x, int y) { return {9, x, y, 40, 40, false, "light switch"}; }
 
-std::vector<LevelFacts> MakeCatalogue() {
+std::vector<LevelFacts> MakeCatalogue()
+{
     std::vector<LevelFacts> t;
-    auto add = [&](int level, int x, int y, std::vector<CodeCount> items,
-                   std::vector<CodeCount> monsters, std::vector<DirectItem> direct = {},
-                   std::vector<int> figures = {}) {
-        const bool entrance =
-            std::any_of(direct.begin(), direct.end(), [](const DirectItem& d) { return d.slot == 0; });
-        t.push_back({level, x, y, level != 40, std::move(items), std::move(monsters),
-                     std::move(direct), std::move(figures), entrance ? 1 : 0});
+    auto add = [&](int level, int x, int y, std::vector<CodeCount> items, std::vector<CodeCount> monsters,
+                   std::vector<DirectItem> direct = {}, std::vector<int> figures = {}) {
+        const bool entrance = std::any_of(direct.begin(), direct.end(),
+                                          [](const DirectItem& d) { return d.slot == 0; });
+        t.push_back({level, x, y, level != 40, std::move(items), std::move(monsters), std::move(direct),
+                     std::move(figures), entrance ? 1 : 0});
     };
-    add(1, 200, 360, Codes({{30, 31}, N(4, 32), N(3, 44)}), Codes({{50, 51}, N(2, 57)}),
-        {Entrance(520, 360)});
+    add(1, 200, 360, Codes({{30, 31}, N(4, 32), N(3, 44)}), Codes({{50, 51}, N(2, 57)}), {Entrance(520, 360)});
     add(2, 400, 540, Codes({{30, 31}, N(4, 34)}), Codes({N(6, 51)}));
     add(3, 380, 40, Codes({{30, 31}, N(4, 32), N(2, 34)}), Codes({N(2, 51), N(3, 52)}));
     add(4, 380, 40, Codes({{30, 31, 39}, N(3, 34)}), Codes({{50}, N(3, 51), N(4, 52)}));
@@ -44,42 +44,32 @@ std::vector<LevelFacts> MakeCatalogue() {
     add(6, 400, 80, Codes({{30, 31}, N(6, 34)}), Codes({{54}}));
     add(7, 100, 540, Codes({{30, 31, 46}, N(6, 34)}), Codes({N(2, 51)}));
     add(8, 150, 0, Codes({{30, 31}, N(3, 32)}), Codes({N(6, 55), {56}}));
-    add(9, 200, 500, Codes({{30, 31, 35, 36}, N(4, 32)}),
-        Codes({N(2, 52), {53}, N(2, 54), {59}}));
+    add(9, 200, 500, Codes({{30, 31, 35, 36}, N(4, 32)}), Codes({N(2, 52), {53}, N(2, 54), {59}}));
     add(10, 380, 40, Codes({{30, 31, 37}, N(4, 34)}), Codes({{53}, N(4, 54)}));
     add(11, 80, 80, Codes({{30, 31}, N(6, 32)}), Codes({N(8, 55)}));
     add(12, 600, 2, Codes({{30, 31, 47}, N(2, 35)}), Codes({N(3, 54), {55}}), {}, {6, 7, 8, 9});
     add(13, 560, 520, Codes({{30, 31}, N(5, 44)}), Codes({N(2, 62), N(2, 68)}));
-    add(14, 150, 300, Codes({{30, 31}, N(4, 32), N(2, 35)}),
-        Codes({N(3, 54), N(4, 63), N(2, 65)}));
-    add(15, 560, 40, Codes({{30, 31}, N(5, 32)}),
-        Codes({{51}, N(4, 58), {59}, N(2, 60), {61}}), {Entrance(360, 440), LightSwitch(215, 340)});
-    add(16, 100, 50, Codes({{30, 31, 36, 37}, N(4, 32)}),
-        Codes({{51, 53}, N(2, 63), N(4, 65)}), {LightSwitch(85, 160)});
-    add(17, 500, 500, Codes({{30, 31, 35}, N(3, 34)}),
-        Codes({{53, 64}, N(2, 63), N(4, 65)}), {}, {9});
-    add(18, 90, 30, Codes({{30, 31, 35, 43}, N(4, 32)}),
-        Codes({N(2, 58), N(3, 66), N(3, 67)}));
+    add(14, 150, 300, Codes({{30, 31}, N(4, 32), N(2, 35)}), Codes({N(3, 54), N(4, 63), N(2, 65)}));
+    add(15, 560, 40, Codes({{30, 31}, N(5, 32)}), Codes({{51}, N(4, 58), {59}, N(2, 60), {61}}),
+        {Entrance(360, 440), LightSwitch(215, 340)});
+    add(16, 100, 50, Codes({{30, 31, 36, 37}, N(4, 32)}), Codes({{51, 53}, N(2, 63), N(4, 65)}),
+        {LightSwitch(85, 160)});
+    add(17, 500, 500, Codes({{30, 31, 35}, N(3, 34)}), Codes({{53, 64}, N(2, 63), N(4, 65)}), {}, {9});
+    add(18, 90, 30, Codes({{30, 31, 35, 43}, N(4, 32)}), Codes({N(2, 58), N(3, 66), N(3, 67)}));
     add(19, 400, 50, Codes({{30, 31}, N(4, 34)}), Codes({N(2, 64)}), {}, {8, 9});
-    add(20, 560, 520, Codes({{30, 31}, N(4, 34)}), Codes({{51, 53}, N(2, 54)}),
-        {LightSwitch(380, 410)});
+    add(20, 560, 520, Codes({{30, 31}, N(4, 34)}), Codes({{51, 53}, N(2, 54)}), {LightSwitch(380, 410)});
     add(21, 560, 520, Codes({{30, 31, 35}, N(6, 34)}), Codes({N(2, 53)}), {}, {2, 3, 4});
-    add(22, 680, 40, Codes({{30, 31}, N(2, 35)}), Codes({{63}, N(2, 65)}),
-        {LightSwitch(660, 500)}, {8});
+    add(22, 680, 40, Codes({{30, 31}, N(2, 35)}), Codes({{63}, N(2, 65)}), {LightSwitch(660, 500)}, {8});
     add(23, 80, 80, Codes({{30, 31, 41, 42, 48}}), Codes({N(4, 63), N(5, 65)}));
     add(24, 80, 0, Codes({{30, 31}, N(6, 34)}), Codes({N(3, 55), {66, 67}}));
     add(25, 200, 40, Codes({{30, 30, 31, 35, 37}, N(6, 32)}), Codes({N(3, 54)}));
     add(26, 560, 400, Codes({{30, 31, 45}, N(6, 34)}), Codes({N(2, 69)}));
     add(27, 560, 400, Codes({{30, 31, 45, 46}, N(4, 44)}), Codes({N(4, 51), N(2, 56)}));
-    add(28, 100, 20, Codes({{30, 31, 37}, N(6, 32)}), Codes({N(3, 69), N(4, 70), {71}}),
-        {Entrance(600, 40)});
+    add(28, 100, 20, Codes({{30, 31, 37}, N(6, 32)}), Codes({N(3, 69), N(4, 70), {71}}), {Entrance(600, 40)});
     add(29, 100, 20, Codes({{30, 31}}), Codes({N(2, 54), N(3, 55), N(3, 70), N(2, 71)}));
-    add(30, 100, 20, Codes({{30, 31, 39}, N(3, 32)}),
-        Codes({N(3, 51), {55}, N(3, 63), {65, 71}}));
-    add(31, 650, 40, Codes({{30, 31, 36}, N(5, 44)}),
-        Codes({N(2, 51), {69}, N(3, 71), N(2, 72)}));
-    add(32, 100, 20, Codes({{30, 31, 37, 38, 46}, N(5, 34)}),
-        Codes({{57}, N(2, 70), N(5, 72)}));
+    add(30, 100, 20, Codes({{30, 31, 39}, N(3, 32)}), Codes({N(3, 51), {55}, N(3, 63), {65, 71}}));
+    add(31, 650, 40, Codes({{30, 31, 36}, N(5, 44)}), Codes({N(2, 51), {69}, N(3, 71), N(2, 72)}));
+    add(32, 100, 20, Codes({{30, 31, 37, 38, 46}, N(5, 34)}), Codes({{57}, N(2, 70), N(5, 72)}));
     add(33, 100, 20, Codes({{30, 31}, N(8, 32)}), Codes({N(4, 52)}), {Entrance(240, 520)});
     add(34, 350, 550, Codes({{30, 31}, N(4, 34), N(2, 44)}), Codes({N(6, 51)}));
     add(40, 200, 290, Codes({{30, 31, 41}, N(2, 32)}), {});
@@ -89,25 +79,27 @@ std::vector<LevelFacts> MakeCatalogue() {
     add(42, 200, 360, Codes({{30, 31, 35}, N(7, 34)}), {});
     add(43, 80, 500, Codes({{30, 31}, N(4, 33), N(2, 35), N(2, 44)}), {});
     add(44, 200, 360, Codes({{30, 31, 35, 37}, N(6, 33)}), {});
-    add(45, 100, 20, Codes({{30}, N(7, 34), N(2, 35)}),
-        Codes({N(4, 54), N(2, 55), {56, 64}, N(2, 69)}));
+    add(45, 100, 20, Codes({{30}, N(7, 34), N(2, 35)}), Codes({N(4, 54), N(2, 55), {56, 64}, N(2, 69)}));
     return t;
 }
 
-const std::vector<LevelFacts>& Catalogue() {
+const std::vector<LevelFacts>& Catalogue()
+{
     static const std::vector<LevelFacts> catalogue = MakeCatalogue();
     return catalogue;
 }
 
 }  // namespace
 
-const LevelFacts* FindLevelFacts(int level) {
+const LevelFacts* FindLevelFacts(int level)
+{
     for (const LevelFacts& facts : Catalogue())
         if (facts.level == level) return &facts;
     return nullptr;
 }
 
-const std::vector<int>& CatalogueLevels() {
+const std::vector<int>& CatalogueLevels()
+{
     static const std::vector<int> levels = [] {
         std::vector<int> out;
         for (const LevelFacts& facts : Catalogue()) out.push_back(facts.level);
@@ -116,7 +108,8 @@ const std::vector<int>& CatalogueLevels() {
     return levels;
 }
 
-std::string LevelCheckResult::Text() const {
+std::string LevelCheckResult::Text() const
+{
     std::string out;
     for (const std::string& p : problems) out += p + "\n";
     return out;
@@ -124,12 +117,14 @@ std::string LevelCheckResult::Text() const {
 
 // --- Tile map -----------------------------------------------------------------------------
 
-short TileGrid::At(int x, int y) const {
+short TileGrid::At(int x, int y) const
+{
     if (x < -1 || x > 20 || y < -2 || y > 19) return 1;  // beyond the grid: treat as wall
     return code[y + 2][x + 1];
 }
 
-TileGrid BuildTileGrid(const LevelCells& cells) {
+TileGrid BuildTileGrid(const LevelCells& cells)
+{
     TileGrid grid{};
     // Layout row r, column c is tile (c - 1, r - 2), i.e. grid index [r][c].
     for (int r = 0; r <= 16; ++r)
@@ -140,11 +135,13 @@ TileGrid BuildTileGrid(const LevelCells& cells) {
     return grid;
 }
 
-bool Reach::Stand(Cell c) const {
+bool Reach::Stand(Cell c) const
+{
     return c.x >= -1 && c.x <= 20 && c.y >= -2 && c.y <= 19 && standing[c.y + 2][c.x + 1];
 }
 
-bool Reach::Touch(Cell c) const {
+bool Reach::Touch(Cell c) const
+{
     return c.x >= -1 && c.x <= 20 && c.y >= -2 && c.y <= 19 && touched[c.y + 2][c.x + 1];
 }
 
@@ -176,13 +173,15 @@ struct Move {
 };
 
 // Falls from (x, y) straight down to the first floor, noting every cell passed.
-Cell Fall(const TileGrid& g, int x, int y, std::vector<Cell>& touched) {
+Cell Fall(const TileGrid& g, int x, int y, std::vector<Cell>& touched)
+{
     touched.push_back({x, y});
     while (y < 19 && Open(g, x, y + 1)) touched.push_back({x, ++y});
     return {x, y};
 }
 
-std::vector<Move> Moves(const TileGrid& g, Cell at, bool wand) {
+std::vector<Move> Moves(const TileGrid& g, Cell at, bool wand)
+{
     std::vector<Move> moves;
     const int x = at.x, y = at.y;
     const bool headroom = Open(g, x, y - 1) || Bumpable(g, x, y - 1);
@@ -196,8 +195,8 @@ std::vector<Move> Moves(const TileGrid& g, Cell at, bool wand) {
         }
         if (headroom && Open(g, f, y - 1) && Solid(g, f, y))  // onto a step
             moves.push_back({{f, y - 1}, {{x, y - 1}, {f, y - 1}}});
-        if (headroom && Open(g, f, y) && Open(g, f, y + 1) && Open(g, f, y - 1) &&
-            Open(g, f + d, y - 1) && Open(g, f + d, y)) {  // over a one-cell gap
+        if (headroom && Open(g, f, y) && Open(g, f, y + 1) && Open(g, f, y - 1) && Open(g, f + d, y - 1) &&
+            Open(g, f + d, y)) {  // over a one-cell gap
             Move m{{}, {{f, y - 1}, {f, y}}};
             m.to = Fall(g, f + d, y, m.touched);
             moves.push_back(m);
@@ -221,7 +220,8 @@ std::vector<Move> Moves(const TileGrid& g, Cell at, bool wand) {
     return moves;
 }
 
-bool Contains(const std::vector<Cell>& cells, Cell c) {
+bool Contains(const std::vector<Cell>& cells, Cell c)
+{
     return std::find(cells.begin(), cells.end(), c) != cells.end();
 }
 
@@ -230,7 +230,8 @@ class MoveTable {
 public:
     explicit MoveTable(const TileGrid& g) : grid_(g) {}
 
-    const std::vector<Move>& From(Cell c, bool wand) {
+    const std::vector<Move>& From(Cell c, bool wand)
+    {
         Entry& e = entries_[c.y + 2][c.x + 1][wand ? 1 : 0];
         if (!e.built) {
             e.moves = Moves(grid_, c, wand);
@@ -266,7 +267,8 @@ public:
     std::size_t Layers() const { return layers_.size(); }
 
     // The layer in which the stone is broken, made the first time it is asked for.
-    int Broken(Cell stone) {
+    int Broken(Cell stone)
+    {
         const int key = (stone.y + 2) * 22 + stone.x + 1;
         auto [it, added] = broken_.try_emplace(key, static_cast<int>(layers_.size()));
         if (added) {
@@ -291,7 +293,9 @@ private:
 // the way give the wand (41, 45) or take it (42).
 struct Search {
     Search(World& w, std::vector<Cell> give, std::vector<Cell> take, std::vector<Cell> aims)
-        : world(w), givers(std::move(give)), takers(std::move(take)), targets(std::move(aims)) {}
+        : world(w), givers(std::move(give)), takers(std::move(take)), targets(std::move(aims))
+    {
+    }
 
     World& world;
     std::vector<Cell> givers, takers, targets;
@@ -299,7 +303,8 @@ struct Search {
     Reach reach{};
     std::vector<HeroState> afterTarget;
 
-    void Run(const std::vector<HeroState>& starts) {
+    void Run(const std::vector<HeroState>& starts)
+    {
         std::vector<bool> seen;
         std::vector<HeroState> queue;
         auto visit = [&](HeroState s, const std::vector<Cell>& touched) {
@@ -312,8 +317,7 @@ struct Search {
                 if (Contains(takers, c)) s.wand = false;
                 if (Contains(givers, c)) s.wand = true;
             }
-            if (std::any_of(touched.begin(), touched.end(),
-                            [&](Cell c) { return Contains(targets, c); })) {
+            if (std::any_of(touched.begin(), touched.end(), [&](Cell c) { return Contains(targets, c); })) {
                 afterTarget.push_back(s);  // the next leg goes on from here
                 return;
             }
@@ -327,8 +331,7 @@ struct Search {
         for (const HeroState& s : starts) visit(s, {s.cell});
         for (std::size_t i = 0; i < queue.size(); ++i) {
             const HeroState s = queue[i];
-            for (const Move& m : world.Table(s.layer).From(s.cell, s.wand))
-                visit({m.to, s.wand, s.layer}, m.touched);
+            for (const Move& m : world.Table(s.layer).From(s.cell, s.wand)) visit({m.to, s.wand, s.layer}, m.touched);
             const Cell over{s.cell.x, s.cell.y - 1};
             if (s.layer == 0 && Bumpable(world.Grid(0), over.x, over.y))  // his head breaks it
                 visit({s.cell, s.wand, world.Broken(over)}, {});
@@ -339,7 +342,8 @@ struct Search {
     std::vector<HeroState> visited;  // every standing state met, after Run
 };
 
-std::vector<HeroState> WithWand(const std::vector<Cell>& cells, bool wand) {
+std::vector<HeroState> WithWand(const std::vector<Cell>& cells, bool wand)
+{
     std::vector<HeroState> out;
     for (Cell c : cells) out.push_back({c, wand});
     return out;
@@ -347,14 +351,16 @@ std::vector<HeroState> WithWand(const std::vector<Cell>& cells, bool wand) {
 
 }  // namespace
 
-Reach HeroReach(const TileGrid& grid, const std::vector<Cell>& starts, bool wand) {
+Reach HeroReach(const TileGrid& grid, const std::vector<Cell>& starts, bool wand)
+{
     World world(grid);
     Search search(world, {}, {}, {});
     search.Run(WithWand(starts, wand));
     return search.reach;
 }
 
-std::vector<Cell> HeroStartCells(const TileGrid& grid, int x, int y) {
+std::vector<Cell> HeroStartCells(const TileGrid& grid, int x, int y)
+{
     const int feet[2] = {(x + 5) / 40, (x + 32) / 40};
     auto floorAt = [&](int r) { return Solid(grid, feet[0], r) || Solid(grid, feet[1], r); };
     // The first floor test looks a little below the feet; a floor there lifts him onto it.
@@ -381,16 +387,19 @@ bool IsMonster(int code) { return code >= 50 && code <= 72; }
 bool IsMoney(int code) { return code == 32 || code == 33 || code == 34 || code == 44; }
 bool IsTile(int code) { return (code >= 0 && code <= 9) || code == 13; }
 
-const char* CodeName(int code) {
-    static const char* const kItems[] = {
-        "door", "key", "diamond", "vase", "coin", "small energy", "see-through", "save point",
-        "poison", "time", "fireball", "wand", "wand-taker", "poison", "sack", "glowing wand",
-        "surprise", "big key", "big lock", "bonus-level entrance"};
-    static const char* const kMonsters[] = {
-        "frog", "bat", "mosquito", "second spider", "second ghost", "bubble", "eye", "fire",
-        "green drop", "spider", "steam", "ghost", "tornado", "acid", "lightning",
-        "world-2 bubble", "steam left", "steam right", "world-2 steam", "death ghost", "spike",
-        "stalactite", "world-3 ghost"};
+const char* CodeName(int code)
+{
+    static const char* const kItems[] = {"door",       "key",          "diamond",     "vase",
+                                         "coin",       "small energy", "see-through", "save point",
+                                         "poison",     "time",         "fireball",    "wand",
+                                         "wand-taker", "poison",       "sack",        "glowing wand",
+                                         "surprise",   "big key",      "big lock",    "bonus-level entrance"};
+    static const char* const kMonsters[] = {"frog",         "bat",         "mosquito",      "second spider",
+                                            "second ghost", "bubble",      "eye",           "fire",
+                                            "green drop",   "spider",      "steam",         "ghost",
+                                            "tornado",      "acid",        "lightning",     "world-2 bubble",
+                                            "steam left",   "steam right", "world-2 steam", "death ghost",
+                                            "spike",        "stalactite",  "world-3 ghost"};
     if (IsItem(code)) return kItems[code - 30];
     if (IsMonster(code)) return kMonsters[code - 50];
     return "tile";
@@ -402,7 +411,8 @@ struct Placed {
 };
 
 // The pixel corner of a cell, as the level table writes positions.
-std::string At(Cell c) {
+std::string At(Cell c)
+{
     std::ostringstream out;
     out << '(' << 40 * c.x << ", " << 40 * c.y << ')';
     return out.str();
@@ -412,7 +422,8 @@ std::string Named(const Placed& p) { return std::string("the ") + CodeName(p.cod
 
 // The standing cells from which the hero's rectangle overlaps the pixel rectangle
 // (x, y, w, h) of an item, with the hero lined up in the cell (3 pixels in from its corner).
-std::vector<Cell> TouchCells(int x, int y, int w, int h) {
+std::vector<Cell> TouchCells(int x, int y, int w, int h)
+{
     std::vector<Cell> out;
     for (int cy = 0; cy <= 13; ++cy)
         for (int cx = 2; cx <= 17; ++cx) {
@@ -424,12 +435,15 @@ std::vector<Cell> TouchCells(int x, int y, int w, int h) {
 }
 
 // Monsters that break the stones they meet, and the line they eat into the map over time.
-void EatStones(TileGrid& g, const Placed& m) {
+void EatStones(TileGrid& g, const Placed& m)
+{
     auto eat = [&](int dx, int dy) {
         for (int x = m.cell.x + dx, y = m.cell.y + dy;; x += dx, y += dy) {
             const short k = g.At(x, y);
-            if (k >= 10 && k <= 15) g.code[y + 2][x + 1] = 0;
-            else if (k > 0) return;  // empty cells and item markers let it pass
+            if (k >= 10 && k <= 15)
+                g.code[y + 2][x + 1] = 0;
+            else if (k > 0)
+                return;  // empty cells and item markers let it pass
         }
     };
     if (m.code == 51 || m.code == 62) {  // bat, tornado: along their row
@@ -442,9 +456,12 @@ void EatStones(TileGrid& g, const Placed& m) {
 class Checker {
 public:
     Checker(int level, const LevelCells& cells, const LevelFacts& facts)
-        : level_(level), cells_(cells), facts_(facts), grid_(BuildTileGrid(cells)) {}
+        : level_(level), cells_(cells), facts_(facts), grid_(BuildTileGrid(cells))
+    {
+    }
 
-    LevelCheckResult Run() {
+    LevelCheckResult Run()
+    {
         CheckFrame();
         CheckCodes();
         CheckCounts();
@@ -463,7 +480,8 @@ public:
         return result_;
     }
 
-    bool WinsAvoiding(int code) {
+    bool WinsAvoiding(int code)
+    {
         CheckCodes();
         for (const Placed& p : items_)
             if (p.code == code) avoided_.push_back(p.cell);
@@ -480,44 +498,52 @@ public:
     }
 
 private:
-    void Problem(std::string text) {
+    void Problem(std::string text)
+    {
         if (std::find(result_.problems.begin(), result_.problems.end(), text) == result_.problems.end())
             result_.problems.push_back(std::move(text));
     }
 
     int Code(Cell c) const { return cells_[c.y + 2][c.x + 1]; }
 
-    void CheckFrame() {
+    void CheckFrame()
+    {
         for (int r = 0; r < kLevelRows; ++r)
             for (int c = 0; c < kLevelColumns; ++c) {
                 const bool frame = r <= 1 || r >= 16 || c <= 2 || c >= 19;
                 if (!frame) continue;
                 const int want = (level_ == 22 && r == 16 && c >= 3 && c <= 8) ? 0 : 1;
                 if (cells_[r][c] != want)
-                    Problem("frame: row " + std::to_string(r) + ", column " + std::to_string(c) +
-                            " holds " + std::to_string(cells_[r][c]) + ", not " + std::to_string(want));
+                    Problem("frame: row " + std::to_string(r) + ", column " + std::to_string(c) + " holds " +
+                            std::to_string(cells_[r][c]) + ", not " + std::to_string(want));
             }
     }
 
-    void CheckCodes() {
+    void CheckCodes()
+    {
         for (int y = 0; y <= 13; ++y)
             for (int x = 2; x <= 17; ++x) {
                 const int k = Code({x, y});
                 if (k == 41 || k == 45) givers_.push_back({x, y});  // the wand comes back
                 if (k == 42) takers_.push_back({x, y});             // the wand is taken away
-                if (IsItem(k)) items_.push_back({k, {x, y}});
-                else if (IsMonster(k)) monsters_.push_back({k, {x, y}});
+                if (IsItem(k))
+                    items_.push_back({k, {x, y}});
+                else if (IsMonster(k))
+                    monsters_.push_back({k, {x, y}});
                 else if (!IsTile(k))
                     Problem("cell " + At({x, y}) + " holds " + std::to_string(k) +
                             ", which is no level tile (0..9, 13), item or monster");
             }
     }
 
-    void CheckCounts() {
+    void CheckCounts()
+    {
         auto compare = [&](const std::vector<CodeCount>& want, bool (*kind)(int), const char* what) {
             std::map<int, int> have;
-            for (const Placed& p : items_) if (kind(p.code)) ++have[p.code];
-            for (const Placed& p : monsters_) if (kind(p.code)) ++have[p.code];
+            for (const Placed& p : items_)
+                if (kind(p.code)) ++have[p.code];
+            for (const Placed& p : monsters_)
+                if (kind(p.code)) ++have[p.code];
             std::map<int, int> expected;
             for (const CodeCount& c : want) expected[c.code] = c.count;
             std::set<int> codes;
@@ -525,15 +551,15 @@ private:
             for (auto [k, n] : expected) codes.insert(k);
             for (int k : codes)
                 if (have[k] != expected[k])
-                    Problem(std::string(what) + ": code " + std::to_string(k) + " (" + CodeName(k) +
-                            ") appears " + std::to_string(have[k]) + " times, the level table says " +
-                            std::to_string(expected[k]));
+                    Problem(std::string(what) + ": code " + std::to_string(k) + " (" + CodeName(k) + ") appears " +
+                            std::to_string(have[k]) + " times, the level table says " + std::to_string(expected[k]));
         };
         compare(facts_.items, IsItem, "items");
         compare(facts_.monsters, IsMonster, "monsters");
     }
 
-    void CheckSlots() {
+    void CheckSlots()
+    {
         int slot = facts_.firstItemSlot;
         for (const Placed& p : items_) {
             for (const DirectItem& d : facts_.directItems)
@@ -555,26 +581,27 @@ private:
                         " is set up by the level build but the layout's monsters reach it");
     }
 
-    void CheckStart() {
+    void CheckStart()
+    {
         starts_ = HeroStartCells(grid_, facts_.heroX, facts_.heroY);
         if (starts_.empty()) {
-            Problem("the hero start (" + std::to_string(facts_.heroX) + ", " +
-                    std::to_string(facts_.heroY) + ") is inside stones or has no floor");
+            Problem("the hero start (" + std::to_string(facts_.heroX) + ", " + std::to_string(facts_.heroY) +
+                    ") is inside stones or has no floor");
             return;
         }
         const Cell first{facts_.heroX / 40, facts_.heroY / 40};
         for (Cell c : starts_)
             for (Cell body : {c, first})
                 if (Code(body) != 0)
-                    Problem("the hero starts in " + At(body) + ", which holds the " +
-                            CodeName(Code(body)));
+                    Problem("the hero starts in " + At(body) + ", which holds the " + CodeName(Code(body)));
     }
 
     bool Free(Cell c) const { return grid_.At(c.x, c.y) == 0; }
     bool Floor(Cell c) const { return grid_.At(c.x, c.y) != 0; }  // monsters stand on items too
     bool Stone(Cell c) const { return grid_.At(c.x, c.y) > 0; }
 
-    void CheckMonsters() {
+    void CheckMonsters()
+    {
         for (const Placed& m : monsters_) {
             const Cell c = m.cell;
             const Cell up{c.x, c.y - 1}, down{c.x, c.y + 1}, left{c.x - 1, c.y}, right{c.x + 1, c.y};
@@ -582,36 +609,32 @@ private:
                 if (!ok) Problem(Named(m) + " " + why);
             };
             switch (m.code) {
-                case 50: case 53: case 61: case 62:
+                case 50:
+                case 53:
+                case 61:
+                case 62:
                     need(Floor(down), "is a walker but has no floor under it");
                     need(Free(left) || Free(right), "is a walker with no room to walk");
                     break;
-                case 51: case 52:
-                    need(Free(left) || Free(right), "flies left and right but has no room to");
-                    break;
-                case 55: case 59:
-                    need(Free(up) || Free(down), "moves up and down but has no room to");
-                    break;
-                case 65: case 72:
-                    need(Free(up), "rises from its start but a stone is right above it");
-                    break;
-                case 54: case 64: case 69:
-                    need(Free({c.x - 1, c.y - 1}) || Free({c.x + 1, c.y - 1}) ||
-                             Free({c.x - 1, c.y + 1}) || Free({c.x + 1, c.y + 1}),
+                case 51:
+                case 52: need(Free(left) || Free(right), "flies left and right but has no room to"); break;
+                case 55:
+                case 59: need(Free(up) || Free(down), "moves up and down but has no room to"); break;
+                case 65:
+                case 72: need(Free(up), "rises from its start but a stone is right above it"); break;
+                case 54:
+                case 64:
+                case 69:
+                    need(Free({c.x - 1, c.y - 1}) || Free({c.x + 1, c.y - 1}) || Free({c.x - 1, c.y + 1}) ||
+                             Free({c.x + 1, c.y + 1}),
                          "bounces diagonally but is boxed in");
                     break;
-                case 56:
-                    need(Free(up) || Free(down) || Free(left) || Free(right), "is boxed in");
-                    break;
-                case 57: case 60:
-                    need(Floor(down), "stands in the air");
-                    break;
-                case 58:
-                    need(Free(down), "should drip down, but the cell below is not empty");
-                    break;
+                case 56: need(Free(up) || Free(down) || Free(left) || Free(right), "is boxed in"); break;
+                case 57:
+                case 60: need(Floor(down), "stands in the air"); break;
+                case 58: need(Free(down), "should drip down, but the cell below is not empty"); break;
                 case 63:
-                    for (int k = 1; k < 4; ++k)
-                        need(!Stone({c.x + k, c.y}), "is four cells wide and runs into stones");
+                    for (int k = 1; k < 4; ++k) need(!Stone({c.x + k, c.y}), "is four cells wide and runs into stones");
                     break;
                 case 70:
                     for (int k = 0; k < 3; ++k) {
@@ -619,30 +642,29 @@ private:
                         need(Stone({c.x + k, c.y + 1}), "has no floor under its three cells");
                     }
                     break;
-                case 71:
-                    need(Stone(up), "should hang from a stone");
-                    break;
-                default:
-                    break;
+                case 71: need(Stone(up), "should hang from a stone"); break;
+                default: break;
             }
             for (Cell s : starts_)
                 if (s == c) Problem(Named(m) + " sits where the hero starts");
         }
     }
 
-    void CheckDirectItems() {
+    void CheckDirectItems()
+    {
         for (const DirectItem& d : facts_.directItems) {
             const Cell home{static_cast<int>(d.x * 0.025f), static_cast<int>(d.y * 0.025f)};
             const bool entrance = d.slot == 0 && !d.money;
             const int k = Code(home);
             if (k != 0 && !(entrance && k == 13))
-                Problem(std::string("the ") + d.name + " at " + At(home) + " lies on the " +
-                        CodeName(k) + "; taking it clears that cell");
+                Problem(std::string("the ") + d.name + " at " + At(home) + " lies on the " + CodeName(k) +
+                        "; taking it clears that cell");
         }
     }
 
     // Where the hero can go on this grid: every item, the key, then the door.
-    void CheckWays(const TileGrid& g, const std::string& when) {
+    void CheckWays(const TileGrid& g, const std::string& when)
+    {
         const std::vector<Cell> starts = HeroStartCells(g, facts_.heroX, facts_.heroY);
         if (starts.empty()) return;
         World world(g);
@@ -655,8 +677,8 @@ private:
         for (const DirectItem& d : facts_.directItems) {
             const std::vector<Cell> cells = TouchCells(d.x, d.y, d.w, d.h);
             if (std::none_of(cells.begin(), cells.end(), [&](Cell c) { return all.reach.Touch(c); }))
-                Problem(std::string("the ") + d.name + " at (" + std::to_string(d.x) + ", " +
-                        std::to_string(d.y) + ") cannot be reached" + when);
+                Problem(std::string("the ") + d.name + " at (" + std::to_string(d.x) + ", " + std::to_string(d.y) +
+                        ") cannot be reached" + when);
         }
         CheckLegs(world, starts, Legs(), when);
     }
@@ -668,7 +690,8 @@ private:
 
     // What must be touched one after the other to win: the key, then a door; in the final
     // level the door, then the door again where the treasure moves it.
-    std::vector<Leg> Legs() const {
+    std::vector<Leg> Legs() const
+    {
         std::vector<Cell> keys, doors;
         for (const Placed& p : items_) {
             if (p.code == 31) keys.push_back(p.cell);
@@ -678,15 +701,15 @@ private:
             return {{doors, "the door cannot be reached"},
                     {TouchCells(650, 520, 42, 40),
                      "the moved door at (650, 520) cannot be reached after the treasure"}};
-        return {{keys, "the key cannot be reached"},
-                {doors, "no door can be reached after taking the key"}};
+        return {{keys, "the key cannot be reached"}, {doors, "no door can be reached after taking the key"}};
     }
 
     // Runs the legs from the given states; returns the index of the first leg that fails, or
     // the number of legs when the level is won. `seen`, when given, collects the states met
     // before each leg's target (leg index, state).
-    std::size_t RunLegs(World& world, std::vector<HeroState> states, const std::vector<Leg>& legs,
-                        std::size_t first, std::vector<std::pair<std::size_t, HeroState>>* seen) const {
+    std::size_t RunLegs(World& world, std::vector<HeroState> states, const std::vector<Leg>& legs, std::size_t first,
+                        std::vector<std::pair<std::size_t, HeroState>>* seen) const
+    {
         for (std::size_t i = first; i < legs.size(); ++i) {
             Search leg(world, givers_, takers_, legs[i].targets);
             leg.avoided = avoided_;
@@ -701,8 +724,8 @@ private:
 
     // The level must be winnable from the start, and from every place the hero can get to on
     // the way: no pit he cannot climb out of before the job is done.
-    void CheckLegs(World& world, const std::vector<Cell>& starts, const std::vector<Leg>& legs,
-                   const std::string& when) {
+    void CheckLegs(World& world, const std::vector<Cell>& starts, const std::vector<Leg>& legs, const std::string& when)
+    {
         std::vector<std::pair<std::size_t, HeroState>> seen;
         const std::size_t failed = RunLegs(world, WithWand(starts, facts_.wand), legs, 0, &seen);
         if (failed < legs.size()) {
@@ -713,7 +736,8 @@ private:
         // Only the places on the grid as built: after each broken stone the check would cost as
         // much again.
         for (const auto& [leg, state] : seen)
-            if (state.layer == 0 && !Contains(stuck, state.cell) && RunLegs(world, {state}, legs, leg, nullptr) < legs.size())
+            if (state.layer == 0 && !Contains(stuck, state.cell) &&
+                RunLegs(world, {state}, legs, leg, nullptr) < legs.size())
                 stuck.push_back(state.cell);
         if (!stuck.empty()) {
             std::string where;
@@ -725,28 +749,39 @@ private:
 
     // The figures restarted at the chest in the final level need the statuses they are sent
     // off in.
-    void CheckFinale() {
+    void CheckFinale()
+    {
         static const std::vector<int> kNeed[10] = {
-            {}, {5, 6}, {7, 8, 9, 10}, {5, 6}, {7, 8, 9, 10}, {3, 4, 5, 6},
-            {7, 8, 9, 10}, {7, 8, 9, 10}, {7, 8, 9, 10}, {7, 8, 9, 10}};
+            {},           {5, 6},        {7, 8, 9, 10}, {5, 6},        {7, 8, 9, 10},
+            {3, 4, 5, 6}, {7, 8, 9, 10}, {7, 8, 9, 10}, {7, 8, 9, 10}, {7, 8, 9, 10}};
         for (std::size_t slot = 1; slot < 10 && slot < monsters_.size(); ++slot) {
             const std::vector<int>& has = MovingStatuses(monsters_[slot].code);
             for (int status : kNeed[slot])
                 if (std::find(has.begin(), has.end(), status) == has.end())
-                    Problem(Named(monsters_[slot]) + " is restarted at the chest in slot " +
-                            std::to_string(slot) + " but has no picture for status " +
-                            std::to_string(status));
+                    Problem(Named(monsters_[slot]) + " is restarted at the chest in slot " + std::to_string(slot) +
+                            " but has no picture for status " + std::to_string(status));
         }
     }
 
     // The moving statuses each monster kind has pictures for.
-    static const std::vector<int>& MovingStatuses(int code) {
-        static const std::vector<int> kHorizontal{3, 4}, kVertical{5, 6}, kDiagonal{7, 8, 9, 10},
-            kEye{3, 4, 5, 6}, kStill{4}, kDrop{};
+    static const std::vector<int>& MovingStatuses(int code)
+    {
+        static const std::vector<int> kHorizontal{3, 4}, kVertical{5, 6}, kDiagonal{7, 8, 9, 10}, kEye{3, 4, 5, 6},
+            kStill{4}, kDrop{};
         switch (code) {
-            case 50: case 51: case 52: case 53: case 61: case 62: return kHorizontal;
-            case 55: case 59: case 65: case 72: return kVertical;
-            case 54: case 64: case 69: return kDiagonal;
+            case 50:
+            case 51:
+            case 52:
+            case 53:
+            case 61:
+            case 62: return kHorizontal;
+            case 55:
+            case 59:
+            case 65:
+            case 72: return kVertical;
+            case 54:
+            case 64:
+            case 69: return kDiagonal;
             case 56: return kEye;
             case 58: return kDrop;
             default: return kStill;
@@ -766,10 +801,12 @@ private:
 
 }  // namespace
 
-LevelCheckResult CheckLevel(int level, const LevelCells& cells, const LevelFacts& facts) {
+LevelCheckResult CheckLevel(int level, const LevelCells& cells, const LevelFacts& facts)
+{
     return Checker(level, cells, facts).Run();
 }
 
-bool WinnableAvoiding(int level, const LevelCells& cells, const LevelFacts& facts, int code) {
+bool WinnableAvoiding(int level, const LevelCells& cells, const LevelFacts& facts, int code)
+{
     return Checker(level, cells, facts).WinsAvoiding(code);
 }

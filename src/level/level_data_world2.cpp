@@ -5,7 +5,8 @@
 namespace {
 
 // Level 22 leaves the floor open under its machine: the pocket is closed off above.
-consteval LevelLayout WithMachinePocket(LevelLayout layout) {
+consteval LevelLayout WithMachinePocket(LevelLayout layout)
+{
     for (int c = 3; c <= 8; ++c) layout.cells[16][c] = 0;
     return layout;
 }
@@ -288,24 +289,15 @@ constexpr LevelLayout kLevel25 = MakeLevel({
 });
 
 constexpr const LevelCells* kLevels[] = {
-    &kLevel13.cells,
-    &kLevel14.cells,
-    &kLevel15.cells,
-    &kLevel16.cells,
-    &kLevel17.cells,
-    &kLevel18.cells,
-    &kLevel19.cells,
-    &kLevel20.cells,
-    &kLevel21.cells,
-    &kLevel22.cells,
-    &kLevel23.cells,
-    &kLevel24.cells,
-    &kLevel25.cells,
+    &kLevel13.cells, &kLevel14.cells, &kLevel15.cells, &kLevel16.cells, &kLevel17.cells,
+    &kLevel18.cells, &kLevel19.cells, &kLevel20.cells, &kLevel21.cells, &kLevel22.cells,
+    &kLevel23.cells, &kLevel24.cells, &kLevel25.cells,
 };
 
 }  // namespace
 
-const LevelCells* GetLevelDataWorld2(int level) {
+const LevelCells* GetLevelDataWorld2(int level)
+{
     if (level < 13 || level > 25) return nullptr;
     return kLevels[level - 13];
 }

@@ -70,14 +70,32 @@ constexpr int kFeuerballFlug = BEW_WIEDERKEHR | BEW_WANDTOD | BEW_BRECHER;
 constexpr LevelFigur Feuerball(int slot, std::span<const FigurZustand> zustaende, float x, float y, float speed,
                                int nachStatus, LONGLONG leben, int richtung)
 {
-    return {slot, {.c_Bild = kFeuerball, .i_Breite = 35, .i_Hoehe = 35, .i_Farbe = std::nullopt,
-                   .m_Zustaende = zustaende, .f_X = x, .f_Y = y, .f_Speed = speed, .i_NachStatus = nachStatus,
-                   .t_Lebensdauer = leben, .i_Verhalten = kFeuerballFlug | richtung}};
+    return {slot,
+            {.c_Bild = kFeuerball,
+             .i_Breite = 35,
+             .i_Hoehe = 35,
+             .i_Farbe = std::nullopt,
+             .m_Zustaende = zustaende,
+             .f_X = x,
+             .f_Y = y,
+             .f_Speed = speed,
+             .i_NachStatus = nachStatus,
+             .t_Lebensdauer = leben,
+             .i_Verhalten = kFeuerballFlug | richtung}};
 }
 constexpr LevelFigur kFiguren12[] = {
-    {9, {.c_Bild = "bilder/Monster_Spinne_130x130.png", .i_Breite = 130, .i_Hoehe = 130, .i_Farbe = std::nullopt,
-         .m_Zustaende = kSpinne12, .f_X = 300, .f_Y = 450, .f_Speed = 160, .i_NachStatus = 3,
-         .t_Lebensdauer = kEwig, .i_Verhalten = 0}},
+    {9,
+     {.c_Bild = "bilder/Monster_Spinne_130x130.png",
+      .i_Breite = 130,
+      .i_Hoehe = 130,
+      .i_Farbe = std::nullopt,
+      .m_Zustaende = kSpinne12,
+      .f_X = 300,
+      .f_Y = 450,
+      .f_Speed = 160,
+      .i_NachStatus = 3,
+      .t_Lebensdauer = kEwig,
+      .i_Verhalten = 0}},
     Feuerball(8, kFeuerball12a, 330, 500, 100, 7, 8000, BEW_SCHRAEG),
     Feuerball(6, kFeuerball12b, 335, 500, 120, 6, 12000, BEW_SENKRECHT),
     Feuerball(7, kFeuerball12c, 335, 520, 150, 3, 7000, BEW_WAAGRECHT),
@@ -96,7 +114,10 @@ constexpr LichtSetzen kLicht15[] = {Hell(LichtWahl::Level, 350, 120, 400, Schalt
 
 constexpr DirektBonus kBoni16[] = {{9, DirektArt::Lichtschalter, 85, 160}};
 constexpr Dekoration kDeko16[] = {
-    Lampe(350, 160), Kabel(10, 4, 120, 140), Kabel(11, 4, 200, 140), Kabel(12, 4, 280, 140),
+    Lampe(350, 160),
+    Kabel(10, 4, 120, 140),
+    Kabel(11, 4, 200, 140),
+    Kabel(12, 4, 280, 140),
 };
 constexpr LichtSetzen kLicht16[] = {Hell(LichtWahl::Level, 350, 160, 400, Schalter::Aus), kHeldAus};
 
@@ -106,8 +127,18 @@ constexpr FigurZustand kBlitzSchnell[] = {{3, 0, 3, 100}, {14, 0, 3, 10}, {15, 0
 constexpr LevelFigur Blitz(int slot, std::span<const FigurZustand> zustaende, float x, float y, float speed,
                            LONGLONG leben)
 {
-    return {slot, {.c_Bild = kBlitz, .i_Breite = 210, .i_Hoehe = 135, .i_Farbe = kBlitzFarbe, .m_Zustaende = zustaende,
-                   .f_X = x, .f_Y = y, .f_Speed = speed, .i_NachStatus = 3, .t_Lebensdauer = leben, .i_Verhalten = 0}};
+    return {slot,
+            {.c_Bild = kBlitz,
+             .i_Breite = 210,
+             .i_Hoehe = 135,
+             .i_Farbe = kBlitzFarbe,
+             .m_Zustaende = zustaende,
+             .f_X = x,
+             .f_Y = y,
+             .f_Speed = speed,
+             .i_NachStatus = 3,
+             .t_Lebensdauer = leben,
+             .i_Verhalten = 0}};
 }
 constexpr LevelFigur kBlitz17 = Blitz(9, kBlitzLangsam, 510, 280, 120, 12000);
 
@@ -133,14 +164,25 @@ constexpr LichtSetzen kLicht20[] = {kHeldAus, Schalte(LichtWahl::Licht0, Schalte
 
 // Level 21: each gallery's mosquito flies at a set speed from a set place, so its rhythm can be
 // learnt.
-constexpr FigurZustand kMuecke[] = {
-    {FIGUR_RECHTS, 0, 6, 20}, {FIGUR_LINKS, 7, 12, 20}, {FIGUR_ERSCHEINT, 12, 18, 20}, {FIGUR_STIRBT, 12, 18, 20}};
+constexpr FigurZustand kMuecke[] = {{FIGUR_RECHTS, 0, 6, 20},
+                                    {FIGUR_LINKS, 7, 12, 20},
+                                    {FIGUR_ERSCHEINT, 12, 18, 20},
+                                    {FIGUR_STIRBT, 12, 18, 20}};
 constexpr LevelFigur Muecke(int slot, float x, float y, float speed, std::int16_t richtung)
 {
-    return {slot, {.c_Bild = "bilder/Monster_M\u00fccke_40x35.png", .i_Breite = 40, .i_Hoehe = 35,
-                   .i_Farbe = std::nullopt, .b_Kollision = true, .m_Zustaende = kMuecke, .f_X = x, .f_Y = y,
-                   .f_Speed = speed, .i_NachStatus = richtung, .t_Lebensdauer = kEwig,
-                   .i_Verhalten = BEW_WAAGRECHT}};
+    return {slot,
+            {.c_Bild = "bilder/Monster_M\u00fccke_40x35.png",
+             .i_Breite = 40,
+             .i_Hoehe = 35,
+             .i_Farbe = std::nullopt,
+             .b_Kollision = true,
+             .m_Zustaende = kMuecke,
+             .f_X = x,
+             .f_Y = y,
+             .f_Speed = speed,
+             .i_NachStatus = richtung,
+             .t_Lebensdauer = kEwig,
+             .i_Verhalten = BEW_WAAGRECHT}};
 }
 constexpr LevelFigur kFiguren21[] = {
     Muecke(2, 232, 80, 143, FIGUR_LINKS),
@@ -208,12 +250,20 @@ constexpr DirektBonus kBoni41[] = {
     {4, DirektArt::Diamant41, 360, 312}, {5, DirektArt::Diamant41, 420, 312}, {6, DirektArt::Diamant41, 480, 312},
     {7, DirektArt::Diamant41, 540, 312}, {8, DirektArt::Diamant41, 600, 312}, {9, DirektArt::Diamant41, 660, 312},
 };
-constexpr FigurZustand kKugel41[] = {{7, 0, 20, 100}, {9, 0, 20, 100},  {8, 0, 20, 100},
+constexpr FigurZustand kKugel41[] = {{7, 0, 20, 100},  {9, 0, 20, 100},  {8, 0, 20, 100},
                                      {10, 0, 20, 100}, {14, 0, 20, 300}, {15, 0, 20, 100}};
 constexpr LevelFigur kFiguren41[] = {
     {0,
-     {.c_Bild = "bilder/bouns/Monster_Kugel_40x40.png", .i_Breite = 40, .i_Hoehe = 40, .i_Farbe = 0xFFFFFFFF,
-      .m_Zustaende = kKugel41, .f_X = 600, .f_Y = 400, .f_Speed = 40, .i_NachStatus = 8, .t_Lebensdauer = kEwig,
+     {.c_Bild = "bilder/bouns/Monster_Kugel_40x40.png",
+      .i_Breite = 40,
+      .i_Hoehe = 40,
+      .i_Farbe = 0xFFFFFFFF,
+      .m_Zustaende = kKugel41,
+      .f_X = 600,
+      .f_Y = 400,
+      .f_Speed = 40,
+      .i_NachStatus = 8,
+      .t_Lebensdauer = kEwig,
       .i_Verhalten = BEW_SCHRAEG},
      20},
 };
@@ -227,8 +277,16 @@ constexpr Dekoration kDeko41[] = {
 constexpr FigurZustand kTruhe45[] = {{4, 0, 7, 50}, {14, 0, 7, 50}, {15, 0, 7, 50}};
 constexpr LevelFigur kFiguren45[] = {
     {0,
-     {.c_Bild = "bilder/welt3/truhe_200x150.png", .i_Breite = 200, .i_Hoehe = 150, .i_Farbe = 0xFFFFFFFF,
-      .m_Zustaende = kTruhe45, .f_X = 290, .f_Y = 408, .f_Speed = 0, .i_NachStatus = 4, .t_Lebensdauer = kEwig,
+     {.c_Bild = "bilder/welt3/truhe_200x150.png",
+      .i_Breite = 200,
+      .i_Hoehe = 150,
+      .i_Farbe = 0xFFFFFFFF,
+      .m_Zustaende = kTruhe45,
+      .f_X = 290,
+      .f_Y = 408,
+      .f_Speed = 0,
+      .i_NachStatus = 4,
+      .t_Lebensdauer = kEwig,
       .i_Verhalten = BEW_BRECHER}},
 };
 constexpr Dekoration kDeko45[] = {
