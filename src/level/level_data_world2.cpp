@@ -33,22 +33,22 @@ constexpr LevelLayout kLevel13 = MakeLevel({
 });
 
 // Level 14: the acid hall under the swinging lamp. Bridge the vats stone by stone to the key on
-// the middle pillar (a bubble rising from the vat can stop a stone from growing), then climb the
-// dark right wall with wand stones to the door, taking the diamond on the way. The vat in the
-// attic guards a diamond, the vat under the start ledge the diamond in the far corner. The ghosts
-// rise from the far right wall, so they reach the start ledge only after the first look around.
+// the middle pillar (a bubble rising from the vat can stop a stone from growing), then zigzag up
+// with wand stones on the left, beside the start ledge, to the attic shelf and bridge the attic
+// vat to the door. The ghosts float in the machine bay behind the wall, out of the climb's way.
+// The vat in the attic guards a diamond, the vat under the start ledge the diamond in the corner.
 constexpr LevelLayout kLevel14 = MakeLevel({
     "J.............D.",
-    "33......Jz....3.",
+    "33......Jz....33",
     ".....333333333..",
-    "..............J.",
-    "...............g",
-    "................",
-    "................",
-    "...............g",
-    "..............g.",
-    "3333....E.......",
-    ".......3333.....",
+    ".......3........",
+    "J......3.......g",
+    ".......3........",
+    ".......3........",
+    ".......3.......g",
+    ".......3......g.",
+    "3333...333333333",
+    ".....E.3333.....",
     "J..E.....K.....3",
     "z...3zk..3z.k.33",
     "1111111111111111",
@@ -56,21 +56,22 @@ constexpr LevelLayout kLevel14 = MakeLevel({
 
 // Level 15: the switch room. Drop down the lift shaft past the spider and walk along the cable to
 // the switch; beyond it a hole leads down to the lower hall: get past the ghost and hop the steam
-// to the key, then climb back up with wand stones, past the drops, to the door. The bonus entrance
-// stands on the pedestal.
+// to the key, then climb back up with wand stones beside the spider to the door. A post holds the
+// bat on the left, the drops guard diamonds away from the way. The bonus entrance stands on the
+// pedestal.
 constexpr LevelLayout kLevel15 = MakeLevel({
-    ".....d........d.",
+    "..............d.",
     ".D.............J",
     "333333333..33333",
-    "J...............",
+    "J.d.............",
     "...........1....",
-    ".....b....p1....",
+    ".....b.1..p1....",
     "...........1....",
     "...........1....",
     "...........1....",
     ".............a.J",
     "..1111111##11111",
-    "....d......dJ...",
+    "..d.d.......J...",
     ".......1....1...",
     "J........h...a.K",
 });
@@ -78,13 +79,14 @@ constexpr LevelLayout kLevel15 = MakeLevel({
 // Level 16: the bubble chamber. One step off the start ledge and a few steps left lead to the
 // light switch; then into the chamber where four bubble columns rise from two acid vats. Jump the
 // gaps between them (or take the see-through) to the key island; the diamonds below need a walk
-// over the vats. Two stones from the corridor's end lead up to the door.
+// over the vats. Stones from the corridor's end lead up to the door ledge, where the save point
+// waits beside the door.
 constexpr LevelLayout kLevel16 = MakeLevel({
     "................",
-    "...............D",
+    "..............SD",
     ".............333",
     "33..............",
-    "..........S.....",
+    "................",
     "33333333333.....",
     "..............b.",
     "................",
@@ -97,14 +99,14 @@ constexpr LevelLayout kLevel16 = MakeLevel({
 });
 
 // Level 17: the tesla hall. The start is beside the humming coil under its arc; bridge the
-// bubbling vats to the key in the corner, climb the left shaft with the lightning balls about, jump
+// bubbling vats to the key in the corner, climb the left shaft under the lightning ball, jump
 // the kerb onto the upper walkway and cross it past the spider (the kerb and the closed walkway keep
 // it up there) to the door above the arc.
 constexpr LevelLayout kLevel17 = MakeLevel({
     "................",
     "C.........l.....",
     "33..............",
-    "...l............",
+    "................",
     "...3...s.......D",
     "...3333333333333",
     "................",
@@ -118,12 +120,11 @@ constexpr LevelLayout kLevel17 = MakeLevel({
 });
 
 // Level 18: the steam pipes. A pipe crosses every floor, blowing steam on both sides: jump onto it
-// and leap over the far jet, build a stone to get over the near one. The see-through above the
-// start lets a quick runner through; poison sits on top of the middle pipe. The shaft beyond the
-// key leads down to the door.
+// and leap over the far jet, build a stone to get over the near one. Poison sits on top of the
+// middle pipe. The shaft beyond the key leads down to the door.
 constexpr LevelLayout kLevel18 = MakeLevel({
     "................",
-    "...T............",
+    "...J............",
     ".......y2r...J..",
     "33333333333333..",
     "..........d.....",
@@ -160,57 +161,59 @@ constexpr LevelLayout kLevel19 = MakeLevel({
 });
 
 // Level 20: the dark workshop with the swinging lamp. Three steps up from the start lead to the
-// switch; then climb under the lamp past the bat and the ghosts, open the sealed key nook in the
-// upper left with the wand and reach the door on the right.
+// switch; then climb with wand stones under the lamp, between the two bays where the ghosts and
+// the bat are shut in with their coins (a breakable stone opens each, and lets its ghost out),
+// open the sealed key nook in the upper left with the wand and bridge the gap to the door.
 constexpr LevelLayout kLevel20 = MakeLevel({
     "................",
     "1111............",
     "CK.#..........D.",
     "33333.......3333",
-    "................",
-    "..g..........g..",
-    "......3333......",
-    "b...............",
-    "..C............C",
-    "..33..........33",
+    "....3.......3...",
+    "..g.3.......3g..",
+    "....3.3333..3...",
+    "b...3.......3...",
+    "..C.#.......#..C",
+    "33333.......3333",
     "................",
     "......333.......",
     ".........1......",
     "C...s....11.....",
 });
 
-// Level 21: the mosquito galleries. Three corridors, two mosquitoes each: wait in the niches of
-// the floor while one passes overhead. Each turn of the way up needs a wand stone or three; the
-// key lies in a niche of the lowest corridor, the door at the top. The spiders of the bottom floor
-// are walled off from the start.
+// Level 21: the mosquito galleries. Three corridors, a mosquito in each at its own steady pace
+// (the level's record sets them up): follow it, and wait in a niche of the floor while it passes
+// back overhead. Each turn of the way up needs a wand stone or three; the key lies in a niche of
+// the lowest corridor, the door at the top. The spiders of the bottom floor are walled off from
+// the start.
 constexpr LevelLayout kLevel21 = MakeLevel({
     "................",
     "................",
-    "D.....m...m.....",
+    "D...............",
     "333C333.333C33..",
     "11111111111111..",
     "................",
-    "....m.....m....3",
+    "...............3",
     "..333C333C333E33",
     "..11111111111111",
     "................",
-    "3.....m....m....",
+    "3...............",
     "333C333K333C33..",
     "11111111111111..",
     "..s...s..3.....3",
 });
 
 // Level 22: the machine room. The start drops straight onto the light switch by the wall; the
-// green glow shows the acid vat beside it, and the lightning ball starts far from it, high on the
-// left. Bridge the vat to the key between the vat and the machine, then climb through the lamp's
-// light to the upper ledge and bridge over the arc to the door; whoever falls lands on the
-// machine, below the arc, and climbs out at its chimney.
+// green glow shows the acid vat beside it, its bubbles rising under the bridge. Bridge the vat to
+// the key between the vat and the machine, then climb through the lamp's light to the upper ledge
+// and bridge over the arc to the door; whoever falls lands on the machine, below the arc, and
+// climbs out at its chimney.
 constexpr LevelLayout kLevel22 = WithMachinePocket(MakeLevel({
     "................",
     "................",
     "D.......E.......",
     "333...3333......",
-    "..l.........E...",
+    "............E...",
     "........33333...",
     "................",
     "................",

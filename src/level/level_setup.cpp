@@ -161,6 +161,34 @@ constexpr DirektBonus kBoni20[] = {{9, DirektArt::Lichtschalter, 380, 410}};
 constexpr Dekoration kDeko20[] = {{7, kLampe, 300, 150, true, -1, 2, 10, 100, 220, 0}};
 constexpr LichtSetzen kLicht20[] = {kHeldAus, Schalte(LichtWahl::Licht0, Schalter::Aus)};
 
+// Level 21: each gallery's mosquito flies at a set speed from a set place, so its rhythm can be
+// learnt.
+constexpr FigurZustand kMuecke[] = {{FIGUR_RECHTS, 0, 6, 20},
+                                    {FIGUR_LINKS, 7, 12, 20},
+                                    {FIGUR_ERSCHEINT, 12, 18, 20},
+                                    {FIGUR_STIRBT, 12, 18, 20}};
+constexpr LevelFigur Muecke(int slot, float x, float y, float speed, std::int16_t richtung)
+{
+    return {slot,
+            {.c_Bild = "bilder/Monster_M\u00fccke_40x35.png",
+             .i_Breite = 40,
+             .i_Hoehe = 35,
+             .i_Farbe = std::nullopt,
+             .b_Kollision = true,
+             .m_Zustaende = kMuecke,
+             .f_X = x,
+             .f_Y = y,
+             .f_Speed = speed,
+             .i_NachStatus = richtung,
+             .t_Lebensdauer = kEwig,
+             .i_Verhalten = BEW_WAAGRECHT}};
+}
+constexpr LevelFigur kFiguren21[] = {
+    Muecke(2, 232, 80, 143, FIGUR_LINKS),
+    Muecke(3, 198, 240, 149, FIGUR_LINKS),
+    Muecke(4, 320, 400, 140, FIGUR_RECHTS),
+};
+
 constexpr DirektBonus kBoni22[] = {{9, DirektArt::Lichtschalter, 660, 500}};
 constexpr Dekoration kDeko22[] = {
     {7, "bilder/welt2/Monster_Maschine_280x280.png", 280, 280, false, -1, 0, 2, 100, 80, 280},
@@ -307,7 +335,7 @@ const LevelBeschreibung kLevels[] = {
     {.level = 20, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 560, .heldY = 520,
      .lichtAn = LichtAn::An, .ambient = 0x202020, .boni = kBoni20, .deko = kDeko20, .lichter = kLicht20},
     {.level = 21, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 560, .heldY = 520,
-     .lichtAn = LichtAn::Aus},
+     .lichtAn = LichtAn::Aus, .figuren = kFiguren21},
     {.level = 22, .welt = 2, .steine = kSteine4, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 680, .heldY = 40,
      .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni22, .deko = kDeko22, .figuren = kFiguren22,
      .lichter = kLicht22},

@@ -11,18 +11,6 @@
 
 class CTromsel;
 
-// Figure statuses with a fixed meaning: the eight directions of movement, then the rest.
-constexpr std::int16_t FIGUR_RECHTS = 3;
-constexpr std::int16_t FIGUR_LINKS = 4;
-constexpr std::int16_t FIGUR_RUNTER = 5;
-constexpr std::int16_t FIGUR_HOCH = 6;
-constexpr std::int16_t FIGUR_HOCH_RECHTS = 7;
-constexpr std::int16_t FIGUR_HOCH_LINKS = 8;
-constexpr std::int16_t FIGUR_RUNTER_RECHTS = 9;
-constexpr std::int16_t FIGUR_RUNTER_LINKS = 10;
-constexpr std::int16_t FIGUR_FAELLT = 13;
-constexpr std::int16_t FIGUR_ERSCHEINT = 14;
-constexpr std::int16_t FIGUR_STIRBT = 15;
 constexpr int FIGUR_STATUS_ANZAHL = 20;  // entries of the status table
 
 struct Bewegungsschritt {
