@@ -5,8 +5,9 @@
 namespace {
 
 // Level 26: the torch cave. A single torch lights the middle ledge where the glowing wand lies:
-// take it and Tromsel carries his own light. Coins wait in the dark corners, the key behind a
-// stone at the bottom left, the door high on the right; two death ghosts drift through the dark.
+// take it and Tromsel carries his own light. Coins wait in the dark corners, the key in a roofed
+// niche at the bottom left behind a stone to break, the door high on the right; two death ghosts
+// drift through the dark.
 constexpr LevelLayout kLevel26 = MakeLevel({
     "................",
     "C.............D.",
@@ -20,7 +21,7 @@ constexpr LevelLayout kLevel26 = MakeLevel({
     ".......L..C.....",
     ".....333333.....",
     "...........33333",
-    "................",
+    "3...............",
     "K#..C........C..",
 });
 
