@@ -172,21 +172,22 @@ constexpr LevelLayout kLevel33 = MakeLevel({
 });
 
 // Level 34: the bat cathedral. A pillar divides the tall hall and six bats sweep its three lanes,
-// eating the stones Tromsel builds; climb by the platforms and ledges and wand stones, bridge the
-// vault from the left ledge to the key on top of the pillar, then on to the door on the right.
+// eating the stones in their way; stone posts keep the bats of the left side in their bays. A
+// zigzag of wand stones climbs past the posts onto the low ledge, another beside the pillar up to
+// the key on its top, then a wand bridge leads over the right bats to the door.
 constexpr LevelLayout kLevel34 = MakeLevel({
     "................",
     "C......K.......D",
     "111....11....111",
-    "..b....11....b..",
+    ".b.3...11....b..",
     ".......11.......",
     "M......11......M",
     "11.....11.....11",
-    "....b..11..b....",
+    ".b.3...11..b....",
     "....C..11.......",
     "...333.11.333...",
     "................",
-    "..b..........b..",
+    "....3.b......b..",
     "................",
     "C..............C",
 });
