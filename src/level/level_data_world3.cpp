@@ -109,12 +109,13 @@ constexpr LevelLayout kLevel30 = MakeLevel({
     "J.z...Kz.k.....J",
 });
 
-// Level 31: the fog cave. From the start on the right, drop down the middle shaft where two cave
-// ghosts rise and break the stones in their way (the see-through helps), find the sack in the fog,
-// take the key at the far right and climb back up the shaft to the door in the torch-lit room.
+// Level 31: the fog cave. From the start on the right, drop down the middle shaft past the bats
+// to the foggy floor, where two cave ghosts rise beside the shaft and break the stones in their
+// way; the see-through potion on the way to the key at the far right lasts the climb back up the
+// shaft to the door in the torch-lit room.
 constexpr LevelLayout kLevel31 = MakeLevel({
-    "...........1....",
-    "M..........j....",
+    ".......1........",
+    "M......j........",
     "1111......111111",
     "................",
     "..........b.....",
@@ -126,7 +127,7 @@ constexpr LevelLayout kLevel31 = MakeLevel({
     "....b......333..",
     "............x...",
     "................",
-    ".M.T..n.nM.....K",
+    ".M...n.M...Tn..K",
 });
 
 // Level 32: the ghost shafts. Cave ghosts rise through the gaps of the middle walkway and under
