@@ -89,21 +89,22 @@ constexpr LevelLayout kLevel29 = MakeLevel({
 });
 
 // Level 30: the acid fountain. Under the chandelier the acid pours from its spout into the vat
-// below; the key stands between the two floor vats, a bubble rising from one, bats sweeping above.
-// Down the hole at the left, bridge the vats, climb the right side past the bouncing bubble and
-// cross the vat on the middle floor to the door ledge.
+// below; the key stands between the two floor vats, a bubble rising from one, bats sweeping above,
+// held by stone posts away from the left side. Down the hole at the left, bridge the left vat to
+// the key, climb back up the hole and on from the ledge on wand stones to the top, and bridge
+// along it to the door.
 constexpr LevelLayout kLevel30 = MakeLevel({
     "................",
     "..............D.",
     "111....11...1111",
     "................",
-    "......b.........",
+    "......3.b.......",
     "................",
     "..J......z....Z.",
     "..11111111111111",
     "...1........j...",
     "................",
-    ".......b.....b..",
+    "....3..b.....b..",
     "................",
     "..............o.",
     "J.z...Kz.k.....J",
