@@ -47,21 +47,21 @@ constexpr LevelLayout kLevel27 = MakeLevel({
 });
 
 // Level 28: the spike grotto. Spike pits cut the floors: bridge them or jump in and out. The bonus
-// entrance is hidden in the stone at the top right beside the save point; a hole leads down, and
-// through the wide hole in the middle floor to the key beyond two spike beds at the bottom. The
-// door waits on the middle floor.
+// entrance is hidden in the stone at the top right; a hole leads down, and through the wide hole in
+// the middle floor to the key beyond two spike beds at the bottom. The door waits on the middle
+// floor, the save point beside it; a death ghost drifts above that floor, two below it.
 constexpr LevelLayout kLevel28 = MakeLevel({
     "................",
-    "......J..J...#.S",
+    "......J..J...#..",
     "111i..111111.111",
     "...111..........",
-    "........x.......",
+    "..x.....x.......",
     "................",
-    "J......J.......D",
+    "J......J.....S.D",
     "111111i..1..1111",
     "......111.......",
     "................",
-    "..x.........x...",
+    "............x...",
     "......1.........",
     "......j.........",
     "KJ.i...i.......J",
