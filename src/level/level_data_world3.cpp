@@ -133,8 +133,9 @@ constexpr LevelLayout kLevel31 = MakeLevel({
 
 // Level 32: the ghost shafts. Cave ghosts rise through the gaps of the middle walkway and under
 // its ends; jump them one by one (the last gap is wide and needs a stone) to the key, past the
-// burning pit at the start. Then down into the fog, where two spike beds hide on the way to the
-// door. Poison waits beside the coin on the high right ledge.
+// burning pit at the start. Then down into the fog, where the save point waits at the foot of the
+// shaft and two spike beds hide on the way to the door. Poison waits beside the coin on the high
+// right ledge.
 constexpr LevelLayout kLevel32 = MakeLevel({
     "................",
     "..........C.....",
@@ -143,13 +144,13 @@ constexpr LevelLayout kLevel32 = MakeLevel({
     ".....C......C.P.",
     ".....1......111.",
     "................",
-    "S...U..........K",
+    "....U..........K",
     "11f1.11.11.1..11",
     "..1.............",
     "................",
     "................",
     "n...n..n..n..n..",
-    "Di....C.i......C",
+    "Di...SC.i......C",
 });
 
 // Level 33: the diamond mine. Five tunnels stacked in breakable rock, a mosquito in each of the
