@@ -14,12 +14,14 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
+std::string ReadFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(Harness, HeadlessRunWritesAnOpaqueScreenshot) {
+TEST(Harness, HeadlessRunWritesAnOpaqueScreenshot)
+{
     const std::string dir = TestDir("shot");
     const GameRun run = RunGame("--headless --frames 120 --screenshot " + dir + "/f.png");
     ASSERT_EQ(run.status, 0) << run.output;
@@ -30,7 +32,8 @@ TEST(Harness, HeadlessRunWritesAnOpaqueScreenshot) {
     SDL_FreeSurface(s);
 }
 
-TEST(Harness, SameSeedAndScriptGiveIdenticalFrames) {
+TEST(Harness, SameSeedAndScriptGiveIdenticalFrames)
+{
     const std::string dir = TestDir("determinism");
     std::ofstream(dir + "/in.txt") << "seed 7\n5 down right\n40 up right\n60 click 200 330\n70 move 5 -3\n";
     const std::string args = "--headless --frames 150 --input " + dir + "/in.txt --screenshot " + dir;
@@ -43,7 +46,8 @@ TEST(Harness, SameSeedAndScriptGiveIdenticalFrames) {
     EXPECT_EQ(pa, ReadFile(dir + "/b.png"));
 }
 
-TEST(Harness, BadCommandLinesAndScripts) {
+TEST(Harness, BadCommandLinesAndScripts)
+{
     const std::string dir = TestDir("bad");
     std::ofstream(dir + "/bad.txt") << "# fine\n10 down enter\n12 jump\n";
     struct Case {
@@ -70,7 +74,8 @@ TEST(Harness, BadCommandLinesAndScripts) {
 
 // A recording of a scripted run replays that run: keys, clicks, mouse moves and the script's
 // controller alike.
-TEST(Harness, TheRecordingOfAScriptedRunReplaysIt) {
+TEST(Harness, TheRecordingOfAScriptedRunReplaysIt)
+{
     const std::string dir = TestDir("record_script");
     std::ofstream(dir + "/in.txt") << "20 click 400 300\n200 click 200 330\n420 pad down dpright\n422 pad up dpright\n"
                                       "560 down enter\n562 up enter\n600 move 5 -3\n640 down up\n644 up up\n"
@@ -96,7 +101,8 @@ TEST(Harness, TheRecordingOfAScriptedRunReplaysIt) {
 
 // A folder that is not the game's data ends the start with one message, and nothing is written
 // into it (the saved game would be).
-TEST(Harness, ADataFolderWithoutTheGamesDataEndsTheStart) {
+TEST(Harness, ADataFolderWithoutTheGamesDataEndsTheStart)
+{
     namespace fs = std::filesystem;
     const std::string dir = TestDir("no_data");
     fs::create_directories(dir + "/empty");
@@ -114,7 +120,8 @@ TEST(Harness, ADataFolderWithoutTheGamesDataEndsTheStart) {
                                         "/solutions/level01.txt",
                                     "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config");
         EXPECT_EQ(run.status, 1) << c.folder << "\n" << run.output;
-        EXPECT_EQ(run.output, "tromsel: the data directory '" + data + "' does not hold the game's data " + c.says + "\n");
+        EXPECT_EQ(run.output,
+                  "tromsel: the data directory '" + data + "' does not hold the game's data " + c.says + "\n");
         std::vector<fs::path> after;
         for (const auto& e : fs::recursive_directory_iterator(data)) after.push_back(e.path());
         EXPECT_EQ(after, before) << c.folder << ": nothing was written into it";
@@ -123,7 +130,8 @@ TEST(Harness, ADataFolderWithoutTheGamesDataEndsTheStart) {
 
 // Level 45's door opens only for a hero holding the big key and lock, which in a --level run
 // only the saved progress can give him. The level's solution reaches that door by frame 1850.
-TEST(Harness, ContinueStartsTheLevelFromTheSavedProgress) {
+TEST(Harness, ContinueStartsTheLevelFromTheSavedProgress)
+{
     namespace fs = std::filesystem;
     const std::string dir = TestDir("continue");
     const fs::path data = WritableDataDir(dir);
@@ -133,7 +141,8 @@ TEST(Harness, ContinueStartsTheLevelFromTheSavedProgress) {
 
     const std::string withBoth = ReadFile((solutions / "level45.sav").string());
     Spielstand neither;
-    ASSERT_TRUE(neither.FromBytes(reinterpret_cast<const std::uint8_t*>(withBoth.data()), static_cast<int>(withBoth.size())));
+    ASSERT_TRUE(
+        neither.FromBytes(reinterpret_cast<const std::uint8_t*>(withBoth.data()), static_cast<int>(withBoth.size())));
     ASSERT_TRUE(neither.b_BigKey && neither.b_BigSchloss);
     neither.b_BigKey = neither.b_BigSchloss = 0;
     std::uint8_t bytes[kSpielstandBytes];
@@ -155,16 +164,18 @@ TEST(Harness, ContinueStartsTheLevelFromTheSavedProgress) {
         fs::remove(saveFile);  // also the link to a save of the build's own data folder
         fs::remove(trace);
         if (c.save) std::ofstream(saveFile, std::ios::binary) << *c.save;
-        const GameRun run = RunGame("--headless --continue --level 45 --frames 1900 --data " + data.string() + " --input " +
-                                        (solutions / "level45.txt").string() + " --sound-trace " + trace,
+        const GameRun run = RunGame("--headless --continue --level 45 --frames 1900 --data " + data.string() +
+                                        " --input " + (solutions / "level45.txt").string() + " --sound-trace " + trace,
                                     "XDG_DATA_HOME=" + dir + "/user");
         EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.output;
-        EXPECT_EQ(run.output.find("no saved progress") != std::string::npos, c.status == 1) << c.what << "\n" << run.output;
+        EXPECT_EQ(run.output.find("no saved progress") != std::string::npos, c.status == 1) << c.what << "\n"
+                                                                                            << run.output;
         EXPECT_EQ(ReadFile(trace).find("play Sound/Gamelevelwin.wav") != std::string::npos, c.doorOpens) << c.what;
     }
 }
 
-TEST(Harness, EscapeInTheScriptQuitsWithStatusZero) {
+TEST(Harness, EscapeInTheScriptQuitsWithStatusZero)
+{
     const std::string dir = TestDir("esc");
     std::ofstream(dir + "/esc.txt") << "30 down esc\n";
     const GameRun run = RunGame("--headless --frames 100000 --input " + dir + "/esc.txt");
@@ -173,7 +184,8 @@ TEST(Harness, EscapeInTheScriptQuitsWithStatusZero) {
 
 // The level trace names each level as its play begins, once: level 40 played, then left with
 // F6 in test mode (the raised number is no level that was played).
-TEST(Harness, LevelTraceNamesTheLevelAsItsPlayBegins) {
+TEST(Harness, LevelTraceNamesTheLevelAsItsPlayBegins)
+{
     const std::string dir = TestDir("level_trace");
     std::ofstream(dir + "/in.txt") << "10 down s\n11 up s\n60 down f6\n61 up f6\n";
     const GameRun run = RunGame("--headless --level 40 --frames 600 --input " + dir + "/in.txt --level-trace " + dir +
@@ -192,14 +204,16 @@ TEST(Harness, LevelTraceNamesTheLevelAsItsPlayBegins) {
 
 // A desktop's logout (or a kill) asks with SIGTERM: the game quits as through Esc, and the run
 // ends normally. (Started, it has its sound and with it SDL's signal handler.)
-TEST(Harness, TermSignalQuitsLikeEscape) {
+TEST(Harness, TermSignalQuitsLikeEscape)
+{
     const GameRun run = RunGame("--headless --frames 100000000", "timeout --preserve-status -k 20 -s TERM 5");
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
 // The start dialog needs a display: SDL's dummy driver stands in for one. A signal while it is
 // up ends the program there, as everywhere; it is no choice of full screen.
-TEST(Harness, ASignalAtTheStartDialogEndsTheProgram) {
+TEST(Harness, ASignalAtTheStartDialogEndsTheProgram)
+{
     const std::string dir = TestDir("signal_dialog");
     for (const char* signal : {"TERM", "INT"}) {
         const std::string trace = dir + "/" + signal + ".txt";
@@ -216,7 +230,8 @@ TEST(Harness, ASignalAtTheStartDialogEndsTheProgram) {
 
 namespace {
 
-TEST(Harness, WithoutASoundDeviceTheGameSaysSoOnceAndRunsOn) {
+TEST(Harness, WithoutASoundDeviceTheGameSaysSoOnceAndRunsOn)
+{
     const GameRun run = RunGame("--headless --frames 30", "SDL_AUDIODRIVER=kein_geraet");
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string message = "ERROR IN:kein Sound\n";

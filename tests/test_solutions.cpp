@@ -28,7 +28,8 @@ struct Solution {
 void PrintTo(const Solution& s, std::ostream* os) { *os << s.file.filename().string(); }
 
 // tests/solutions/levelNN.txt, by level number.
-std::vector<Solution> FindSolutions() {
+std::vector<Solution> FindSolutions()
+{
     std::vector<Solution> found;
     const fs::path dir = fs::path(TROMSEL_TEST_DIR) / "solutions";
     std::error_code ec;
@@ -36,14 +37,16 @@ std::vector<Solution> FindSolutions() {
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         std::smatch m;
         const std::string file = entry.path().filename().string();
-        if (entry.is_regular_file() && std::regex_match(file, m, name)) found.push_back({std::stoi(m[1]), entry.path()});
+        if (entry.is_regular_file() && std::regex_match(file, m, name))
+            found.push_back({std::stoi(m[1]), entry.path()});
     }
     std::sort(found.begin(), found.end(), [](const Solution& a, const Solution& b) { return a.level < b.level; });
     return found;
 }
 
 // The frame of the script's last event; comments and the seed line carry none.
-long long LastFrame(const fs::path& file) {
+long long LastFrame(const fs::path& file)
+{
     std::ifstream in(file);
     long long last = 0;
     for (std::string line; std::getline(in, line);) {
@@ -54,7 +57,8 @@ long long LastFrame(const fs::path& file) {
     return last;
 }
 
-bool HasSeedLine(const fs::path& file) {
+bool HasSeedLine(const fs::path& file)
+{
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line.substr(0, line.find('#')));
@@ -66,7 +70,8 @@ bool HasSeedLine(const fs::path& file) {
 
 class SolutionReplay : public testing::TestWithParam<Solution> {};
 
-TEST_P(SolutionReplay, WinsItsLevel) {
+TEST_P(SolutionReplay, WinsItsLevel)
+{
     const Solution& s = GetParam();
     // Without its seed a script would meet other monster moves on every run.
     ASSERT_TRUE(HasSeedLine(s.file)) << s.file << " must begin with a seed line";
@@ -82,8 +87,8 @@ TEST_P(SolutionReplay, WinsItsLevel) {
     const long long frames = LastFrame(s.file) + 1200;
     // A save point on the way writes the saved game: into a data folder of this run's own.
     const std::string data = WritableDataDir(dir);
-    const GameRun run = RunGame("--headless --level " + std::to_string(s.level) + from + " --input '" + s.file.string() +
-                                    "' --frames " + std::to_string(frames) + " --data " + data,
+    const GameRun run = RunGame("--headless --level " + std::to_string(s.level) + from + " --input '" +
+                                    s.file.string() + "' --frames " + std::to_string(frames) + " --data " + data,
                                 "XDG_DATA_HOME=" + dir + " XDG_CONFIG_HOME=" + dir);
     EXPECT_EQ(run.status, 0) << "level " << s.level << " (0 won, 3 lost, 4 frames ran out, 5 quit)\n" << run.output;
 }
@@ -97,7 +102,8 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SolutionReplay);
 
 // Ways a player finds round a level's idea: each leaves the key where it lies (no door-opening
 // sound in the sound trace), and the level is not won.
-TEST(Shortcuts, LeaveTheKeyWhereItLies) {
+TEST(Shortcuts, LeaveTheKeyWhereItLies)
+{
     struct Case {
         int level;
         const char* way;
@@ -123,7 +129,8 @@ TEST(Shortcuts, LeaveTheKeyWhereItLies) {
         EXPECT_NE(run.status, 0) << "level " << c.level << ", " << c.way << ": won\n" << run.output;
         std::ifstream in(trace);
         const std::string sounds((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(sounds.find("Sound/Turauf.wav"), std::string::npos) << "level " << c.level << ", " << c.way << ": key taken";
+        EXPECT_EQ(sounds.find("Sound/Turauf.wav"), std::string::npos)
+            << "level " << c.level << ", " << c.way << ": key taken";
         EXPECT_NE(sounds.find("play"), std::string::npos) << "level " << c.level << ": the run played no sound at all";
     }
 }

@@ -107,7 +107,8 @@ constexpr LevelLayout kLevel45 = MakeLevel({
 
 }  // namespace
 
-const LevelCells* GetLevelDataBonus(int level) {
+const LevelCells* GetLevelDataBonus(int level)
+{
     switch (level) {
         case 41: return &kLevel41.cells;
         case 42: return &kLevel42.cells;

@@ -196,20 +196,14 @@ constexpr LevelLayout kLevel34 = MakeLevel({
 });
 
 constexpr const LevelCells* kLevels[] = {
-    &kLevel26.cells,
-    &kLevel27.cells,
-    &kLevel28.cells,
-    &kLevel29.cells,
-    &kLevel30.cells,
-    &kLevel31.cells,
-    &kLevel32.cells,
-    &kLevel33.cells,
-    &kLevel34.cells,
+    &kLevel26.cells, &kLevel27.cells, &kLevel28.cells, &kLevel29.cells, &kLevel30.cells,
+    &kLevel31.cells, &kLevel32.cells, &kLevel33.cells, &kLevel34.cells,
 };
 
 }  // namespace
 
-const LevelCells* GetLevelDataWorld3(int level) {
+const LevelCells* GetLevelDataWorld3(int level)
+{
     if (level < 26 || level > 34) return nullptr;
     return kLevels[level - 26];
 }
