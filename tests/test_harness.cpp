@@ -156,7 +156,7 @@ TEST(Harness, ADataFolderWithoutTheGamesDataEndsTheStart)
 }
 
 // Level 45's door opens only for a hero holding the big key and lock, which in a --level run
-// only the saved progress can give him. The level's solution reaches that door by frame 400.
+// only the saved progress can give him. The level's solution reaches that door by frame 1850.
 TEST(Harness, ContinueStartsTheLevelFromTheSavedProgress)
 {
     namespace fs = std::filesystem;
@@ -191,7 +191,7 @@ TEST(Harness, ContinueStartsTheLevelFromTheSavedProgress)
         fs::remove(saveFile);  // also the link to a save of the build's own data folder
         fs::remove(trace);
         if (c.save) std::ofstream(saveFile, std::ios::binary) << *c.save;
-        const GameRun run = RunGame("--headless --continue --level 45 --frames 450 --data " + data.string() +
+        const GameRun run = RunGame("--headless --continue --level 45 --frames 1900 --data " + data.string() +
                                         " --input " + (solutions / "level45.txt").string() + " --sound-trace " + trace,
                                     "XDG_DATA_HOME=" + dir + "/user");
         EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.output;

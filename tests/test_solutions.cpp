@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -96,5 +97,40 @@ TEST_P(SolutionReplay, WinsItsLevel)
 
 INSTANTIATE_TEST_SUITE_P(Levels, SolutionReplay, testing::ValuesIn(kLevelNumbers),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+// Ways a player finds round a level's idea: each leaves the key where it lies (no door-opening
+// sound in the sound trace), and the level is not won.
+TEST(Shortcuts, LeaveTheKeyWhereItLies)
+{
+    struct Case {
+        int level;
+        const char* way;
+        const char* script;
+        int frames;
+    };
+    const Case cases[] = {
+        // Off the wand's ledge holding Left: the fall lands on the stone beside the key, and
+        // walking off it used to drop onto the key without breaking the stone.
+        {26, "fall_onto_the_stone",
+         "seed 1\n30 down left\n60 up left\n60 down up\n82 up up\n82 down up\n82 down left\n98 up up\n"
+         "98 up left\n118 down left\n700 up left\n",
+         800},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = TestDir("shortcut" + std::to_string(c.level) + "_" + c.way);
+        const std::string script = dir + "/way.txt", trace = dir + "/sound.txt";
+        std::ofstream(script) << c.script;
+        const GameRun run = RunGame("--headless --level " + std::to_string(c.level) + " --frames " +
+                                        std::to_string(c.frames) + " --data " + WritableDataDir(dir) + " --input '" +
+                                        script + "' --sound-trace '" + trace + "'",
+                                    "XDG_DATA_HOME=" + dir + " XDG_CONFIG_HOME=" + dir);
+        EXPECT_NE(run.status, 0) << "level " << c.level << ", " << c.way << ": won\n" << run.output;
+        std::ifstream in(trace);
+        const std::string sounds((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(sounds.find("Sound/Turauf.wav"), std::string::npos)
+            << "level " << c.level << ", " << c.way << ": key taken";
+        EXPECT_NE(sounds.find("play"), std::string::npos) << "level " << c.level << ": the run played no sound at all";
+    }
+}
 
 }  // namespace

@@ -83,24 +83,26 @@ constexpr LevelLayout kLevel44 = MakeLevel({
 });
 
 // Level 45, the treasure vault: the monsters wait in the top row (the build sends them out of
-// the chest), the coins rain down, the chest stands on the floor in the middle (its cells stay
-// empty) and the door sits high up on the right; after the treasure it moves to the bottom
-// right corner.
+// the chest), the coins rain down. Four dark galleries wind down from the start, each shut by
+// rock to break and left at its far end, the second by digging through its floor; the monsters
+// of the vault below find their way up through the narrow holes. The last hole drops Tromsel
+// onto the vault's left ledge and its door. After the treasure the door moves down to the bottom
+// right corner: off the ledge and across under the pier above the chest (whose cells stay empty).
 constexpr LevelLayout kLevel45 = MakeLevel({
-    "....gologexgxgCC",
-    "1111..........CC",
-    "CCC1............",
-    "1111.....2222...",
-    ".............D..",
-    "....22......2222",
-    "E..............1",
-    "111....22.......",
-    "............22..",
-    "...22...........",
+    "...#gologexgxgCC",
+    "22222222222222CC",
+    "CCC..##....##...",
+    "2#22222222222222",
+    "....##....##....",
+    "222222222222222.",
+    "....#...##..##..",
+    "2.22222222222222",
+    "E..D............",
+    "2222...22...2222",
     "................",
-    "2.............E.",
-    "22............22",
     "................",
+    "22..............",
+    ".E..............",
 });
 
 }  // namespace

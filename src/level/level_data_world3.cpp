@@ -5,8 +5,9 @@
 namespace {
 
 // Level 26: the torch cave. A single torch lights the middle ledge where the glowing wand lies:
-// take it and Tromsel carries his own light. Coins wait in the dark corners, the key behind a
-// stone at the bottom left, the door high on the right; two death ghosts drift through the dark.
+// take it and Tromsel carries his own light. Coins wait in the dark corners, the key in a roofed
+// niche at the bottom left behind a stone to break, the door high on the right; two death ghosts
+// drift through the dark.
 constexpr LevelLayout kLevel26 = MakeLevel({
     "................",
     "C.............D.",
@@ -20,7 +21,7 @@ constexpr LevelLayout kLevel26 = MakeLevel({
     ".......L..C.....",
     ".....333333.....",
     "...........33333",
-    "................",
+    "3...............",
     "K#..C........C..",
 });
 
@@ -46,21 +47,21 @@ constexpr LevelLayout kLevel27 = MakeLevel({
 });
 
 // Level 28: the spike grotto. Spike pits cut the floors: bridge them or jump in and out. The bonus
-// entrance is hidden in the stone at the top right beside the save point; a hole leads down, and
-// through the wide hole in the middle floor to the key beyond two spike beds at the bottom. The
-// door waits on the middle floor.
+// entrance is hidden in the stone at the top right; a hole leads down, and through the wide hole in
+// the middle floor to the key beyond two spike beds at the bottom. The door waits on the middle
+// floor, the save point beside it; a death ghost drifts above that floor, two below it.
 constexpr LevelLayout kLevel28 = MakeLevel({
     "................",
-    "......J..J...#.S",
+    "......J..J...#..",
     "111i..111111.111",
     "...111..........",
-    "........x.......",
+    "..x.....x.......",
     "................",
-    "J......J.......D",
+    "J......J.....S.D",
     "111111i..1..1111",
     "......111.......",
     "................",
-    "..x.........x...",
+    "............x...",
     "......1.........",
     "......j.........",
     "KJ.i...i.......J",
@@ -88,32 +89,34 @@ constexpr LevelLayout kLevel29 = MakeLevel({
 });
 
 // Level 30: the acid fountain. Under the chandelier the acid pours from its spout into the vat
-// below; the key stands between the two floor vats, a bubble rising from one, bats sweeping above.
-// Down the hole at the left, bridge the vats, climb the right side past the bouncing bubble and
-// cross the vat on the middle floor to the door ledge.
+// below; the key stands between the two floor vats, a bubble rising from one, bats sweeping above,
+// held by stone posts away from the left side. Down the hole at the left, bridge the left vat to
+// the key, climb back up the hole and on from the ledge on wand stones to the top, and bridge
+// along it to the door.
 constexpr LevelLayout kLevel30 = MakeLevel({
     "................",
     "..............D.",
     "111....11...1111",
     "................",
-    "......b.........",
+    "......3.b.......",
     "................",
     "..J......z....Z.",
     "..11111111111111",
     "...1........j...",
     "................",
-    ".......b.....b..",
+    "....3..b.....b..",
     "................",
     "..............o.",
     "J.z...Kz.k.....J",
 });
 
-// Level 31: the fog cave. From the start on the right, drop down the middle shaft where two cave
-// ghosts rise and break the stones in their way (the see-through helps), find the sack in the fog,
-// take the key at the far right and climb back up the shaft to the door in the torch-lit room.
+// Level 31: the fog cave. From the start on the right, drop down the middle shaft past the bats
+// to the foggy floor, where two cave ghosts rise beside the shaft and break the stones in their
+// way; the see-through potion on the way to the key at the far right lasts the climb back up the
+// shaft to the door in the torch-lit room.
 constexpr LevelLayout kLevel31 = MakeLevel({
-    "...........1....",
-    "M..........j....",
+    ".......1........",
+    "M......j........",
     "1111......111111",
     "................",
     "..........b.....",
@@ -125,13 +128,14 @@ constexpr LevelLayout kLevel31 = MakeLevel({
     "....b......333..",
     "............x...",
     "................",
-    ".M.T..n.nM.....K",
+    ".M...n.M...Tn..K",
 });
 
 // Level 32: the ghost shafts. Cave ghosts rise through the gaps of the middle walkway and under
 // its ends; jump them one by one (the last gap is wide and needs a stone) to the key, past the
-// burning pit at the start. Then down into the fog, where two spike beds hide on the way to the
-// door. Poison waits beside the coin on the high right ledge.
+// burning pit at the start. Then down into the fog, where the save point waits at the foot of the
+// shaft and two spike beds hide on the way to the door. Poison waits beside the coin on the high
+// right ledge.
 constexpr LevelLayout kLevel32 = MakeLevel({
     "................",
     "..........C.....",
@@ -140,13 +144,13 @@ constexpr LevelLayout kLevel32 = MakeLevel({
     ".....C......C.P.",
     ".....1......111.",
     "................",
-    "S...U..........K",
+    "....U..........K",
     "11f1.11.11.1..11",
     "..1.............",
     "................",
     "................",
     "n...n..n..n..n..",
-    "Di....C.i......C",
+    "Di...SC.i......C",
 });
 
 // Level 33: the diamond mine. Five tunnels stacked in breakable rock, a mosquito in each of the
@@ -171,21 +175,22 @@ constexpr LevelLayout kLevel33 = MakeLevel({
 });
 
 // Level 34: the bat cathedral. A pillar divides the tall hall and six bats sweep its three lanes,
-// eating the stones Tromsel builds; climb by the platforms and ledges and wand stones, bridge the
-// vault from the left ledge to the key on top of the pillar, then on to the door on the right.
+// eating the stones in their way; stone posts keep the bats of the left side in their bays. A
+// zigzag of wand stones climbs past the posts onto the low ledge, another beside the pillar up to
+// the key on its top, then a wand bridge leads over the right bats to the door.
 constexpr LevelLayout kLevel34 = MakeLevel({
     "................",
     "C......K.......D",
     "111....11....111",
-    "..b....11....b..",
+    ".b.3...11....b..",
     ".......11.......",
     "M......11......M",
     "11.....11.....11",
-    "....b..11..b....",
+    ".b.3...11..b....",
     "....C..11.......",
     "...333.11.333...",
     "................",
-    "..b..........b..",
+    "....3.b......b..",
     "................",
     "C..............C",
 });

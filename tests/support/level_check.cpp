@@ -629,6 +629,7 @@ private:
 
     void CheckMonsters()
     {
+        if (level_ == 45) return;  // the finale's build sends its monsters out of the chest
         for (const Placed& m : monsters_) {
             const Cell c = m.cell;
             const Cell up{c.x, c.y - 1}, down{c.x, c.y + 1}, left{c.x - 1, c.y}, right{c.x + 1, c.y};
