@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <system_error>
@@ -88,4 +89,19 @@ std::size_t CountInOutput(std::string output, std::string what)
     std::size_t n = 0;
     for (std::size_t at = output.find(what); at != std::string::npos; at = output.find(what, at + 1)) ++n;
     return n;
+}
+
+std::string Keys(long long& frame, const std::string& keys, const std::string& verb)
+{
+    std::istringstream in(keys);
+    std::string script;
+    for (std::string key; in >> key; frame += 10)
+        script += std::to_string(frame) + " " + verb + "down " + key + "\n" + std::to_string(frame + 1) + " " + verb +
+                  "up " + key + "\n";
+    return script;
+}
+
+std::string Keys(long long&& frame, const std::string& keys, const std::string& verb)
+{
+    return Keys(frame, keys, verb);
 }

@@ -28,3 +28,9 @@ std::string WritableDataDir(const std::string& testDir);
 // How often a text occurs in a run's output, letter case aside (the game asks for "musik/" and
 // "Musik/").
 std::size_t CountInOutput(std::string output, std::string what);
+
+// Each key pressed and let go, one every ten frames from `frame` on, which moves on past them:
+// "down down enter"; with the verb "pad ", the script controller's buttons.
+std::string Keys(long long& frame, const std::string& keys, const std::string& verb = "");
+// The same from a frame given as a number.
+std::string Keys(long long&& frame, const std::string& keys, const std::string& verb = "");

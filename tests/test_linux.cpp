@@ -85,17 +85,6 @@ constexpr const char* kWorldMusic = "play musik/musik_welt1.mp3";
 constexpr const char* kLanding = "play Sound/Tromsel_pump.wav";
 constexpr const char* kStopAll = "stop all";
 
-// Key presses, one every ten frames from `frame` on: "right right enter".
-std::string Keys(long long frame, const std::string& keys, const std::string& verb = "")
-{
-    std::istringstream in(keys);
-    std::string script;
-    for (std::string key; in >> key; frame += 10)
-        script += std::to_string(frame) + " " + verb + "down " + key + "\n" + std::to_string(frame + 1) + " " + verb +
-                  "up " + key + "\n";
-    return script;
-}
-
 // The two layouts of an installation: cmake --install's, and the Debian package's component.
 struct Layout {
     const char* name;

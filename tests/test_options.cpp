@@ -25,18 +25,6 @@ std::string Read(const fs::path& path)
 
 bool Says(const std::string& text, const std::string& what) { return CountInOutput(text, what) > 0; }
 
-// Each key pressed and let go, one every ten frames from `frame` on: "down down enter"; with
-// the verb "pad ", the script controller's buttons.
-std::string Keys(long long& frame, const std::string& keys, const std::string& verb = "")
-{
-    std::istringstream in(keys);
-    std::string script;
-    for (std::string key; in >> key; frame += 10)
-        script += std::to_string(frame) + " " + verb + "down " + key + "\n" + std::to_string(frame + 1) + " " + verb +
-                  "up " + key + "\n";
-    return script;
-}
-
 // The title menu from the intro, then O: the options screen from frame 200 on.
 std::string ToOptions(long long& frame)
 {
@@ -148,78 +136,24 @@ TEST(Options, SettingsFilesGiveTheirGoodLinesAndDefaultsForTheRest)
         std::vector<int> jump, padJump;
         std::vector<std::string> unknown;
     };
+    // clang-format off
     const std::vector<int> up{SDL_SCANCODE_UP}, padUp{SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_DPAD_UP};
     const Case cases[] = {
         {"empty", "", false, 100, 100, 100, false, true, up, padUp, {}},
-        {"good",
-         "volume=60\nmuted=1\nmusic=30\neffects=0\nscaling=sharp\nkey.jump=space\npad.jump=y\n",
-         false,
-         60,
-         30,
-         0,
-         true,
-         false,
-         {SDL_SCANCODE_SPACE},
-         {SDL_CONTROLLER_BUTTON_Y},
-         {}},
-        {"swapped keys",
-         "key.left=up\nkey.jump=left\n",
-         false,
-         100,
-         100,
-         100,
-         false,
-         true,
-         {SDL_SCANCODE_LEFT},
-         padUp,
-         {}},
-        {"two keys",
-         "key.jump = w , space\n",
-         false,
-         100,
-         100,
-         100,
-         false,
-         true,
-         {SDL_SCANCODE_W, SDL_SCANCODE_SPACE},
-         padUp,
-         {}},
-        {"damaged lines",
-         "music=45\neffects=40\nscaling=blurry\nkey.jump=nokey\npad.jump=\ngarbage\n",
-         true,
-         100,
-         100,
-         40,
-         false,
-         true,
-         up,
-         padUp,
-         {}},
+        {"good", "volume=60\nmuted=1\nmusic=30\neffects=0\nscaling=sharp\nkey.jump=space\npad.jump=y\n", false, 60, 30, 0,
+         true, false, {SDL_SCANCODE_SPACE}, {SDL_CONTROLLER_BUTTON_Y}, {}},
+        {"swapped keys", "key.left=up\nkey.jump=left\n", false, 100, 100, 100, false, true, {SDL_SCANCODE_LEFT}, padUp, {}},
+        {"two keys", "key.jump = w , space\n", false, 100, 100, 100, false, true, {SDL_SCANCODE_W, SDL_SCANCODE_SPACE}, padUp, {}},
+        {"damaged lines", "music=45\neffects=40\nscaling=blurry\nkey.jump=nokey\npad.jump=\ngarbage\n", true, 100, 100, 40,
+         false, true, up, padUp, {}},
         {"reserved key", "key.jump=esc\nmusic=20\n", true, 100, 20, 100, false, true, up, padUp, {}},
-        {"a key twice",
-         "key.jump=w\nkey.duck=w\npad.wand=b\n",
-         true,
-         100,
-         100,
-         100,
-         false,
-         true,
-         up,
-         {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_DPAD_UP},
-         {}},
-        {"unknown lines",
-         "volume=80\nfancy.shaders = on\nkey.fly=space\n",
-         false,
-         80,
-         100,
-         100,
-         false,
-         true,
-         up,
-         padUp,
+        {"a key twice", "key.jump=w\nkey.duck=w\npad.wand=b\n", true, 100, 100, 100, false, true, up,
+         {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_DPAD_UP}, {}},
+        {"unknown lines", "volume=80\nfancy.shaders = on\nkey.fly=space\n", false, 80, 100, 100, false, true, up, padUp,
          {"fancy.shaders = on", "key.fly=space"}},
         {"binary", "\x01\xff\xfe\nvolume=20\n", true, 20, 100, 100, false, true, up, padUp, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Settings s;
         std::istringstream in(c.text);
