@@ -112,7 +112,8 @@ protected:
         EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
         EXPECT_TRUE(PlayedInLevel(trace)) << "level 40 was played on\n" << run.output;
-        EXPECT_LE(CountInOutput(run.output, "\"" + GetParam() + "\""), 1u) << "a bad file is named once\n" << run.output;
+        EXPECT_LE(CountInOutput(run.output, "\"" + GetParam() + "\""), 1u) << "a bad file is named once\n"
+                                                                           << run.output;
     }
 };
 
@@ -147,7 +148,8 @@ TEST(DamagedDataReport, EachBadFileIsNamedOnce)
         Schaden schaden;
         const char* meldung;
     } faelle[] = {
-        {"bilder/steine.png", Schaden::Fehlt, "tromsel: the picture \"bilder/steine.png\" could not be loaded: not found"},
+        {"bilder/steine.png", Schaden::Fehlt,
+         "tromsel: the picture \"bilder/steine.png\" could not be loaded: not found"},
         {"bilder/steine.png", Schaden::Halb, "tromsel: the picture \"bilder/steine.png\" could not be loaded: damaged"},
         {"Sound/Tromsel_spring.wav", Schaden::Fehlt,
          "tromsel: the sound \"Sound/Tromsel_spring.wav\" could not be loaded: not found"},
@@ -224,7 +226,8 @@ protected:
         D3DXIMAGE_INFO info{};
         const HRESULT hr = D3DXCreateTextureFromFileExA(g_pd3dDevice, ("bilder/" + name).c_str(), D3DX_DEFAULT,
                                                         D3DX_DEFAULT, 1, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED,
-                                                        D3DX_FILTER_NONE, D3DX_FILTER_NONE, 0, &info, nullptr, &texture);
+                                                        D3DX_FILTER_NONE, D3DX_FILTER_NONE, 0, &info, nullptr,
+                                                        &texture);
         if (texture) texture->Release();
         return hr;
     }
@@ -244,7 +247,9 @@ TEST_F(DamagedPicture, ChunkRunningPastTheEndIsRefused)
 {
     std::string png = Bytes("gut.png");
     // After the signature (8) and IHDR (25): an ancillary chunk claiming half a megabyte.
-    png.insert(33, std::string("\x00\x08\x00\x06" "bKGD\x00\xff\x00\xff\x00\xff", 14));
+    png.insert(33, std::string("\x00\x08\x00\x06"
+                               "bKGD\x00\xff\x00\xff\x00\xff",
+                               14));
     Write("lang.png", png);
     EXPECT_EQ(Load("lang.png"), D3DXERR_INVALIDDATA);
 }
@@ -274,7 +279,12 @@ TEST_F(DamagedPicture, HeadersClaimingHugeSidesAreRefused)
 TEST_F(DamagedPicture, AChunkWithAWrongChecksumLoadsWithoutAWord)
 {
     std::string png = Bytes("gut.png");
-    png.insert(33, std::string("\x00\x00\x00\x05" "tEXtab" "\x00" "cd" "\x00\x00\x00\x00", 17));
+    png.insert(33, std::string("\x00\x00\x00\x05"
+                               "tEXtab"
+                               "\x00"
+                               "cd"
+                               "\x00\x00\x00\x00",
+                               17));
     Write("pruefsumme.png", png);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Load("pruefsumme.png"), S_OK);
@@ -296,7 +306,9 @@ TEST_F(DamagedPicture, PicturesBesideTheTexturesAreCheckedTheSameWay)
         SDL_FreeSurface(s);
     }
     std::string png = Bytes("gut.png");
-    png.insert(33, std::string("\x00\x08\x00\x06" "bKGD\x00\xff\x00\xff\x00\xff", 14));
+    png.insert(33, std::string("\x00\x08\x00\x06"
+                               "bKGD\x00\xff\x00\xff\x00\xff",
+                               14));
     Write("lang2.png", png);
     EXPECT_EQ(platform_load_picture("bilder/lang2.png"), nullptr);
 }

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& path) {
+std::string Read(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -31,7 +32,8 @@ std::string Read(const fs::path& path) {
 bool Says(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
 // The defaults, with the master volume and mute of the - + M keys.
-Settings VolumeSettings(int volume, bool muted) {
+Settings VolumeSettings(int volume, bool muted)
+{
     Settings s;
     s.volume = volume;
     s.muted = muted;
@@ -39,7 +41,8 @@ Settings VolumeSettings(int volume, bool muted) {
 }
 
 // A shell command with its output and status, for the tools around the game.
-GameRun Shell(const std::string& command) {
+GameRun Shell(const std::string& command)
+{
     GameRun run;
     FILE* p = popen((command + " 2>&1").c_str(), "r");
     if (!p) return run;
@@ -54,10 +57,11 @@ GameRun Shell(const std::string& command) {
 struct Desktop {
     explicit Desktop(const std::string& name) : dir(TestDir(name)), data(WritableDataDir(dir)) {}
     std::string Env() const { return "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config"; }
-    GameRun Run(const std::string& script, long long frames, const std::string& more = "") {
+    GameRun Run(const std::string& script, long long frames, const std::string& more = "")
+    {
         std::ofstream(dir + "/in.txt") << script;
-        return RunGame("--headless --seed 5 --frames " + std::to_string(frames) + " --data " + data + " --input " + dir +
-                           "/in.txt --sound-trace " + dir + "/trace.txt " + more,
+        return RunGame("--headless --seed 5 --frames " + std::to_string(frames) + " --data " + data + " --input " +
+                           dir + "/in.txt --sound-trace " + dir + "/trace.txt " + more,
                        Env());
     }
     std::string Trace() const { return Read(dir + "/trace.txt"); }
@@ -66,7 +70,8 @@ struct Desktop {
 };
 
 // Frame of the first trace line saying what, from frame `from` on; -1 when there is none.
-long long FirstFrame(const std::string& trace, const std::string& what, long long from = 0) {
+long long FirstFrame(const std::string& trace, const std::string& what, long long from = 0)
+{
     std::istringstream in(trace);
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
@@ -85,7 +90,8 @@ constexpr const char* kLanding = "play Sound/Tromsel_pump.wav";
 constexpr const char* kStopAll = "stop all";
 
 // Key presses, one every ten frames from `frame` on: "right right enter".
-std::string Keys(long long frame, const std::string& keys, const std::string& verb = "") {
+std::string Keys(long long frame, const std::string& keys, const std::string& verb = "")
+{
     std::istringstream in(keys);
     std::string script;
     for (std::string key; in >> key; frame += 10)
@@ -101,32 +107,39 @@ struct Layout {
     const char* binary;
     const char* data;
     std::vector<const char*> only;  // files of this layout alone
-    bool fontLink;  // the font a relative link to the system's (the package depends on it)
+    bool fontLink;                  // the font a relative link to the system's (the package depends on it)
 };
 
 const Layout kLayouts[] = {
     {"cmake", "", "bin/tromsel", "share/tromsel", {}, false},
-    {"deb", "deb", "games/tromsel", "share/games/tromsel",
-     {"share/doc/tromsel/copyright", "share/doc/tromsel/changelog.Debian.gz", "share/lintian/overrides/tromsel"}, true},
+    {"deb",
+     "deb",
+     "games/tromsel",
+     "share/games/tromsel",
+     {"share/doc/tromsel/copyright", "share/doc/tromsel/changelog.Debian.gz", "share/lintian/overrides/tromsel"},
+     true},
 };
 
 void PrintTo(const Layout& l, std::ostream* os) { *os << l.name; }
 
 class Installed : public ::testing::TestWithParam<Layout> {};
 
-TEST_P(Installed, RunsFromAnyFolderSavesToThePlayersFolderAndItsDesktopFilesValidate) {
+TEST_P(Installed, RunsFromAnyFolderSavesToThePlayersFolderAndItsDesktopFilesValidate)
+{
     const Layout& l = GetParam();
     const std::string dir = TestDir(std::string("install_") + l.name);
     const fs::path build = fs::path(TROMSEL_BINARY).parent_path();
     const fs::path prefix = fs::path(dir) / "prefix";
     const std::string component = *l.component ? std::string(" --component ") + l.component : "";
-    const GameRun install = Shell("cmake --install '" + build.string() + "' --prefix '" + prefix.string() + "'" + component);
+    const GameRun install = Shell("cmake --install '" + build.string() + "' --prefix '" + prefix.string() + "'" +
+                                  component);
     ASSERT_EQ(install.status, 0) << install.output;
     const fs::path data = prefix / l.data;
     const fs::path desktopFile = prefix / "share/applications/de.tromsel.Tromsel.desktop";
     const fs::path metainfo = prefix / "share/metainfo/de.tromsel.Tromsel.metainfo.xml";
-    std::vector<fs::path> files = {prefix / l.binary, data / "bilder/menu/titelbild.png", data / "program/icon_32.png",
-                                   desktopFile, metainfo, prefix / "share/man/man6/tromsel.6.gz"};
+    std::vector<fs::path> files = {
+        prefix / l.binary, data / "bilder/menu/titelbild.png",    data / "program/icon_32.png", desktopFile,
+        metainfo,          prefix / "share/man/man6/tromsel.6.gz"};
     for (const char* size : {"32x32", "64x64", "128x128", "256x256"})
         files.push_back(prefix / "share/icons/hicolor" / size / "apps/de.tromsel.Tromsel.png");
     for (const char* file : l.only) files.push_back(prefix / file);
@@ -152,8 +165,8 @@ TEST_P(Installed, RunsFromAnyFolderSavesToThePlayersFolderAndItsDesktopFilesVali
     const std::string elsewhere = dir + "/elsewhere";
     fs::create_directories(elsewhere);
     std::ofstream(elsewhere + "/in.txt") << "20 click 400 300\n200 click 200 330\n";
-    const GameRun game = Shell("cd '" + elsewhere + "' && XDG_DATA_HOME='" + elsewhere + "/user' XDG_CONFIG_HOME='" + elsewhere +
-                               "/config' '" + (prefix / l.binary).string() +
+    const GameRun game = Shell("cd '" + elsewhere + "' && XDG_DATA_HOME='" + elsewhere + "/user' XDG_CONFIG_HOME='" +
+                               elsewhere + "/config' '" + (prefix / l.binary).string() +
                                "' --headless --frames 400 --input in.txt --screenshot shot.png");
     EXPECT_EQ(game.status, 0) << game.output;
     EXPECT_TRUE(fs::exists(elsewhere + "/shot.png"));
@@ -171,7 +184,8 @@ TEST_P(Installed, RunsFromAnyFolderSavesToThePlayersFolderAndItsDesktopFilesVali
 INSTANTIATE_TEST_SUITE_P(Linux, Installed, ::testing::ValuesIn(kLayouts),
                          [](const ::testing::TestParamInfo<Layout>& info) { return std::string(info.param.name); });
 
-TEST(Linux, IntroLeavesWithEnterOrSpace) {
+TEST(Linux, IntroLeavesWithEnterOrSpace)
+{
     for (const char* key : {"space", "enter"}) {
         Desktop d(std::string("intro_") + key);
         const GameRun run = d.Run(Keys(20, key), 60);
@@ -192,7 +206,8 @@ void PrintTo(const MenuKeys& k, std::ostream* os) { *os << '"' << k.keys << "\" 
 
 class MenuArrows : public ::testing::TestWithParam<MenuKeys> {};
 
-TEST_P(MenuArrows, WalkTheBandsAndEnterChooses) {
+TEST_P(MenuArrows, WalkTheBandsAndEnterChooses)
+{
     const MenuKeys& c = GetParam();
     const std::string choice = c.choice;
     Desktop d("menu_keys");
@@ -209,7 +224,8 @@ TEST_P(MenuArrows, WalkTheBandsAndEnterChooses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Linux, MenuArrows,
-                         ::testing::Values(MenuKeys{"right enter", "new game"}, MenuKeys{"right right enter", "continue"},
+                         ::testing::Values(MenuKeys{"right enter", "new game"},
+                                           MenuKeys{"right right enter", "continue"},
                                            MenuKeys{"right right right right left left enter", "continue"},
                                            MenuKeys{"right right right enter", "info"},
                                            MenuKeys{"right right right right enter", "quit"},
@@ -218,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Linux, MenuArrows,
                                            // no band left of the start
                                            MenuKeys{"left enter", "nothing"}));
 
-TEST(Linux, InfoPictureGoesBackWithSpaceAndKeepsTheMenuMusic) {
+TEST(Linux, InfoPictureGoesBackWithSpaceAndKeepsTheMenuMusic)
+{
     Desktop d("info_keys");
     const GameRun run = d.Run(Keys(20, "space") + Keys(200, "right right right enter") + Keys(420, "space") +
                                   Keys(700, "left enter"),
@@ -230,7 +247,8 @@ TEST(Linux, InfoPictureGoesBackWithSpaceAndKeepsTheMenuMusic) {
     EXPECT_GT(FirstFrame(trace, kWorldMusic, 700), 700) << trace;
 }
 
-TEST(Linux, EndingLeavesWithSpace) {
+TEST(Linux, EndingLeavesWithSpace)
+{
     Desktop d("ending_keys");
     // Seed 2 puts the final level at map node (1, 15); test mode frees the walker, F3 puts it
     // into world 3, three walks reach the final level, F6 wins it.
@@ -248,7 +266,8 @@ TEST(Linux, EndingLeavesWithSpace) {
     EXPECT_GE(FirstFrame(trace, kStopAll, 1000), 1000) << "Space ends the ending";
 }
 
-TEST(Linux, VirtualControllerPlaysFromTheIntroIntoALevel) {
+TEST(Linux, VirtualControllerPlaysFromTheIntroIntoALevel)
+{
     Desktop d("pad");
     // B leaves the intro, the d-pad walks the menu, A chooses; the stick walks the map, B
     // enters the level.
@@ -273,7 +292,8 @@ TEST(Linux, VirtualControllerPlaysFromTheIntroIntoALevel) {
     EXPECT_EQ(d.Trace(), trace);
 }
 
-TEST(Linux, ControllerStartPausesPlayAndBadPadLinesAreRefused) {
+TEST(Linux, ControllerStartPausesPlayAndBadPadLinesAreRefused)
+{
     Desktop d("pad_pause");
     // Paused by Start, F6 (test mode) cannot win: the run uses up its frames.
     EXPECT_EQ(d.Run(Keys(30, "start", "pad ") + Keys(50, "s f6"), 200, "--level 40").status, 4);
@@ -285,7 +305,8 @@ TEST(Linux, ControllerStartPausesPlayAndBadPadLinesAreRefused) {
     }
 }
 
-TEST(Linux, SettingsFileParsing) {
+TEST(Linux, SettingsFileParsing)
+{
     struct Case {
         const char* text;
         bool ok;
@@ -302,7 +323,7 @@ TEST(Linux, SettingsFileParsing) {
         {"volume=\n", false, 100, false},
         {"muted=yes\n", false, 100, false},
         {"volume=50\nloudness=3\n", true, 50, false},  // a newer game's line is no damage
-        {"volume=50\nmuted=2\n", false, 50, false},     // a bad line spoils only itself
+        {"volume=50\nmuted=2\n", false, 50, false},    // a bad line spoils only itself
         {"\x01\xff\xfe", false, 100, false},
     };
     for (const Case& c : cases) {
@@ -324,7 +345,8 @@ TEST(Linux, SettingsFileParsing) {
     EXPECT_TRUE(back.muted);
 }
 
-TEST(Linux, VolumeKeysAreKeptBetweenRuns) {
+TEST(Linux, VolumeKeysAreKeptBetweenRuns)
+{
     Desktop d("volume");
     GameRun run = d.Run(Keys(10, "minus minus minus m"), 60);
     ASSERT_EQ(run.status, 0) << run.output;
@@ -350,7 +372,8 @@ TEST(Linux, VolumeKeysAreKeptBetweenRuns) {
 
 // The picture is the intro as it was drawn, not a blank one: a headless run keeps its frames
 // for a screenshot only when something may ask for one.
-TEST(Linux, F12WritesAScreenshotIntoThePlayersFolder) {
+TEST(Linux, F12WritesAScreenshotIntoThePlayersFolder)
+{
     Desktop d("f12");
     const GameRun run = d.Run(Keys(30, "f12"), 60);
     ASSERT_EQ(run.status, 0) << run.output;
@@ -372,10 +395,12 @@ TEST(Linux, F12WritesAScreenshotIntoThePlayersFolder) {
     EXPECT_EQ(shots, 1);
 }
 
-TEST(Linux, HelpListsOptionsAndKeysAndVersionPrintsIt) {
+TEST(Linux, HelpListsOptionsAndKeysAndVersionPrintsIt)
+{
     const GameRun help = RunGame("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* what : {"--window", "--headless", "--input", "F11", "Alt+Enter", "F12", "controller", "settings.ini"})
+    for (const char* what :
+         {"--window", "--headless", "--input", "F11", "Alt+Enter", "F12", "controller", "settings.ini"})
         EXPECT_TRUE(Says(help.output, what)) << what;
     const GameRun version = RunGame("--version");
     EXPECT_EQ(version.status, 0);

@@ -27,18 +27,20 @@
 
 namespace {
 
-PictureRect g_rect;            // where the last picture went, in the window's pixels
-int g_outW = 0, g_outH = 0;    // the window's size in pixels then
-std::vector<std::uint32_t> g_lastFrame(kPictureWidth * kPictureHeight, 0xFF000000u);
+PictureRect g_rect;          // where the last picture went, in the window's pixels
+int g_outW = 0, g_outH = 0;  // the window's size in pixels then
+std::vector<std::uint32_t> g_lastFrame(kPictureWidth* kPictureHeight, 0xFF000000u);
 
-void copy_picture(const std::uint32_t* pixels, int width, int height, int pitch, std::uint32_t* out, int outPitch) {
+void copy_picture(const std::uint32_t* pixels, int width, int height, int pitch, std::uint32_t* out, int outPitch)
+{
     const int w = std::min(width, kPictureWidth), h = std::min(height, kPictureHeight);
     for (int y = 0; y < h; ++y) std::copy(pixels + y * pitch, pixels + y * pitch + w, out + y * outPitch);
 }
 
 #ifdef __EMSCRIPTEN__
 // The page's canvas fills the window and keeps 4:3 (tools/web/index.html): the picture covers it.
-void show(const std::uint32_t* pixels, int width, int height, int pitch) {
+void show(const std::uint32_t* pixels, int width, int height, int pitch)
+{
     SDL_Window* window = platform_sdl_window();
     if (!window) return;
     platform_web_show_picture(pixels, std::min(width, kPictureWidth), std::min(height, kPictureHeight), pitch);
@@ -61,14 +63,16 @@ std::chrono::steady_clock::time_point g_nextFrame{};
 bool g_fullscreenByHand = false;
 SDL_Rect g_windowedPlace{};
 
-void destroy_renderer() {
+void destroy_renderer()
+{
     if (g_texture) SDL_DestroyTexture(g_texture);
     if (g_renderer) SDL_DestroyRenderer(g_renderer);
     g_texture = nullptr;
     g_renderer = nullptr;
 }
 
-bool create_renderer(SDL_Window* window) {
+bool create_renderer(SDL_Window* window)
+{
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     g_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!g_renderer) g_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -81,7 +85,8 @@ bool create_renderer(SDL_Window* window) {
 }
 
 // The OpenGL renderer's own name for itself; its context is the current one right after creation.
-std::string gl_renderer_name() {
+std::string gl_renderer_name()
+{
     if (!SDL_GL_GetCurrentContext()) return {};
     using GetString = const unsigned char* (*)(unsigned);
     constexpr unsigned kGlRenderer = 0x1F01;
@@ -91,7 +96,8 @@ std::string gl_renderer_name() {
 }
 
 // The picture's own pixel layout, so that showing it is a copy.
-bool surface_takes_picture(SDL_Window* window) {
+bool surface_takes_picture(SDL_Window* window)
+{
     const SDL_Surface* s = SDL_GetWindowSurface(window);
     return s && s->format->BytesPerPixel == 4 && s->format->Rmask == 0xFF0000u && s->format->Gmask == 0xFF00u &&
            s->format->Bmask == 0xFFu;
@@ -99,7 +105,8 @@ bool surface_takes_picture(SDL_Window* window) {
 
 // Once, at the first picture or before the window first moves to full screen: an OpenGL
 // renderer makes SDL create the window anew, at the place where it last saw it.
-void choose_way_once(SDL_Window* window) {
+void choose_way_once(SDL_Window* window)
+{
     if (g_chosen) return;
     g_chosen = true;
     if (!create_renderer(window)) return;
@@ -115,7 +122,8 @@ void choose_way_once(SDL_Window* window) {
     if (!g_windowSurface) create_renderer(window);  // another pixel layout: the renderer converts
 }
 
-void show_on_surface(SDL_Window* window, const std::uint32_t* pixels, int width, int height, int pitch) {
+void show_on_surface(SDL_Window* window, const std::uint32_t* pixels, int width, int height, int pitch)
+{
     SDL_Surface* s = SDL_GetWindowSurface(window);
     if (!s) return;
     if (s->w != g_outW || s->h != g_outH) g_repaintAll = true;
@@ -133,7 +141,8 @@ void show_on_surface(SDL_Window* window, const std::uint32_t* pixels, int width,
     g_repaintAll = false;
 }
 
-void show_with_renderer(const std::uint32_t* pixels, int width, int height, int pitch) {
+void show_with_renderer(const std::uint32_t* pixels, int width, int height, int pitch)
+{
     void* dst = nullptr;
     int dstPitch = 0;
     if (SDL_LockTexture(g_texture, nullptr, &dst, &dstPitch) == 0) {
@@ -144,7 +153,8 @@ void show_with_renderer(const std::uint32_t* pixels, int width, int height, int 
     SDL_GetRendererOutputSize(g_renderer, &w, &h);
     // Sharp: whole factors, each pixel a clean square; smooth: filling the screen, filtered.
     const bool smooth = settings().smooth;
-    if (w != g_outW || h != g_outH || smooth != g_smooth) SDL_SetTextureScaleMode(g_texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (w != g_outW || h != g_outH || smooth != g_smooth)
+        SDL_SetTextureScaleMode(g_texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     g_outW = w;
     g_outH = h;
     g_smooth = smooth;
@@ -156,7 +166,8 @@ void show_with_renderer(const std::uint32_t* pixels, int width, int height, int 
     SDL_RenderPresent(g_renderer);
 }
 
-void show(const std::uint32_t* pixels, int width, int height, int pitch) {
+void show(const std::uint32_t* pixels, int width, int height, int pitch)
+{
     SDL_Window* window = platform_sdl_window();
     if (!window) return;
     choose_way_once(window);
@@ -167,7 +178,8 @@ void show(const std::uint32_t* pixels, int width, int height, int pitch) {
 }
 
 // Sixty frames a second on any monitor, so per-frame animations keep their speed.
-void pace() {
+void pace()
+{
     using namespace std::chrono;
     constexpr auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60.0));
     const auto now = steady_clock::now();
@@ -176,7 +188,8 @@ void pace() {
     g_nextFrame += period;
 }
 
-void set_fullscreen_by_hand(SDL_Window* window, bool fullscreen) {
+void set_fullscreen_by_hand(SDL_Window* window, bool fullscreen)
+{
     if (fullscreen == g_fullscreenByHand) return;
     if (fullscreen) {
         SDL_Rect display{};
@@ -194,7 +207,8 @@ void set_fullscreen_by_hand(SDL_Window* window, bool fullscreen) {
 #endif
 
 // Window points to the window's pixels, which differ on high-density screens.
-double points_to_pixels(SDL_Window* window, bool horizontal) {
+double points_to_pixels(SDL_Window* window, bool horizontal)
+{
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     const int points = horizontal ? w : h, pixels = horizontal ? g_outW : g_outH;
@@ -203,7 +217,8 @@ double points_to_pixels(SDL_Window* window, bool horizontal) {
 
 }  // namespace
 
-void platform_display_startup() {
+void platform_display_startup()
+{
 #ifndef __EMSCRIPTEN__
     // The window's surface is X11's own shared-memory image, never one more renderer: SDL would
     // otherwise make it a texture of the same software OpenGL the surface is there to avoid.
@@ -217,9 +232,11 @@ void platform_display_startup() {
 #endif
 }
 
-void platform_present_frame(const std::uint32_t* pixels, int width, int height, int pitch) {
+void platform_present_frame(const std::uint32_t* pixels, int width, int height, int pitch)
+{
     platform_web_frame_drawn();
-    if (pixels && window_screenshot_possible()) copy_picture(pixels, width, height, pitch, g_lastFrame.data(), kPictureWidth);
+    if (pixels && window_screenshot_possible())
+        copy_picture(pixels, width, height, pitch, g_lastFrame.data(), kPictureWidth);
     if (!platform_options().headless) {
         if (pixels) show(pixels, width, height, pitch);
         pace();
@@ -228,11 +245,13 @@ void platform_present_frame(const std::uint32_t* pixels, int width, int height, 
     platform_count_frame();
 }
 
-void platform_display_show(const std::uint32_t* pixels, int width, int height, int pitch) {
+void platform_display_show(const std::uint32_t* pixels, int width, int height, int pitch)
+{
     if (pixels && !platform_options().headless) show(pixels, width, height, pitch);
 }
 
-void platform_display_set_fullscreen(bool fullscreen) {
+void platform_display_set_fullscreen(bool fullscreen)
+{
 #ifdef __EMSCRIPTEN__
     platform_web_set_fullscreen(fullscreen);
 #else
@@ -249,7 +268,8 @@ void platform_display_set_fullscreen(bool fullscreen) {
 #endif
 }
 
-bool platform_display_fullscreen() {
+bool platform_display_fullscreen()
+{
 #ifdef __EMSCRIPTEN__
     return platform_web_fullscreen();
 #else
@@ -258,16 +278,19 @@ bool platform_display_fullscreen() {
 #endif
 }
 
-void platform_display_toggle_fullscreen() {
+void platform_display_toggle_fullscreen()
+{
 #ifdef __EMSCRIPTEN__
     platform_web_set_fullscreen(!platform_web_fullscreen());
 #else
     if (SDL_Window* window = platform_sdl_window())
-        platform_display_set_fullscreen(!g_fullscreenByHand && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0);
+        platform_display_set_fullscreen(!g_fullscreenByHand &&
+                                        (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0);
 #endif
 }
 
-bool platform_display_write_screenshot(const std::string& path) {
+bool platform_display_write_screenshot(const std::string& path)
+{
     std::vector<std::uint32_t> opaque(g_lastFrame);
     for (std::uint32_t& p : opaque) p |= 0xFF000000u;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), kPictureWidth, kPictureHeight, 32,
@@ -278,7 +301,8 @@ bool platform_display_write_screenshot(const std::string& path) {
     return ok;
 }
 
-void platform_display_shutdown() {
+void platform_display_shutdown()
+{
 #ifdef __EMSCRIPTEN__
     platform_web_game_ended();  // the page's word in place of a still picture
 #else
@@ -287,7 +311,8 @@ void platform_display_shutdown() {
 #endif
 }
 
-void platform_display_window_to_picture(int wx, int wy, int& px, int& py) {
+void platform_display_window_to_picture(int wx, int wy, int& px, int& py)
+{
     double x = wx, y = wy;
     SDL_Window* window = platform_sdl_window();
     if (window && g_rect.w > 0 && g_rect.h > 0) {
@@ -298,11 +323,14 @@ void platform_display_window_to_picture(int wx, int wy, int& px, int& py) {
     py = std::clamp(static_cast<int>(y), 0, kPictureHeight - 1);
 }
 
-void platform_display_picture_to_window(int px, int py, int& wx, int& wy) {
+void platform_display_picture_to_window(int px, int py, int& wx, int& wy)
+{
     wx = px;
     wy = py;
     SDL_Window* window = platform_sdl_window();
     if (!window || g_rect.w <= 0 || g_rect.h <= 0) return;
-    wx = static_cast<int>((g_rect.x + static_cast<double>(px) * g_rect.w / kPictureWidth) / points_to_pixels(window, true));
-    wy = static_cast<int>((g_rect.y + static_cast<double>(py) * g_rect.h / kPictureHeight) / points_to_pixels(window, false));
+    wx = static_cast<int>((g_rect.x + static_cast<double>(px) * g_rect.w / kPictureWidth) /
+                          points_to_pixels(window, true));
+    wy = static_cast<int>((g_rect.y + static_cast<double>(py) * g_rect.h / kPictureHeight) /
+                          points_to_pixels(window, false));
 }

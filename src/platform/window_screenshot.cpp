@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <string>
 
-void window_write_screenshot() {
+void window_write_screenshot()
+{
     namespace fs = std::filesystem;
     const std::string dir = platform_user_data_dir();
     if (dir.empty()) {
@@ -23,7 +24,8 @@ void window_write_screenshot() {
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
     fs::path path = fs::path(dir) / ("tromsel_" + std::string(stamp) + ".png");
     std::error_code ec;
-    for (int n = 2; fs::exists(path, ec); ++n) path = fs::path(dir) / ("tromsel_" + std::string(stamp) + "_" + std::to_string(n) + ".png");
+    for (int n = 2; fs::exists(path, ec); ++n)
+        path = fs::path(dir) / ("tromsel_" + std::string(stamp) + "_" + std::to_string(n) + ".png");
     if (platform_display_write_screenshot(path.string()))
         std::fprintf(stderr, "tromsel: screenshot written to %s\n", path.c_str());
     else
@@ -33,7 +35,8 @@ void window_write_screenshot() {
 // F12 from the keyboard of a window or from the script, or the picture at the end (--screenshot).
 // A headless run with none of them (most test runs) skips keeping each frame, a copy that costs
 // as much as drawing a light level.
-bool window_screenshot_possible() {
+bool window_screenshot_possible()
+{
     const RunOptions& o = platform_options();
     return !o.headless || !o.screenshotFile.empty() || (window_scripted() && window_script_presses(SDL_SCANCODE_F12));
 }

@@ -12,7 +12,8 @@ bool g_scripted = false;
 InputScript g_script;
 std::size_t g_nextScriptEvent = 0;
 
-SDL_Event motion_event(POINT before) {
+SDL_Event motion_event(POINT before)
+{
     const POINT cursor = window_cursor();
     SDL_Event ev{};
     ev.type = SDL_MOUSEMOTION;
@@ -23,7 +24,8 @@ SDL_Event motion_event(POINT before) {
     return ev;
 }
 
-SDL_Event button_event(bool down) {
+SDL_Event button_event(bool down)
+{
     SDL_Event ev{};
     ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     ev.button.button = SDL_BUTTON_LEFT;
@@ -34,7 +36,8 @@ SDL_Event button_event(bool down) {
     return ev;
 }
 
-void play_script_event(const ScriptEvent& e) {
+void play_script_event(const ScriptEvent& e)
+{
     // A scripted run records its script as played, controller and all: that replays the run.
     window_record_script_event(e);
     switch (e.kind) {
@@ -65,7 +68,8 @@ void play_script_event(const ScriptEvent& e) {
 
 }  // namespace
 
-void platform_window_set_script(InputScript script) {
+void platform_window_set_script(InputScript script)
+{
     g_script = std::move(script);
     g_nextScriptEvent = 0;
     g_scripted = true;
@@ -73,25 +77,29 @@ void platform_window_set_script(InputScript script) {
 
 bool window_scripted() { return g_scripted; }
 
-bool window_script_uses_pad() {
+bool window_script_uses_pad()
+{
     return std::any_of(g_script.events.begin(), g_script.events.end(), [](const ScriptEvent& e) {
         return e.kind == ScriptEvent::Kind::PadDown || e.kind == ScriptEvent::Kind::PadUp ||
                e.kind == ScriptEvent::Kind::PadAxis;
     });
 }
 
-bool window_script_presses(int scancode) {
+bool window_script_presses(int scancode)
+{
     return std::any_of(g_script.events.begin(), g_script.events.end(), [scancode](const ScriptEvent& e) {
         return e.kind == ScriptEvent::Kind::KeyDown && e.scancode == scancode;
     });
 }
 
-void window_play_script(long long frame) {
+void window_play_script(long long frame)
+{
     while (g_nextScriptEvent < g_script.events.size() && g_script.events[g_nextScriptEvent].frame <= frame)
         play_script_event(g_script.events[g_nextScriptEvent++]);
 }
 
-SDL_Event window_key_event(bool down, int scancode) {
+SDL_Event window_key_event(bool down, int scancode)
+{
     SDL_Event ev{};
     ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
