@@ -67,17 +67,26 @@ bool PlayedInLevel(const fs::path& trace)
 // Missing, cut to half its size, or a picture of a single pixel (smaller than any frame).
 enum class Schaden { Fehlt, Halb, Winzig };
 
-// A copy of the data folder with the one file damaged, and a run of the game on it.
+// A linked data folder's file (WritableDataDir) made one of the run's own, cut to half its size.
+void CutToHalf(const fs::path& link)
+{
+    const fs::path original = fs::read_symlink(link);
+    fs::remove(link);
+    fs::copy_file(original, link);
+    fs::resize_file(link, fs::file_size(link) / 2);
+}
+
+// A data folder of links to the built one, with the one file damaged (a file of the run's own,
+// the built data untouched), and a run of the game on it.
 GameRun RunDamaged(const std::string& datei, Schaden schaden, fs::path& trace)
 {
     const std::string dir = TestDir("damaged");
-    const fs::path data = fs::path(dir) / "data";
-    fs::copy(TROMSEL_DATA_DIR, data, fs::copy_options::recursive);
+    const fs::path data = WritableDataDir(dir);
     const fs::path file = data / datei;
     if (schaden == Schaden::Fehlt) {
         fs::remove(file);
     } else if (schaden == Schaden::Halb) {
-        fs::resize_file(file, fs::file_size(file) / 2);
+        CutToHalf(file);
     } else {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(s, nullptr, 0xFF808080u);
@@ -121,11 +130,7 @@ INSTANTIATE_TEST_SUITE_P(EachFile, DamagedData, ::testing::ValuesIn(GameFiles())
 TEST(DamagedDataRules, LevelOneIsWonWithTheKeysPictureCutShort)
 {
     const std::string dir = TestDir("damaged_key");
-    const fs::path key = fs::path(WritableDataDir(dir)) / "bilder" / "Bouns_Key_40x40.png";
-    const fs::path original = fs::read_symlink(key);
-    fs::remove(key);
-    fs::copy_file(original, key);
-    fs::resize_file(key, fs::file_size(key) / 2);
+    CutToHalf(fs::path(WritableDataDir(dir)) / "bilder" / "Bouns_Key_40x40.png");
     const GameRun run = RunGame("--headless --level 1 --frames 20000 --data " + (fs::path(dir) / "data").string() +
                                     " --input " + TROMSEL_TEST_DIR "/solutions/level01.txt",
                                 "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config");

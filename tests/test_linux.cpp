@@ -3,9 +3,13 @@
 #include "harness_run.h"
 #include "platform/settings.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include <filesystem>
@@ -355,6 +359,8 @@ TEST(Linux, VolumeKeysAreKeptBetweenRuns)
     EXPECT_EQ(Read(d.Settings()), format_settings(VolumeSettings(90, false)));
 }
 
+// The picture is the intro as it was drawn, not a blank one: a headless run keeps its frames
+// for a screenshot only when something may ask for one.
 TEST(Linux, F12WritesAScreenshotIntoThePlayersFolder)
 {
     Desktop d("f12");
@@ -365,6 +371,15 @@ TEST(Linux, F12WritesAScreenshotIntoThePlayersFolder)
         if (e.path().extension() == ".png") {
             ++shots;
             EXPECT_TRUE(Says(run.output, "screenshot written to " + e.path().string())) << run.output;
+            SDL_Surface* shot = IMG_Load(e.path().c_str());
+            ASSERT_NE(shot, nullptr) << IMG_GetError();
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(shot);
+            ASSERT_NE(argb, nullptr) << SDL_GetError();
+            const auto* pixels = static_cast<const std::uint32_t*>(argb->pixels);
+            const std::vector<std::uint32_t> row(pixels, pixels + argb->w);  // the pitch is the width in this format
+            EXPECT_NE(std::count(row.begin(), row.end(), row.front()), std::ptrdiff_t(row.size())) << "a blank picture";
+            SDL_FreeSurface(argb);
         }
     EXPECT_EQ(shots, 1);
 }

@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "platform/web.h"
 #include "platform/window_internal.h"
+#include "platform/window_jobs.h"
 
 #include <SDL_image.h>
 
@@ -234,9 +235,8 @@ void platform_display_startup()
 void platform_present_frame(const std::uint32_t* pixels, int width, int height, int pitch)
 {
     platform_web_frame_drawn();
-    if (pixels) {
+    if (pixels && window_screenshot_possible())
         copy_picture(pixels, width, height, pitch, g_lastFrame.data(), kPictureWidth);
-    }
     if (!platform_options().headless) {
         if (pixels) show(pixels, width, height, pitch);
         pace();

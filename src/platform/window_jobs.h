@@ -26,6 +26,7 @@ bool window_video_started();
 // Script playback: true once a script replaces the keyboard and mouse.
 bool window_scripted();
 bool window_script_uses_pad();
+bool window_script_presses(int scancode);
 // Plays every script event due by this frame.
 void window_play_script(long long frame);
 // Scripted events as SDL would have sent them.
@@ -38,6 +39,8 @@ void window_record_finish();
 
 // F12.
 void window_write_screenshot();
+// Whether the run may write a screenshot, so that each frame must be kept for it.
+bool window_screenshot_possible();
 
 // The volume keys.
 void window_volume_key(const SDL_Keysym& keysym, bool repeat);

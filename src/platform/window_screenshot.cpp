@@ -1,5 +1,6 @@
 // F12: the picture as it is now, named by date and time, into the player's data folder.
 #include "platform/files.h"
+#include "platform/runtime.h"
 #include "platform/window_internal.h"
 #include "platform/window_jobs.h"
 
@@ -29,4 +30,13 @@ void window_write_screenshot()
         std::fprintf(stderr, "tromsel: screenshot written to %s\n", path.c_str());
     else
         std::fprintf(stderr, "tromsel: cannot write the screenshot %s\n", path.c_str());
+}
+
+// F12 from the keyboard of a window or from the script, or the picture at the end (--screenshot).
+// A headless run with none of them (most test runs) skips keeping each frame, a copy that costs
+// as much as drawing a light level.
+bool window_screenshot_possible()
+{
+    const RunOptions& o = platform_options();
+    return !o.headless || !o.screenshotFile.empty() || (window_scripted() && window_script_presses(SDL_SCANCODE_F12));
 }

@@ -85,6 +85,13 @@ bool window_script_uses_pad()
     });
 }
 
+bool window_script_presses(int scancode)
+{
+    return std::any_of(g_script.events.begin(), g_script.events.end(), [scancode](const ScriptEvent& e) {
+        return e.kind == ScriptEvent::Kind::KeyDown && e.scancode == scancode;
+    });
+}
+
 void window_play_script(long long frame)
 {
     while (g_nextScriptEvent < g_script.events.size() && g_script.events[g_nextScriptEvent].frame <= frame)
