@@ -325,6 +325,22 @@ TEST(Options, AKeyOfAnotherActionIsRefusedWithAMessage)
         << saved;
 }
 
+// The info page's key caps show the first keys: a moved key adds a note that sends the player
+// to the options; a moved controller button does not, the page names none.
+TEST(Options, TheInfoPageSaysWhenKeysAreMoved)
+{
+    const auto page = [](const std::string& name, const char* settings) {
+        Runs r("info-" + name);
+        if (settings) std::ofstream(r.Settings()) << settings;
+        const GameRun run = r.Run("10 click 400 300\n200 click 530 300\n", 500, "--screenshot " + r.dir + "/info.png");
+        EXPECT_EQ(run.status, 0) << name << run.output;
+        return Read(r.dir + "/info.png");
+    };
+    const std::string first = page("first", nullptr);
+    EXPECT_NE(page("moved", "key.jump=w\n"), first);
+    EXPECT_EQ(page("button", "pad.jump=y\n"), first);
+}
+
 // Music and effects each reach the sound library at their own volume, the master beside them;
 // a change of the effects plays one at the new volume.
 TEST(Options, MusicAndEffectsVolumesReachTheSoundLayerApart)
