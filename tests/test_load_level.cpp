@@ -3,11 +3,14 @@
 #include "gfx/material.h"
 #include "level/feld.h"
 #include "level/level_data.h"
+#include "level/layout.h"
 #include "level/level_numbers.h"
+#include "level/level_setup.h"
 #include "platform/clock.h"
 #include "platform/window_internal.h"
 #include "scene/bonus.h"
 #include "scene/game_world.h"
+#include "scene/monster_setup.h"
 #include "support/level_check.h"
 
 #include <gtest/gtest.h>
@@ -478,6 +481,51 @@ TEST_F(LoadLevelTest, Level12SetsUpItsSpiderAndFireballs)
     // The layout's four monsters come first.
     EXPECT_EQ(w.i_AnzahlMonster, 4);
     for (int j = 0; j < 6; ++j) EXPECT_EQ(w.m_Monster[j].b_Aktiv, j < 4) << "slot " << j;
+}
+
+// A figure a record places in the picture of a layout's monster kind names that kind: its frames,
+// statuses, collision and behaviour come from the monster table, so the two cannot drift apart;
+// its start (from a cell corner), speed, direction and life time are the record's.
+TEST_F(LoadLevelTest, ARecordsFigureInAMonsterKindsPictureIsThatKind)
+{
+    CFigur arten[MONSTER_LETZTER - MONSTER_ERSTER + 1];
+    for (int code = MONSTER_ERSTER; code <= MONSTER_LETZTER; ++code)
+        MonsterAufstellen(arten[code - MONSTER_ERSTER], 0, 0, code);
+    bool einer = false;
+    for (int level : kLevelNumbers) {
+        const LevelBeschreibung* record = FindeLevelBeschreibung(level);
+        if (record == nullptr || record->figuren.empty()) continue;
+        Baue(level, true);
+        for (const LevelFigur& f : record->figuren) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", slot " + std::to_string(f.slot));
+            const CFigur& m = w.m_Monster[f.slot];
+            const CFigur* art = std::find_if(std::begin(arten), std::end(arten),
+                                             [&](const CFigur& a) { return Bild(a.m_Sprite) == Bild(m.m_Sprite); });
+            if (art == std::end(arten)) {
+                EXPECT_EQ(f.art, 0);
+                continue;
+            }
+            einer = true;
+            EXPECT_EQ(f.art, MONSTER_ERSTER + int(art - arten)) << "a copy of the kind " << Bild(m.m_Sprite);
+            EXPECT_EQ(m.i_Breite, art->i_Breite);
+            EXPECT_EQ(m.i_Hoehe, art->i_Hoehe);
+            EXPECT_EQ(m.m_Sprite.i_KollisionFrames, art->m_Sprite.i_KollisionFrames);
+            EXPECT_EQ(m.i_Verhalten, art->i_Verhalten);
+            for (int i = 0; i < FIGUR_STATUS_ANZAHL; ++i) {
+                const StatusBereich &ist = m.m_Status[i], &soll = art->m_Status[i];
+                EXPECT_EQ(ist.i_Status, soll.i_Status) << "entry " << i;
+                EXPECT_EQ(ist.i_Erstes, soll.i_Erstes) << "entry " << i;
+                EXPECT_EQ(ist.i_Letztes, soll.i_Letztes) << "entry " << i;
+                EXPECT_EQ(ist.t_Intervall, soll.t_Intervall) << "entry " << i;
+            }
+            EXPECT_EQ(m.f_StartX, f.aufbau.f_X + art->f_StartX);
+            EXPECT_EQ(m.f_StartY, f.aufbau.f_Y + art->f_StartY);
+            EXPECT_EQ(m.f_Speed, f.aufbau.f_Speed);
+            EXPECT_EQ(m.i_NachStatus, f.aufbau.i_NachStatus);
+            EXPECT_EQ(m.t_Lebensdauer, f.aufbau.t_Lebensdauer);
+        }
+    }
+    EXPECT_TRUE(einer) << "no record places a monster of a layout kind";
 }
 
 TEST_F(LoadLevelTest, Level41IsBuiltWholeEvenAsAPreview)

@@ -151,6 +151,8 @@ TEST(Options, SettingsFilesGiveTheirGoodLinesAndDefaultsForTheRest)
          {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_DPAD_UP}, {}},
         {"unknown lines", "volume=80\nfancy.shaders = on\nkey.fly=space\n", false, 80, 100, 100, false, true, up, padUp,
          {"fancy.shaders = on", "key.fly=space"}},
+        {"comments", "# tromsel settings\n# quiet at night\nvolume=60 # was 30\n\n# a newer game's\nfancy=1\n# the end\n",
+         false, 60, 100, 100, false, true, up, padUp, {"", "# a newer game's", "fancy=1", "# the end"}},
         {"binary", "\x01\xff\xfe\nvolume=20\n", true, 20, 100, 100, false, true, up, padUp, {}},
     };
     // clang-format on
@@ -199,10 +201,23 @@ TEST(Options, TheFileAtTheStartIsKeptMendedOrLeftAlone)
         s.unknown = {"newer=1"};
         return format_settings(s);
     }();
+    // The player's comments stay where they were: by their key, among the unknown lines.
+    const std::string mendedWithComments = [&] {
+        std::string text = mended;
+        const std::string volume = "volume=100\n", jump = "key.jump=up\n";
+        text.replace(text.find(volume), volume.size(), "# quiet at night\nvolume=100 # was 30\n");
+        text.replace(text.find(jump), jump.size(), "\n# the arrow\n" + jump);
+        text.replace(text.find("newer=1\n"), 8, "# a newer game's\nnewer=1\n# the end\n");
+        return text;
+    }();
     const Case cases[] = {
         {"good", "# mine\nvolume=70\nmusic=40\nkey.jump=w\n", false, nullptr},
         {"unknown", "music=40\nnewer=1\n", false, nullptr},
         {"damaged", "music=40\nnewer=1\nvolume=loud\n", true, mended.c_str()},
+        {"damaged-commented",
+         "# tromsel settings\n# quiet at night\nvolume=loud # was 30\nmusic=40\n\n# the arrow\nkey.jump=up\n"
+         "# a newer game's\nnewer=1\n# the end\n",
+         true, mendedWithComments.c_str()},
         {"missing", nullptr, false, nullptr},
     };
     for (const Case& c : cases) {
@@ -308,6 +323,22 @@ TEST(Options, AKeyOfAnotherActionIsRefusedWithAMessage)
     const std::string saved = Read(r.Settings());
     EXPECT_TRUE(Says(saved, "\nkey.jump=up\n") && Says(saved, "\nkey.left=left\n") && Says(saved, "\nmusic=90\n"))
         << saved;
+}
+
+// The info page's key caps show the first keys: a moved key adds a note that sends the player
+// to the options; a moved controller button does not, the page names none.
+TEST(Options, TheInfoPageSaysWhenKeysAreMoved)
+{
+    const auto page = [](const std::string& name, const char* settings) {
+        Runs r("info-" + name);
+        if (settings) std::ofstream(r.Settings()) << settings;
+        const GameRun run = r.Run("10 click 400 300\n200 click 530 300\n", 500, "--screenshot " + r.dir + "/info.png");
+        EXPECT_EQ(run.status, 0) << name << run.output;
+        return Read(r.dir + "/info.png");
+    };
+    const std::string first = page("first", nullptr);
+    EXPECT_NE(page("moved", "key.jump=w\n"), first);
+    EXPECT_EQ(page("button", "pad.jump=y\n"), first);
 }
 
 // Music and effects each reach the sound library at their own volume, the master beside them;

@@ -1,6 +1,7 @@
 // The level table: what every level's build sets up besides its layout.
 #include "level/level_setup.h"
 
+#include "level/layout.h"
 #include "level/spielfeld_slots.h"
 
 namespace {
@@ -25,6 +26,15 @@ constexpr const char* kFeuerball = "bilder/Monster_Feuerball_35x35.png";
 
 constexpr LONGLONG kEwig = 10000000;  // ms: a figure that never dies of age
 constexpr D3DCOLOR kBlitzFarbe = 0xCCFFFFFF;
+
+// A monster of a layout kind at a set place, speed and direction, living for ever.
+constexpr LevelFigur Monster(int slot, int art, float x, float y, float speed, int richtung)
+{
+    return {slot,
+            {.m_Zustaende = {}, .f_X = x, .f_Y = y, .f_Speed = speed, .i_NachStatus = richtung, .t_Lebensdauer = kEwig},
+            0,
+            art};
+}
 
 // Decorations, by the slot they dress. A lamp (slot 9) keeps its picture and holds frame 4,
 // dark, until its switch is touched.
@@ -163,30 +173,10 @@ constexpr LichtSetzen kLicht20[] = {kHeldAus, Schalte(LichtWahl::Licht0, Schalte
 
 // Level 21: each gallery's mosquito flies at a set speed from a set place, so its rhythm can be
 // learnt.
-constexpr FigurZustand kMuecke[] = {{FIGUR_RECHTS, 0, 6, 20},
-                                    {FIGUR_LINKS, 7, 12, 20},
-                                    {FIGUR_ERSCHEINT, 12, 18, 20},
-                                    {FIGUR_STIRBT, 12, 18, 20}};
-constexpr LevelFigur Muecke(int slot, float x, float y, float speed, std::int16_t richtung)
-{
-    return {slot,
-            {.c_Bild = "bilder/Monster_M\u00fccke_40x35.png",
-             .i_Breite = 40,
-             .i_Hoehe = 35,
-             .i_Farbe = std::nullopt,
-             .b_Kollision = true,
-             .m_Zustaende = kMuecke,
-             .f_X = x,
-             .f_Y = y,
-             .f_Speed = speed,
-             .i_NachStatus = richtung,
-             .t_Lebensdauer = kEwig,
-             .i_Verhalten = BEW_WAAGRECHT}};
-}
 constexpr LevelFigur kFiguren21[] = {
-    Muecke(2, 232, 80, 143, FIGUR_LINKS),
-    Muecke(3, 198, 240, 149, FIGUR_LINKS),
-    Muecke(4, 320, 400, 140, FIGUR_RECHTS),
+    Monster(2, MONSTER_MUECKE, 232, 80, 143, FIGUR_LINKS),
+    Monster(3, MONSTER_MUECKE, 198, 240, 149, FIGUR_LINKS),
+    Monster(4, MONSTER_MUECKE, 320, 400, 140, FIGUR_RECHTS),
 };
 
 constexpr DirektBonus kBoni22[] = {{9, DirektArt::Lichtschalter, 660, 500}};

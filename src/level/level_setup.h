@@ -56,11 +56,14 @@ struct DirektBonus {
     float x, y;
 };
 
-// A figure a level sets up itself; its speed may get rand() mod streuung on top.
+// A figure a level sets up itself; its speed may get rand() mod streuung on top. With a monster
+// kind (its layout code) the figure is of that kind, looks and behaviour, and the set-up gives
+// only its start (a cell corner, as in the layout), speed, status after appearing and life time.
 struct LevelFigur {
     int slot;
     FigurAufbau aufbau;
     int speedStreuung = 0;
+    int art = 0;  // MONSTER_ERSTER ..; 0: the set-up is the whole figure
 };
 
 // The entrance to a bonus level, made in item slot 0 before the layout is read.

@@ -120,25 +120,46 @@ bool parse_settings(std::istream& in, Settings& out, std::string& error)
 {
     int lineNumber = 0;
     error.clear();
+    // The comment and blank lines since the last key, which go with the next one.
+    std::vector<std::string> comments;
     for (std::string raw; std::getline(in, raw);) {
         ++lineNumber;
-        std::string line = raw;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        if (raw.ends_with('\r')) raw.pop_back();
+        std::string line = raw, comment;
+        if (auto hash = line.find('#'); hash != std::string::npos) {
+            comment = line.substr(hash);
+            line.erase(hash);
+        }
         line = trim(line);
-        if (line.empty()) continue;
+        if (line.empty()) {
+            // Our own first line is written anew each time.
+            if (trim(raw) != kHeader) comments.push_back(raw);
+            continue;
+        }
         const auto eq = line.find('=');
         const std::string key = trim(line.substr(0, eq)),
                           value = eq == std::string::npos ? "" : trim(line.substr(eq + 1));
         bool known = false;
-        if (eq != std::string::npos && !key.empty() && parse_known(key, value, out, known)) continue;
+        const bool good = eq != std::string::npos && !key.empty() && parse_known(key, value, out, known);
+        if (known) {
+            // A key's earlier line is gone, its comment kept above it.
+            Settings::Notes& notes = out.notes[key];
+            if (!notes.after.empty()) notes.before.push_back(notes.after);
+            notes.before.insert(notes.before.end(), comments.begin(), comments.end());
+            notes.after = comment;
+            comments.clear();
+        }
+        if (good) continue;
         if (eq != std::string::npos && !key.empty() && !known) {
-            if (raw.ends_with('\r')) raw.pop_back();
+            out.unknown.insert(out.unknown.end(), comments.begin(), comments.end());
             out.unknown.push_back(raw);
+            comments.clear();
             continue;
         }
         if (!error.empty()) error += "; ";
         error += "line " + std::to_string(lineNumber) + ": '" + platform_quote(line) + "'";
     }
+    out.unknown.insert(out.unknown.end(), comments.begin(), comments.end());
     // A key of two actions cannot do both: that device's keys are the defaults again.
     for (InputDevice device : {InputDevice::Keyboard, InputDevice::Pad}) {
         std::set<int> seen;
@@ -156,19 +177,31 @@ bool parse_settings(std::istream& in, Settings& out, std::string& error)
 
 std::string format_settings(const Settings& s)
 {
-    std::string text = std::string(kHeader) + "\nvolume=" + std::to_string(s.volume) +
-                       "\nmuted=" + (s.muted ? "1" : "0") + "\nmusic=" + std::to_string(s.music) +
-                       "\neffects=" + std::to_string(s.effects) + "\nscaling=" + (s.smooth ? "smooth" : "sharp") +
-                       "\n" + (s.language.empty() ? "" : "language=" + s.language + "\n");
+    std::string text = std::string(kHeader) + "\n";
+    // One known key's line, with the player's notes around it; none for an empty value.
+    const auto add = [&](const std::string& key, const std::string& value) {
+        const auto notes = s.notes.find(key);
+        if (notes != s.notes.end())
+            for (const std::string& line : notes->second.before) text += line + "\n";
+        if (value.empty()) return;
+        text += key + "=" + value;
+        if (notes != s.notes.end() && !notes->second.after.empty()) text += " " + notes->second.after;
+        text += "\n";
+    };
+    add("volume", std::to_string(s.volume));
+    add("muted", s.muted ? "1" : "0");
+    add("music", std::to_string(s.music));
+    add("effects", std::to_string(s.effects));
+    add("scaling", s.smooth ? "smooth" : "sharp");
+    add("language", s.language);
     for (const auto& [prefix, device] : {std::pair{"key.", InputDevice::Keyboard}, {"pad.", InputDevice::Pad}})
         for (int a = 0; a < kActionCount; ++a) {
-            text += std::string(prefix) + kActionNames[a] + "=";
-            const std::vector<int>& codes = s.keys.codes(device, static_cast<Action>(a));
-            for (std::size_t i = 0; i < codes.size(); ++i) {
-                if (i > 0) text += ',';
-                text += keymap_code_name(device, codes[i]);
+            std::string value;
+            for (int code : s.keys.codes(device, static_cast<Action>(a))) {
+                if (!value.empty()) value += ',';
+                value += keymap_code_name(device, code);
             }
-            text += "\n";
+            add(std::string(prefix) + kActionNames[a], value);
         }
     for (const std::string& line : s.unknown) text += line + "\n";
     return text;

@@ -6,6 +6,7 @@
 #include "platform/keymap.h"
 
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,16 @@ struct Settings {
     int effects = 100;          // the sound effects alone
     bool smooth = true;         // scaled to fill, smoothed; else by whole factors, sharp
     Keymap keys = Keymap::defaults();
-    // Lines this game does not know (a newer one's settings), written back as they were.
+    // Lines this game does not know (a newer one's settings, the player's comments among and
+    // after them), written back as they were.
     std::vector<std::string> unknown;
+    // The player's comment and blank lines before a known key, and the comment at the end of its
+    // line, by the key's name: written back around that key.
+    struct Notes {
+        std::vector<std::string> before;
+        std::string after;  // "# ...", or empty
+    };
+    std::map<std::string, Notes> notes;
 };
 
 constexpr int kVolumeStep = 10;
@@ -26,7 +35,7 @@ constexpr int kVolumeStep = 10;
 // Reads "key=value" lines ('#' comments). Every good line is taken; a damaged one (no key=value,
 // a known key with a value it cannot have) leaves the default in its place and is named in
 // error ("line N: 'text'", several joined by "; "), and the result is false. Keys it does not
-// know are kept in unknown, as they stand.
+// know are kept in unknown, as they stand, and the comments in notes or unknown.
 bool parse_settings(std::istream& in, Settings& settings, std::string& error);
 std::string format_settings(const Settings& settings);
 

@@ -6,6 +6,7 @@
 #include "level/level_setup.h"
 #include "scene/figur_setup.h"
 #include "scene/game_world.h"
+#include "scene/monster_setup.h"
 #include "sound/sound.h"
 
 #include <cmath>
@@ -123,7 +124,10 @@ void RichteEin(GameWorld& welt, const LevelBeschreibung& level)
     for (const LevelFigur& f : level.figuren) {
         FigurAufbau aufbau = f.aufbau;
         if (f.speedStreuung > 0) aufbau.f_Speed += float(std::rand() % f.speedStreuung);
-        FigurAufstellen(welt.m_Monster[f.slot], aufbau);
+        if (f.art != 0)
+            MonsterAufstellen(welt.m_Monster[f.slot], f.art, aufbau);
+        else
+            FigurAufstellen(welt.m_Monster[f.slot], aufbau);
     }
     for (const LichtSetzen& l : level.lichter) SetzeLicht(welt, l);
     if (level.ambient != 0) {

@@ -270,36 +270,54 @@ static_assert(std::size(kArten) == MONSTER_LETZTER - MONSTER_ERSTER + 1);
 
 int Zufall(int n) { return n > 0 ? std::rand() % n : 0; }
 
-}  // namespace
-
-void MonsterAufstellen(CFigur& figur, float x, float y, int code)
+// The kind's looks and behaviour at the cell corner (x, y), its frames drawn (shift, then the
+// intervals); speed, status after appearing and life time are left to the caller.
+FigurAufbau Aussehen(const MonsterArt& art, float x, float y, FigurZustand (&zustaende)[kZustaendeMax])
 {
-    if (code < MONSTER_ERSTER || code > MONSTER_LETZTER) return;
-    const MonsterArt& art = kArten[code - MONSTER_ERSTER];
-
-    // The random draws in their fixed order: frame shift, intervals, life time, speed.
     const int k = Zufall(art.bildZufall);
-    FigurZustand zustaende[kZustaendeMax];
     int anzahl = 0;
     for (const MonsterZustand& z : art.zustand) {
         if (z.status == 0) break;
         zustaende[anzahl++] = {z.status, z.erstes + k, z.letztes + k, z.intervall + Zufall(z.zufall)};
     }
-    const int leben = art.leben + Zufall(art.lebenZufall);
-    const int speed = art.speed + Zufall(art.speedZufall);
+    return {.c_Bild = art.bild,
+            .i_Breite = art.breite,
+            .i_Hoehe = art.hoehe,
+            .i_Farbe = art.farbe,
+            .b_Kollision = art.kollision,
+            .m_Zustaende = {zustaende, std::size_t(anzahl)},
+            .f_X = x + float(art.dx),
+            .f_Y = y + float(art.dy),
+            .i_Verhalten = art.verhalten};
+}
 
-    FigurAufstellen(figur, {.c_Bild = art.bild,
-                            .i_Breite = art.breite,
-                            .i_Hoehe = art.hoehe,
-                            .i_Farbe = art.farbe,
-                            .b_Kollision = art.kollision,
-                            .m_Zustaende = {zustaende, std::size_t(anzahl)},
-                            .f_X = x + float(art.dx),
-                            .f_Y = y + float(art.dy),
-                            .f_Speed = float(speed),
-                            .i_NachStatus = art.nachStatus,
-                            .t_Lebensdauer = leben,
-                            .i_Verhalten = art.verhalten});
+bool IstArt(int code) { return code >= MONSTER_ERSTER && code <= MONSTER_LETZTER; }
+
+}  // namespace
+
+void MonsterAufstellen(CFigur& figur, float x, float y, int code)
+{
+    if (!IstArt(code)) return;
+    const MonsterArt& art = kArten[code - MONSTER_ERSTER];
+
+    // The random draws in their fixed order: frame shift, intervals, life time, speed.
+    FigurZustand zustaende[kZustaendeMax];
+    FigurAufbau aufbau = Aussehen(art, x, y, zustaende);
+    aufbau.t_Lebensdauer = art.leben + Zufall(art.lebenZufall);
+    aufbau.f_Speed = float(art.speed + Zufall(art.speedZufall));
+    aufbau.i_NachStatus = art.nachStatus;
+    FigurAufstellen(figur, aufbau);
+}
+
+void MonsterAufstellen(CFigur& figur, int code, const FigurAufbau& start)
+{
+    if (!IstArt(code)) return;
+    FigurZustand zustaende[kZustaendeMax];
+    FigurAufbau aufbau = Aussehen(kArten[code - MONSTER_ERSTER], start.f_X, start.f_Y, zustaende);
+    aufbau.f_Speed = start.f_Speed;
+    aufbau.i_NachStatus = start.i_NachStatus;
+    aufbau.t_Lebensdauer = start.t_Lebensdauer;
+    FigurAufstellen(figur, aufbau);
 }
 
 void GameWorld::SetMonster(int slot, int x, int y, int code)

@@ -8,7 +8,6 @@
 #include "sprite/farbe.h"
 
 #include <algorithm>
-#include <cstring>
 
 using namespace optionen;
 
@@ -21,24 +20,6 @@ constexpr D3DCOLOR kMeldungFarbe = 0xFFFFB0A0;
 
 bool IstAktion(int zeile) { return zeile >= ZeileLinks && zeile <= ZeilePause; }
 Action AktionDer(int zeile) { return static_cast<Action>(zeile - ZeileLinks); }
-
-// The frame of a letter (utf8, n bytes); anything the font lacks shows as '?'.
-UINT Zeichen(const char* utf8, std::size_t n)
-{
-    UINT frame = 0;
-    for (const char* p = kZeichen; *p; ++frame) {
-        const char* start = p++;
-        while ((static_cast<unsigned char>(*p) & 0xC0) == 0x80) ++p;
-        if (static_cast<std::size_t>(p - start) == n && std::memcmp(start, utf8, n) == 0) return frame;
-    }
-    return '?' - ' ';
-}
-
-std::size_t Buchstaben(const std::string& utf8)
-{
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 void Umschalten(int& prozent, int schritt) { prozent = std::clamp(prozent + schritt * kVolumeStep, 0, 100); }
 
@@ -55,7 +36,7 @@ void Optionen::Load(HINSTANCE instance)
     if (b_Geladen) return;
     m_Bild.LoadSprite2D(800, 600, "bilder/menu/optionen.png", kKey);
     m_Leuchte.LoadSprite2D(kZeileRechts - kZeileLinks, kZeilenAbstand, "bilder/menu/optionen_leuchte.png", kKey);
-    m_Schrift.LoadSprite2D(kZeichenBreite, kZeichenHoehe, "bilder/menu/schrift_24x30.png", kKey);
+    m_Schrift.Load();
     m_Maus.b_Anlegen(g_hWnd, instance, 1);
     s_Probe = LadeSample("Sound/bonus_geld.wav");
     b_Geladen = true;
@@ -222,25 +203,6 @@ std::string Optionen::Wert(int zeile, InputDevice spalte) const
     return text;
 }
 
-void Optionen::Text(const std::string& utf8, int mitteX, int mitteY, D3DCOLOR farbe)
-{
-    float x = static_cast<float>(mitteX) - static_cast<float>(Buchstaben(utf8) * kZeichenSchritt) / 2.0f -
-              static_cast<float>(kZeichenBreite - kZeichenSchritt) / 2.0f;
-    const float y = static_cast<float>(mitteY - kZeichenHoehe / 2);
-    m_Schrift.SetColor(farbe);
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t n = 1;
-        while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
-        if (utf8[i] != ' ') {
-            m_Schrift.SetFrame(Zeichen(utf8.data() + i, n));
-            m_Schrift.SetPosition(x, y);
-            m_Schrift.Draw();
-        }
-        x += static_cast<float>(kZeichenSchritt);
-        i += n;
-    }
-}
-
 void Optionen::Draw()
 {
     m_Bild.SetFrame(0);
@@ -264,12 +226,12 @@ void Optionen::Draw()
         if (IstAktion(z)) {
             for (InputDevice spalte : {InputDevice::Keyboard, InputDevice::Pad}) {
                 const bool gewaehlt = z == i_Zeile && spalte == m_Spalte;
-                Text(Wert(z, spalte), spalte == InputDevice::Keyboard ? kTastaturX : kControllerX, y,
-                     gewaehlt ? kGewaehlt : kHell);
+                m_Schrift.Text(Wert(z, spalte), spalte == InputDevice::Keyboard ? kTastaturX : kControllerX, y,
+                               gewaehlt ? kGewaehlt : kHell);
             }
         } else {
-            Text(Wert(z, InputDevice::Keyboard), kWertX, y, z == i_Zeile ? kGewaehlt : kHell);
+            m_Schrift.Text(Wert(z, InputDevice::Keyboard), kWertX, y, z == i_Zeile ? kGewaehlt : kHell);
         }
     }
-    if (!m_Meldung.empty()) Text(m_Meldung, 400, kMeldungY, kMeldungFarbe);
+    if (!m_Meldung.empty()) m_Schrift.Text(m_Meldung, 400, kMeldungY, kMeldungFarbe);
 }

@@ -8,6 +8,7 @@
 #include "platform/fmod.h"
 #include "platform/keymap.h"
 #include "screens/game_state.h"
+#include "screens/schrift.h"
 #include "sprite/sprite.h"
 
 #include <string>
@@ -26,7 +27,7 @@ public:
     bool b_Geladen = false;
     Sprite m_Bild;     // the page with the rows' names and their fields
     Sprite m_Leuchte;  // the chosen row's light, and the chosen field's rim
-    Sprite m_Schrift;  // one letter a frame
+    Schrift m_Schrift;
     DirectxInput m_Maus;
     float m_Cursor[2] = {0.0f, 0.0f};  // moved by the mouse read; the system cursor counts
     POINT m_Zuletzt{0, 0};             // the system cursor at the last update
@@ -41,7 +42,6 @@ public:
 private:
     void Aendern(int schritt);  // left (-1), right (+1) or Enter (0) on the row
     void Ergebnis(int code);
-    void Text(const std::string& utf8, int mitteX, int mitteY, D3DCOLOR farbe);
     std::string Wert(int zeile, InputDevice spalte) const;
     int ZeileBei(int y) const;
 };

@@ -1,7 +1,12 @@
 #include "screens/title_menu.h"
 
+#include "platform/language.h"
+#include "platform/settings.h"
 #include "sound/sound.h"
 #include "sprite/farbe.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -13,6 +18,15 @@ constexpr KlickBereich kBereiche[] = {kNeuesSpiel, kWeiterspielen, kInfo, kBeend
 
 int Mitte(const KlickBereich& b) { return (b.links + b.rechts) / 2; }
 
+// The info page's key caps show the first keys; a player who moved any is sent to the options.
+bool TastenGeaendert()
+{
+    const Keymap& jetzt = settings().keys;
+    const Keymap anfang = Keymap::defaults();
+    return !std::equal(std::begin(jetzt.keys), std::end(jetzt.keys), std::begin(anfang.keys));
+}
+constexpr int kHinweisX = 260, kHinweisY = 395;  // below the keys, above the advice
+
 }  // namespace
 
 void TitleMenu::Load(HINSTANCE instance)
@@ -21,6 +35,7 @@ void TitleMenu::Load(HINSTANCE instance)
     m_Titelbild.LoadSprite2D(800, 600, "bilder/menu/titelbild.png", kKey);
     m_Spotlight.LoadSprite2D(800, 600, "bilder/menu/titel_spotlight.png", kKey);
     m_Infobild.LoadSprite2D(800, 600, "bilder/menu/Intro_Hintergrund_800x600.png", kKey);
+    m_Schrift.Load();
     m_Maus.b_Anlegen(g_hWnd, instance, 1);
     SetCursorPos(0, 0);
     m_Cursor[0] = m_Cursor[1] = 0.0f;
@@ -142,6 +157,11 @@ void TitleMenu::DrawBild(UINT frame)
     m_Infobild.Draw();
 }
 
-void TitleMenu::DrawInfo() { DrawBild(0); }
+void TitleMenu::DrawInfo()
+{
+    DrawBild(0);
+    if (TastenGeaendert())
+        m_Schrift.Text(_("Tasten geändert: siehe Optionen"), kHinweisX, kHinweisY, WeissMitAlpha(i_Alpha));
+}
 
 void TitleMenu::DrawGameOver() { DrawBild(1); }

@@ -6,6 +6,7 @@
 #include "input/directx_input.h"
 #include "platform/fmod.h"
 #include "screens/game_state.h"
+#include "screens/schrift.h"
 #include "sprite/sprite.h"
 
 // The menu's click bands, by the cursor's x in the picture (ends excluded).
@@ -39,6 +40,7 @@ public:
     Sprite m_Titelbild;
     Sprite m_Infobild;
     Sprite m_Spotlight;
+    Schrift m_Schrift;  // the info page's note on moved keys
     unsigned i_Alpha = 0;
     bool b_Einblenden = true;
     float m_Cursor[2] = {0.0f, 0.0f};

@@ -1,0 +1,17 @@
+// The screens' own lettering: one letter a frame of the font picture, set side by side and
+// tinted, for the texts a generated picture cannot know (keys, messages).
+#pragma once
+
+#include "platform/d3d9.h"
+#include "sprite/sprite.h"
+
+#include <string>
+
+class Schrift {
+public:
+    void Load();
+    // Centred on (mitteX, mitteY); a letter the font lacks shows as '?'.
+    void Text(const std::string& utf8, int mitteX, int mitteY, D3DCOLOR farbe);
+
+    Sprite m_Sprite;  // one letter a frame
+};
