@@ -229,10 +229,10 @@ constexpr LevelLayout kLevel10 = MakeLevel({
     "....C.s...C.....",
 });
 
-// Level 11: the bubble organ. Six pipes, each with its bubble, stand under breakable caps; a
-// diamond waits in four of them and the key halfway down the last, out of reach from the floor.
-// Dig a cap and drop down its pipe past the bubble; the door waits at the foot of the wind
-// shaft on the right, which climbs back to the top for another pipe's diamond.
+// Level 11: the bubble organ. One cap dug, one pipe dropped down past its bubble: the key hangs
+// halfway down the last of six pipes, out of reach from the floor, and the door waits at the foot
+// of the wind shaft on the right. The diamonds in four other pipes are a detour for the greedy;
+// the way to the key needs none of them, as the map's second level should.
 constexpr LevelLayout kLevel11 = MakeLevel({
     "................",
     "J..............J",
