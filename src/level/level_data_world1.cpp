@@ -65,8 +65,9 @@ constexpr LevelLayout kLevel2 = MakeLevel({
 });
 
 // Level 3: the well. Tromsel stands on the well's cap: he digs down floor by floor, opens the
-// side chambers through their breakable doors, takes the key from the lowest one and leaves by
-// the door at the bottom. Mosquitoes buzz in the chambers, two bats over the roof.
+// side chambers through their breakable doors, takes the key from the lowest one and digs on
+// through the well's bottom; the door at its foot lies behind a stone. Mosquitoes buzz in the
+// chambers, two bats over the roof.
 constexpr LevelLayout kLevel3 = MakeLevel({
     "...b.........b..",
     "................",
@@ -79,9 +80,9 @@ constexpr LevelLayout kLevel3 = MakeLevel({
     "1111111##1111111",
     "......1..1......",
     "J.....#..#..K..J",
-    "1111111##1111..1",
-    "................",
-    "..D.............",
+    "1111111##1111111",
+    "....#...........",
+    "..D.#...........",
 });
 
 // Level 4: the frog pond. The monsters keep to the upper row of every storey, so Tromsel walks
