@@ -65,8 +65,9 @@ constexpr LevelLayout kLevel2 = MakeLevel({
 });
 
 // Level 3: the well. Tromsel stands on the well's cap: he digs down floor by floor, opens the
-// side chambers through their breakable doors, takes the key from the lowest one and leaves by
-// the door at the bottom. Mosquitoes buzz in the chambers, two bats over the roof.
+// side chambers through their breakable doors, takes the key from the lowest one and digs on
+// through the well's bottom; the door at its foot lies behind a stone. Mosquitoes buzz in the
+// chambers, two bats over the roof.
 constexpr LevelLayout kLevel3 = MakeLevel({
     "...b.........b..",
     "................",
@@ -79,9 +80,9 @@ constexpr LevelLayout kLevel3 = MakeLevel({
     "1111111##1111111",
     "......1..1......",
     "J.....#..#..K..J",
-    "1111111##1111..1",
-    "................",
-    "..D.............",
+    "1111111##1111111",
+    "....#...........",
+    "..D.#...........",
 });
 
 // Level 4: the frog pond. The monsters keep to the upper row of every storey, so Tromsel walks
@@ -229,10 +230,10 @@ constexpr LevelLayout kLevel10 = MakeLevel({
     "....C.s...C.....",
 });
 
-// Level 11: the bubble organ. Six pipes, each with its bubble, stand under breakable caps; a
-// diamond waits in four of them and the key halfway down the last, out of reach from the floor.
-// Dig a cap and drop down its pipe past the bubble; the door waits at the foot of the wind
-// shaft on the right, which climbs back to the top for another pipe's diamond.
+// Level 11: the bubble organ. One cap dug, one pipe dropped down past its bubble: the key hangs
+// halfway down the last of six pipes, out of reach from the floor, and the door waits at the foot
+// of the wind shaft on the right. The diamonds in four other pipes are a detour for the greedy;
+// the way to the key needs none of them, as the map's second level should.
 constexpr LevelLayout kLevel11 = MakeLevel({
     "................",
     "J..............J",

@@ -227,6 +227,32 @@ constexpr Dekoration kDeko32[] = {
     {13, kNebel, 160, 40, true, -1, 0, 3, 500, 480, 520, 0x50FFFFFF},
 };
 
+// Level 32: each shaft's ghost rises at a set speed and comes back after a set time, so the
+// shafts keep their rhythm from one game to the next and the way through them can be learnt.
+constexpr FigurZustand kHoehlengeist[] = {{FIGUR_RUNTER, 0, 3, 50},
+                                          {FIGUR_HOCH, 7, 9, 190},
+                                          {FIGUR_ERSCHEINT, 0, 7, 500},
+                                          {FIGUR_STIRBT, 10, 14, 50}};
+constexpr LevelFigur Hoehlengeist(int slot, float x, float speed, LONGLONG wiederkehr)
+{
+    return {slot,
+            {.c_Bild = "bilder/welt3/Monster_Geist_61x50.png",
+             .i_Breite = 61,
+             .i_Hoehe = 50,
+             .i_Farbe = 0x90FFFFFF,
+             .m_Zustaende = kHoehlengeist,
+             .f_X = x,
+             .f_Y = 490,
+             .f_Speed = speed,
+             .i_NachStatus = FIGUR_HOCH,
+             .t_Lebensdauer = wiederkehr,
+             .i_Verhalten = BEW_SENKRECHT | BEW_BRECHER | BEW_WANDTOD | BEW_WIEDERKEHR}};
+}
+constexpr LevelFigur kFiguren32[] = {
+    Hoehlengeist(3, 80, 99, 8492),   Hoehlengeist(4, 240, 112, 9421), Hoehlengeist(5, 360, 140, 8027),
+    Hoehlengeist(6, 480, 113, 8059), Hoehlengeist(7, 600, 90, 11926),
+};
+
 // Level 40: the meadow, a leaf in the wind and two camp fires.
 constexpr Dekoration kDeko40[] = {
     {10, "bilder/effekt_Blatt_25x25.png", 25, 25, true, -1, 0, 3, 200, 160, 270},
@@ -355,7 +381,7 @@ const LevelBeschreibung kLevels[] = {
      .lichter = kLicht31},
     {.level = 32, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
      .heldY = 20, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x606060, .deko = kDeko32,
-     .lichter = kLichtDunkel},
+     .figuren = kFiguren32, .lichter = kLichtDunkel},
     {.level = 33, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
      .heldY = 20, .held = HeldBild::NachLicht, .eingang = {240, 520, 430}, .lichtAn = LichtAn::An, .ambient = 0x505050,
      .lichter = kLichtDunkel},
