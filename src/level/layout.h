@@ -6,10 +6,11 @@
 #include "level/level_data.h"
 
 // Layout codes beyond the stones.
-constexpr int CODE_BONUS_ERSTER = 30;  // items 30 .. 49
-constexpr int MONSTER_ERSTER = 50;     // frog; monsters 50 .. 72
-constexpr int MONSTER_MUECKE = 52;     // mosquito
-constexpr int MONSTER_LETZTER = 72;    // world-3 ghost
+constexpr int CODE_BONUS_ERSTER = 30;     // items 30 .. 49
+constexpr int MONSTER_ERSTER = 50;        // frog; monsters 50 .. 72
+constexpr int MONSTER_MUECKE = 52;        // mosquito
+constexpr int MONSTER_HOEHLENGEIST = 72;  // world-3 ghost, rising and coming back
+constexpr int MONSTER_LETZTER = 72;       // world-3 ghost
 
 // What a layout places besides its stones, at the pixel corner (x, y) of its cell.
 class Belegung {

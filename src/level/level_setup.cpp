@@ -27,11 +27,13 @@ constexpr const char* kFeuerball = "bilder/Monster_Feuerball_35x35.png";
 constexpr LONGLONG kEwig = 10000000;  // ms: a figure that never dies of age
 constexpr D3DCOLOR kBlitzFarbe = 0xCCFFFFFF;
 
-// A monster of a layout kind at a set place, speed and direction, living for ever.
-constexpr LevelFigur Monster(int slot, int art, float x, float y, float speed, int richtung)
+// A monster of a layout kind at a set place, speed and direction, at the cell corner (x, y) as a
+// layout would place it; living for ever unless given a life (for a kind that comes back, also
+// its wait before it does).
+constexpr LevelFigur Monster(int slot, int art, float x, float y, float speed, int richtung, LONGLONG leben = kEwig)
 {
     return {slot,
-            {.m_Zustaende = {}, .f_X = x, .f_Y = y, .f_Speed = speed, .i_NachStatus = richtung, .t_Lebensdauer = kEwig},
+            {.m_Zustaende = {}, .f_X = x, .f_Y = y, .f_Speed = speed, .i_NachStatus = richtung, .t_Lebensdauer = leben},
             0,
             art};
 }
@@ -229,28 +231,12 @@ constexpr Dekoration kDeko32[] = {
 
 // Level 32: each shaft's ghost rises at a set speed and comes back after a set time, so the
 // shafts keep their rhythm from one game to the next and the way through them can be learnt.
-constexpr FigurZustand kHoehlengeist[] = {{FIGUR_RUNTER, 0, 3, 50},
-                                          {FIGUR_HOCH, 7, 9, 190},
-                                          {FIGUR_ERSCHEINT, 0, 7, 500},
-                                          {FIGUR_STIRBT, 10, 14, 50}};
-constexpr LevelFigur Hoehlengeist(int slot, float x, float speed, LONGLONG wiederkehr)
-{
-    return {slot,
-            {.c_Bild = "bilder/welt3/Monster_Geist_61x50.png",
-             .i_Breite = 61,
-             .i_Hoehe = 50,
-             .i_Farbe = 0x90FFFFFF,
-             .m_Zustaende = kHoehlengeist,
-             .f_X = x,
-             .f_Y = 490,
-             .f_Speed = speed,
-             .i_NachStatus = FIGUR_HOCH,
-             .t_Lebensdauer = wiederkehr,
-             .i_Verhalten = BEW_SENKRECHT | BEW_BRECHER | BEW_WANDTOD | BEW_WIEDERKEHR}};
-}
 constexpr LevelFigur kFiguren32[] = {
-    Hoehlengeist(3, 80, 99, 8492),   Hoehlengeist(4, 240, 112, 9421), Hoehlengeist(5, 360, 140, 8027),
-    Hoehlengeist(6, 480, 113, 8059), Hoehlengeist(7, 600, 90, 11926),
+    Monster(3, MONSTER_HOEHLENGEIST, 80, 480, 99, FIGUR_HOCH, 8492),
+    Monster(4, MONSTER_HOEHLENGEIST, 240, 480, 112, FIGUR_HOCH, 9421),
+    Monster(5, MONSTER_HOEHLENGEIST, 360, 480, 140, FIGUR_HOCH, 8027),
+    Monster(6, MONSTER_HOEHLENGEIST, 480, 480, 113, FIGUR_HOCH, 8059),
+    Monster(7, MONSTER_HOEHLENGEIST, 600, 480, 90, FIGUR_HOCH, 11926),
 };
 
 // Level 40: the meadow, a leaf in the wind and two camp fires.
