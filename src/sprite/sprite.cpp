@@ -24,6 +24,10 @@ bool Sprite::LoadFrames(UINT frameWidth, UINT frameHeight, const char* fileName,
 {
     f_PosX = 0.0f;
     f_PosY = 0.0f;
+    // A new picture has no collision circles until they are fitted to it: a reused monster slot
+    // must not hit with the circles of the figure it held in the level before.
+    p_Kollision.reset();
+    i_KollisionFrames = 0;
 
     FreeMaterial();
     p_Material = std::make_unique<DirectxMaterial>();
