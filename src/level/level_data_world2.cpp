@@ -119,31 +119,11 @@ constexpr LevelLayout kLevel17 = MakeLevel({
     "Kzk.k1zk.k......",
 });
 
-// Level 18: the steam pipes. A pipe crosses every floor, blowing steam on both sides: jump onto it
-// and leap over the far jet, build a stone to get over the near one. Poison sits on top of the
-// middle pipe. The shaft beyond the key leads down to the door.
-constexpr LevelLayout kLevel18 = MakeLevel({
-    "................",
-    "...J............",
-    ".......y2r...J..",
-    "33333333333333..",
-    "..........d.....",
-    ".....Q..........",
-    "..J.y2r......E..",
-    "..33333333333333",
-    "....d...........",
-    "................",
-    "J.....y2r....K..",
-    "33333333333333..",
-    "................",
-    "D...............",
-});
-
-// Level 19: the generator hall. Tromsel starts under a shelter that keeps the lightning balls off.
+// Level 18: the generator hall. Tromsel starts under a shelter that keeps the lightning balls off.
 // Both generators are sealed in their bays, their arcs crackle over the roofs, so the roofs are no
 // path. Drop into the pit between the bays for the key, climb back out with wand stones and bridge
 // over to the door ledge while the lightning balls break what you build.
-constexpr LevelLayout kLevel19 = MakeLevel({
+constexpr LevelLayout kLevel18 = MakeLevel({
     ".......3333.....",
     "C......3..3....C",
     "..............33",
@@ -158,6 +138,26 @@ constexpr LevelLayout kLevel19 = MakeLevel({
     ".....8..8.......",
     ".....8C.8.......",
     ".....8.K8.......",
+});
+
+// Level 19: the steam pipes. A pipe crosses every floor, blowing steam on both sides: jump onto it
+// and leap over the far jet, build a stone to get over the near one. Poison sits on top of the
+// middle pipe. The shaft beyond the key leads down to the door.
+constexpr LevelLayout kLevel19 = MakeLevel({
+    "................",
+    "...J............",
+    ".......y2r...J..",
+    "33333333333333..",
+    "..........d.....",
+    ".....Q..........",
+    "..J.y2r......E..",
+    "..33333333333333",
+    "....d...........",
+    "................",
+    "J.....y2r....K..",
+    "33333333333333..",
+    "................",
+    "D...............",
 });
 
 // Level 20: the dark workshop with the swinging lamp. Three steps up from the start lead to the
