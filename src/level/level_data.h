@@ -18,6 +18,7 @@
 // The layouts sit on the numbers so that each path gets harder (solution seconds, wand strokes,
 // hurts; tools/levels/seed-table):
 //   18 - 19                the generator hall (17.5 s, 6, 3) before the steam pipes (31.6 s, 3, 2).
+//   20 - 21 - 25           the great hall (22.8 s, 5, 1) before the mosquito galleries (36.7 s, 6, 3).
 // The bonus levels have no node: their entrances hide in levels 1 (to 42), 15 (41), 33 (43)
 // and 28 (44).
 #pragma once

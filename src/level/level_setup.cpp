@@ -161,7 +161,7 @@ constexpr DirektBonus kBoni20[] = {{9, DirektArt::Lichtschalter, 380, 410}};
 constexpr Dekoration kDeko20[] = {{7, kLampe, 300, 150, true, -1, 2, 10, 100, 220, 0}};
 constexpr LichtSetzen kLicht20[] = {kHeldAus, Schalte(LichtWahl::Licht0, Schalter::Aus)};
 
-// Level 21: each gallery's mosquito flies at a set speed from a set place, so its rhythm can be
+// Level 25: each gallery's mosquito flies at a set speed from a set place, so its rhythm can be
 // learnt.
 constexpr FigurZustand kMuecke[] = {{FIGUR_RECHTS, 0, 6, 20},
                                     {FIGUR_LINKS, 7, 12, 20},
@@ -183,7 +183,7 @@ constexpr LevelFigur Muecke(int slot, float x, float y, float speed, std::int16_
              .t_Lebensdauer = kEwig,
              .i_Verhalten = BEW_WAAGRECHT}};
 }
-constexpr LevelFigur kFiguren21[] = {
+constexpr LevelFigur kFiguren25[] = {
     Muecke(2, 232, 80, 143, FIGUR_LINKS),
     Muecke(3, 198, 240, 149, FIGUR_LINKS),
     Muecke(4, 320, 400, 140, FIGUR_RECHTS),
@@ -334,8 +334,8 @@ const LevelBeschreibung kLevels[] = {
      .lichtAn = LichtAn::Aus},
     {.level = 20, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 560, .heldY = 520,
      .lichtAn = LichtAn::An, .ambient = 0x202020, .boni = kBoni20, .deko = kDeko20, .lichter = kLicht20},
-    {.level = 21, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 560, .heldY = 520,
-     .lichtAn = LichtAn::Aus, .figuren = kFiguren21},
+    {.level = 21, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 200, .heldY = 40,
+     .lichtAn = LichtAn::Aus},
     {.level = 22, .welt = 2, .steine = kSteine4, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 680, .heldY = 40,
      .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni22, .deko = kDeko22, .figuren = kFiguren22,
      .lichter = kLicht22},
@@ -343,8 +343,8 @@ const LevelBeschreibung kLevels[] = {
      .lichtAn = LichtAn::Aus},
     {.level = 24, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 80, .heldY = 0,
      .lichtAn = LichtAn::Aus},
-    {.level = 25, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 200, .heldY = 40,
-     .lichtAn = LichtAn::Aus},
+    {.level = 25, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 560, .heldY = 520,
+     .lichtAn = LichtAn::Aus, .figuren = kFiguren25},
     {.level = 26, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 560,
      .heldY = 400, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko26,
      .lichter = kLicht26},
