@@ -19,6 +19,9 @@
 // hurts; tools/levels/seed-table):
 //   18 - 19                the generator hall (17.5 s, 6, 3) before the steam pipes (31.6 s, 3, 2).
 //   20 - 21 - 25           the great hall (22.8 s, 5, 1) before the mosquito galleries (36.7 s, 6, 3).
+//   24 and 26              keep their layouts: the game flickers their level light by number; on 24
+//                          it would wash out the machine room's lamp and green vat, on 26 it sits
+//                          on the torch cave's torch, not on the fog cave's.
 // The bonus levels have no node: their entrances hide in levels 1 (to 42), 15 (41), 33 (43)
 // and 28 (44).
 #pragma once
