@@ -218,8 +218,8 @@ TEST(LevelCatalogue, FiguresAndDecorationsOfTheBuildsStandInFreeCells)
     const Placement placements[] = {
         {1, 170, 310, 20, 10, "fire bowl"},        {1, 610, 310, 20, 10, "fire bowl"},
         {12, 300, 450, 130, 110, "big spider"},    {12, 330, 500, 40, 55, "fireballs"},
-        {21, 232, 80, 40, 35, "mosquito"},         {21, 198, 240, 40, 35, "mosquito"},
-        {21, 320, 400, 40, 35, "mosquito"},        {40, 160, 270, 25, 25, "leaf"},
+        {25, 232, 80, 40, 35, "mosquito"},         {25, 198, 240, 40, 35, "mosquito"},
+        {25, 320, 400, 40, 35, "mosquito"},        {40, 160, 270, 25, 25, "leaf"},
         {40, 455, 245, 20, 30, "campfire"},        {40, 560, 245, 20, 30, "campfire"},
         {41, 600, 400, 40, 40, "fizz ball"},       {41, 300, 120, 70, 80, "Brausix"},
         {41, 360, 312, 329, 29, "sugar diamonds"}, {45, 290, 408, 200, 150, "chest"},

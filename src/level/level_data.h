@@ -15,6 +15,13 @@
 //   world 3                26 - 34 - 33 - 45, 26 - 32, 26 - 27 - 28, 27 - 31 - 29 - 30; the finale
 //                          45 may trade places with 30 or with 32, so it comes 13th at the
 //                          earliest, right after 26.
+// The layouts sit on the numbers so that each path gets harder (solution seconds, wand strokes,
+// hurts; tools/levels/seed-table):
+//   18 - 19                the generator hall (17.5 s, 6, 3) before the steam pipes (31.6 s, 3, 2).
+//   20 - 21 - 25           the great hall (22.8 s, 5, 1) before the mosquito galleries (36.7 s, 6, 3).
+//   24 and 26              keep their layouts: the game flickers their level light by number; on 24
+//                          it would wash out the machine room's lamp and green vat, on 26 it sits
+//                          on the torch cave's torch, not on the fog cave's.
 // The bonus levels have no node: their entrances hide in levels 1 (to 42), 15 (41), 33 (43)
 // and 28 (44).
 #pragma once

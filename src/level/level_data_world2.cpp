@@ -119,31 +119,11 @@ constexpr LevelLayout kLevel17 = MakeLevel({
     "Kzk.k1zk.k......",
 });
 
-// Level 18: the steam pipes. A pipe crosses every floor, blowing steam on both sides: jump onto it
-// and leap over the far jet, build a stone to get over the near one. Poison sits on top of the
-// middle pipe. The shaft beyond the key leads down to the door.
-constexpr LevelLayout kLevel18 = MakeLevel({
-    "................",
-    "...J............",
-    ".......y2r...J..",
-    "33333333333333..",
-    "..........d.....",
-    ".....Q..........",
-    "..J.y2r......E..",
-    "..33333333333333",
-    "....d...........",
-    "................",
-    "J.....y2r....K..",
-    "33333333333333..",
-    "................",
-    "D...............",
-});
-
-// Level 19: the generator hall. Tromsel starts under a shelter that keeps the lightning balls off.
+// Level 18: the generator hall. Tromsel starts under a shelter that keeps the lightning balls off.
 // Both generators are sealed in their bays, their arcs crackle over the roofs, so the roofs are no
 // path. Drop into the pit between the bays for the key, climb back out with wand stones and bridge
 // over to the door ledge while the lightning balls break what you build.
-constexpr LevelLayout kLevel19 = MakeLevel({
+constexpr LevelLayout kLevel18 = MakeLevel({
     ".......3333.....",
     "C......3..3....C",
     "..............33",
@@ -158,6 +138,26 @@ constexpr LevelLayout kLevel19 = MakeLevel({
     ".....8..8.......",
     ".....8C.8.......",
     ".....8.K8.......",
+});
+
+// Level 19: the steam pipes. A pipe crosses every floor, blowing steam on both sides: jump onto it
+// and leap over the far jet, build a stone to get over the near one. Poison sits on top of the
+// middle pipe. The shaft beyond the key leads down to the door.
+constexpr LevelLayout kLevel19 = MakeLevel({
+    "................",
+    "...J............",
+    ".......y2r...J..",
+    "33333333333333..",
+    "..........d.....",
+    ".....Q..........",
+    "..J.y2r......E..",
+    "..33333333333333",
+    "....d...........",
+    "................",
+    "J.....y2r....K..",
+    "33333333333333..",
+    "................",
+    "D...............",
 });
 
 // Level 20: the dark workshop with the swinging lamp. Three steps up from the start lead to the
@@ -181,26 +181,26 @@ constexpr LevelLayout kLevel20 = MakeLevel({
     "C...s....11.....",
 });
 
-// Level 21: the mosquito galleries. Three corridors, a mosquito in each at its own steady pace
-// (the level's record sets them up): follow it, and wait in a niche of the floor while it passes
-// back overhead. Each turn of the way up needs a wand stone or three; the key lies in a niche of
-// the lowest corridor, the door at the top. The spiders of the bottom floor are walled off from
-// the start.
+// Level 21: the great hall, two doors. Tromsel starts under the roof in the upper left corner, out
+// of the ghosts' way. The key sits sealed in the middle tower: down the left ledges and dig in from
+// the side; the save point waits beside the tower, on the way down from it. The near door is dug
+// into from above at the bottom right (its side wall lets Tromsel out again), the far one waits
+// high on the right ledge; three ghosts float through the hall.
 constexpr LevelLayout kLevel21 = MakeLevel({
+    "333333..........",
+    "......3....J...D",
+    ".33333.....13333",
     "................",
-    "................",
-    "D...............",
-    "333C333.333C33..",
-    "11111111111111..",
-    "................",
-    "...............3",
-    "..333C333C333E33",
-    "..11111111111111",
-    "................",
-    "3...............",
-    "333C333K333C33..",
-    "11111111111111..",
-    "..s...s..3.....3",
+    "J.......g.......",
+    "333.........33..",
+    "......1111......",
+    "....J.1111S..g..",
+    "...3331111......",
+    "......1..1.333..",
+    "......#KJ1..g...",
+    "..33331111......",
+    "......1111..1#11",
+    "J.....1111E.#.DJ",
 });
 
 // Level 22: the machine room. The start drops straight onto the light switch by the wall; the
@@ -266,26 +266,26 @@ constexpr LevelLayout kLevel24 = MakeLevel({
     "C...............",
 });
 
-// Level 25: the great hall, two doors. Tromsel starts under the roof in the upper left corner, out
-// of the ghosts' way. The key sits sealed in the middle tower: down the left ledges and dig in from
-// the side; the save point waits beside the tower, on the way down from it. The near door is dug
-// into from above at the bottom right (its side wall lets Tromsel out again), the far one waits
-// high on the right ledge; three ghosts float through the hall.
+// Level 25: the mosquito galleries. Three corridors, a mosquito in each at its own steady pace
+// (the level's record sets them up): follow it, and wait in a niche of the floor while it passes
+// back overhead. Each turn of the way up needs a wand stone or three; the key lies in a niche of
+// the lowest corridor, the door at the top. The spiders of the bottom floor are walled off from
+// the start.
 constexpr LevelLayout kLevel25 = MakeLevel({
-    "333333..........",
-    "......3....J...D",
-    ".33333.....13333",
     "................",
-    "J.......g.......",
-    "333.........33..",
-    "......1111......",
-    "....J.1111S..g..",
-    "...3331111......",
-    "......1..1.333..",
-    "......#KJ1..g...",
-    "..33331111......",
-    "......1111..1#11",
-    "J.....1111E.#.DJ",
+    "................",
+    "D...............",
+    "333C333.333C33..",
+    "11111111111111..",
+    "................",
+    "...............3",
+    "..333C333C333E33",
+    "..11111111111111",
+    "................",
+    "3...............",
+    "333C333K333C33..",
+    "11111111111111..",
+    "..s...s..3.....3",
 });
 
 constexpr const LevelCells* kLevels[] = {

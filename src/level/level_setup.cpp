@@ -158,13 +158,13 @@ constexpr LevelFigur kFiguren17[] = {kBlitz17};
 
 // The left machine's end frame 0 makes it count on past its frames: it shows twice, then
 // stands dark.
-constexpr Dekoration kDeko19[] = {
+constexpr Dekoration kDeko18[] = {
     {10, kDing, 120, 160, true, -1, 0, 0, 200, 120, 400},
     {11, kDing, 120, 160, true, -1, 0, 1, 200, 560, 400},
     {12, "bilder/welt2/Effekt_Besen_80x80.png", 80, 160, true, -1, 0, 3, 200, 480, 400},
     {13, kPlasma, 80, 40, true, -1, 0, 1, 200, 455, 480, 0x60FFFFFF},
 };
-constexpr LevelFigur kFiguren19[] = {
+constexpr LevelFigur kFiguren18[] = {
     Blitz(8, kBlitzSchnell, 80, 280, 100, 8000),
     Blitz(9, kBlitzLangsam, 520, 280, 120, 12000),
 };
@@ -173,9 +173,9 @@ constexpr DirektBonus kBoni20[] = {{9, DirektArt::Lichtschalter, 380, 410}};
 constexpr Dekoration kDeko20[] = {{7, kLampe, 300, 150, true, -1, 2, 10, 100, 220, 0}};
 constexpr LichtSetzen kLicht20[] = {kHeldAus, Schalte(LichtWahl::Licht0, Schalter::Aus)};
 
-// Level 21: each gallery's mosquito flies at a set speed from a set place, so its rhythm can be
+// Level 25: each gallery's mosquito flies at a set speed from a set place, so its rhythm can be
 // learnt.
-constexpr LevelFigur kFiguren21[] = {
+constexpr LevelFigur kFiguren25[] = {
     Monster(2, MONSTER_MUECKE, 232, 80, 143, FIGUR_LINKS),
     Monster(3, MONSTER_MUECKE, 198, 240, 149, FIGUR_LINKS),
     Monster(4, MONSTER_MUECKE, 320, 400, 140, FIGUR_RECHTS),
@@ -330,14 +330,14 @@ const LevelBeschreibung kLevels[] = {
      .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni16, .deko = kDeko16, .lichter = kLicht16},
     {.level = 17, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 500, .heldY = 500,
      .lichtAn = LichtAn::Aus, .deko = kDeko17, .figuren = kFiguren17},
-    {.level = 18, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 90, .heldY = 30,
+    {.level = 18, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 400, .heldY = 50,
+     .lichtAn = LichtAn::Aus, .deko = kDeko18, .figuren = kFiguren18},
+    {.level = 19, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 90, .heldY = 30,
      .lichtAn = LichtAn::Aus},
-    {.level = 19, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 400, .heldY = 50,
-     .lichtAn = LichtAn::Aus, .deko = kDeko19, .figuren = kFiguren19},
     {.level = 20, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 560, .heldY = 520,
      .lichtAn = LichtAn::An, .ambient = 0x202020, .boni = kBoni20, .deko = kDeko20, .lichter = kLicht20},
-    {.level = 21, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 560, .heldY = 520,
-     .lichtAn = LichtAn::Aus, .figuren = kFiguren21},
+    {.level = 21, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 200, .heldY = 40,
+     .lichtAn = LichtAn::Aus},
     {.level = 22, .welt = 2, .steine = kSteine4, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 680, .heldY = 40,
      .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni22, .deko = kDeko22, .figuren = kFiguren22,
      .lichter = kLicht22},
@@ -345,8 +345,8 @@ const LevelBeschreibung kLevels[] = {
      .lichtAn = LichtAn::Aus},
     {.level = 24, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 80, .heldY = 0,
      .lichtAn = LichtAn::Aus},
-    {.level = 25, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 200, .heldY = 40,
-     .lichtAn = LichtAn::Aus},
+    {.level = 25, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 560, .heldY = 520,
+     .lichtAn = LichtAn::Aus, .figuren = kFiguren25},
     {.level = 26, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 560,
      .heldY = 400, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko26,
      .lichter = kLicht26},
