@@ -4,6 +4,21 @@
 
 namespace d3d9 {
 
+namespace {
+// What a texture level and the back buffer tell of themselves: a plain surface of the image's size.
+D3DSURFACE_DESC surface_desc(D3DFORMAT format, DWORD usage, D3DPOOL pool, const Image& image)
+{
+    return {format,
+            D3DRTYPE_SURFACE,
+            usage,
+            pool,
+            D3DMULTISAMPLE_NONE,
+            0,
+            static_cast<UINT>(image.width),
+            static_cast<UINT>(image.height)};
+}
+}  // namespace
+
 HRESULT lock_image(Image& image, bool& locked, D3DLOCKED_RECT* out, const RECT* rect)
 {
     if (!out || locked) return D3DERR_INVALIDCALL;
@@ -47,14 +62,7 @@ void Image::index_runs()
 HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc)
 {
     if (level != 0 || !desc) return D3DERR_INVALIDCALL;
-    *desc = D3DSURFACE_DESC{D3DFMT_A8R8G8B8,
-                            D3DRTYPE_SURFACE,
-                            usage_,
-                            pool_,
-                            D3DMULTISAMPLE_NONE,
-                            0,
-                            static_cast<UINT>(image_.width),
-                            static_cast<UINT>(image_.height)};
+    *desc = surface_desc(D3DFMT_A8R8G8B8, usage_, pool_, image_);
     return S_OK;
 }
 
@@ -98,14 +106,7 @@ template class Buffer<IDirect3DIndexBuffer9>;
 HRESULT Surface::GetDesc(D3DSURFACE_DESC* desc)
 {
     if (!desc) return D3DERR_INVALIDCALL;
-    *desc = D3DSURFACE_DESC{D3DFMT_X8R8G8B8,
-                            D3DRTYPE_SURFACE,
-                            D3DUSAGE_RENDERTARGET,
-                            D3DPOOL_DEFAULT,
-                            D3DMULTISAMPLE_NONE,
-                            0,
-                            static_cast<UINT>(image_.width),
-                            static_cast<UINT>(image_.height)};
+    *desc = surface_desc(D3DFMT_X8R8G8B8, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, image_);
     return S_OK;
 }
 

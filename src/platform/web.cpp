@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-// The JavaScript in EM_JS is no C++ for the formatter.
+// The formatter would break the JavaScript inside EM_JS.
 // clang-format off
 
 // The page mounts the browser's storage over the player's folders before the game starts
