@@ -17,3 +17,5 @@ constexpr GameState StateInfo = 8;
 constexpr GameState StateQuit = 10;
 constexpr GameState StateGameOver = 11;
 constexpr GameState StateOptionen = 12;
+constexpr GameState StateEigeneLevel = 13;  // the player's own levels
+constexpr GameState StateEditor = 14;

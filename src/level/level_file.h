@@ -1,0 +1,59 @@
+// A level as a text file: a version line, a few header lines and the 16 x 14 picture of the
+// playfield in the legend of level_picture.h. The shipped levels are such files in the data's
+// levels/ folder; a player's own live in the levels/ folder of the player's data.
+//
+//   tromsel-level 1
+//   # comment lines anywhere, kept at the top when the file is written anew
+//   name: Die Fledermausgalerien
+//   world: 1              the world (1 .. 4): the frames of the wand's crumbling stones
+//   stones: world1        the stones sheet (LevelStones)
+//   backdrop: world1 5    the backdrop (LevelBackdrop) and its mesh cells a side (0 flat, 5, 15, 16)
+//   light: kept           the play field drawn lit: kept (as the level before), off or on
+//   ambient: 303030       the ambient colour, hex RRGGBB; 000000 leaves lighting off
+//   start: 400 540        the hero's start, pixels
+//   picture:
+//   .....b...3......      fourteen rows of sixteen cells
+//
+// Every key once, in any order; an unknown or repeated key is an error.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level/level_data.h"
+
+constexpr int kLevelFileFormat = 1;
+constexpr std::size_t kLevelFileMaxBytes = 64 * 1024;
+
+enum class LevelStones { World1, World2a, World2b, World2c, World3, Brausix, C64 };
+enum class LevelBackdrop { Meadow, World1, World2, World3, Brausix, C64 };
+enum class LevelLight { Kept, Off, On };
+
+struct LevelFile {
+    std::vector<std::string> comments;  // each without its '#'
+    std::string name;
+    int world = 1;
+    LevelStones stones = LevelStones::World1;
+    LevelBackdrop backdrop = LevelBackdrop::World1;
+    int backdropCells = 5;
+    LevelLight light = LevelLight::Kept;
+    std::uint32_t ambient = 0;  // 0xRRGGBB
+    int heroX = 0, heroY = 0;
+    LevelCells cells = {};  // the stored layout, the stone frame included
+};
+
+// Reads a level file's bytes; false with "FILE:LINE: why" (one line) when they are malformed.
+bool ParseLevelFile(std::string_view bytes, const std::string& fileName, LevelFile& level, std::string& error);
+
+// The file's text; parsing it gives the same level, and a shipped file written anew its own bytes.
+std::string WriteLevelFile(const LevelFile& level);
+
+// Reads and parses a file on disk (a regular file of at most kLevelFileMaxBytes).
+bool LoadLevelFile(const std::string& path, LevelFile& level, std::string& error);
+
+// The pictures a look names, game paths under the data folder.
+const char* StonesPicture(LevelStones stones);
+const char* BackdropPicture(LevelBackdrop backdrop);
