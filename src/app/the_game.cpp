@@ -261,7 +261,15 @@ void TheGame::DrawState()
             m_ScreenBase.m_Interface.PrintText(_("--- Pause ---"), 375, 300);
             m_ScreenBase.m_Interface.PrintText(_("O: Optionen"), 373, 322);
             break;
-        case StateOptionen: m_Optionen.Draw(); break;
+        case StateOptionen: {
+            // The screen tints its values; a window starts lit, which would draw them white.
+            DWORD licht = FALSE;
+            g_pd3dDevice->GetRenderState(D3DRS_LIGHTING, &licht);
+            m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
+            m_Optionen.Draw();
+            m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, licht);
+            break;
+        }
         case StateInfo: m_TitleMenu.DrawInfo(); break;
         case StateGameOver:
             // The level still shows under the rising picture.
