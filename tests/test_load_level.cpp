@@ -607,6 +607,24 @@ TEST_F(LoadLevelTest, DecorationsDressTheirEffectSlots)
     }
 }
 
+// A flickering level light is the flame of its room: in a lit level it sits on one of the room's
+// pictures (the torch, the chandelier), so a room moved to another number takes its flicker along.
+TEST_F(LoadLevelTest, AFlickeringLevelLightSitsOnItsRoomsFlame)
+{
+    int flammen = 0;
+    for (int level : kLevelNumbers) {
+        const LevelBeschreibung& r = *FindeLevelBeschreibung(level);
+        const LevelLichtSpiel& l = r.lichtSpiel;
+        if (l.art != LichtSpiel::Flackern || r.lichtAn != LichtAn::An) continue;
+        SCOPED_TRACE("level " + std::to_string(level));
+        ++flammen;
+        EXPECT_TRUE(std::ranges::any_of(r.deko, [&](const Dekoration& d) {
+            return d.datei && l.x >= d.x && l.x < d.x + float(d.breite) && l.y >= d.y && l.y < d.y + float(d.hoehe);
+        }));
+    }
+    EXPECT_GT(flammen, 0);
+}
+
 // ---- The final level -----------------------------------------------------------------------------
 
 TEST_F(LoadLevelTest, Level45DoorOpensFromTheStartOnlyWithBothBigItems)

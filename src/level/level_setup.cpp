@@ -60,6 +60,8 @@ constexpr LichtSetzen Schalte(LichtWahl licht, Schalter s) { return {licht, fals
 constexpr LichtSetzen kHeldWieLicht = Schalte(LichtWahl::Held, Schalter::WieHeldLicht);
 constexpr LichtSetzen kHeldAus = Schalte(LichtWahl::Held, Schalter::Aus);
 constexpr LichtSetzen kLevelAus = Schalte(LichtWahl::Level, Schalter::Aus);
+constexpr LevelLichtSpiel Pendeln(float x, float y) { return {LichtSpiel::Lampe, 0, x, y}; }
+constexpr LevelLichtSpiel Flamme(int streuung, float x, float y) { return {LichtSpiel::Flackern, streuung, x, y}; }
 
 // Level 1: two bowls of fire light the crosses.
 constexpr Dekoration kDeko1[] = {
@@ -322,7 +324,8 @@ const LevelBeschreibung kLevels[] = {
     {.level = 13, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 560, .heldY = 520,
      .lichtAn = LichtAn::Aus, .deko = kDeko13},
     {.level = 14, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 150, .heldY = 300,
-     .lichtAn = LichtAn::An, .ambient = 0x303030, .auchVorschau = true, .deko = kDeko14, .lichter = kLicht14},
+     .lichtAn = LichtAn::An, .ambient = 0x303030, .auchVorschau = true, .deko = kDeko14, .lichter = kLicht14,
+     .lichtSpiel = Pendeln(500, 300)},
     {.level = 15, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 560, .heldY = 40,
      .eingang = {360, 440, 410}, .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni15, .deko = kDeko15,
      .lichter = kLicht15},
@@ -335,24 +338,25 @@ const LevelBeschreibung kLevels[] = {
     {.level = 19, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 90, .heldY = 30,
      .lichtAn = LichtAn::Aus},
     {.level = 20, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 560, .heldY = 520,
-     .lichtAn = LichtAn::An, .ambient = 0x202020, .boni = kBoni20, .deko = kDeko20, .lichter = kLicht20},
+     .lichtAn = LichtAn::An, .ambient = 0x202020, .boni = kBoni20, .deko = kDeko20, .lichter = kLicht20,
+     .lichtSpiel = Pendeln(500, 200)},
     {.level = 21, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 200, .heldY = 40,
-     .lichtAn = LichtAn::Aus},
+     .lichtAn = LichtAn::Aus, .lichtSpiel = Flamme(5, 380, 400)},
     {.level = 22, .welt = 2, .steine = kSteine4, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 680, .heldY = 40,
      .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni22, .deko = kDeko22, .figuren = kFiguren22,
      .lichter = kLicht22},
     {.level = 23, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 80, .heldY = 80,
      .lichtAn = LichtAn::Aus},
     {.level = 24, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 80, .heldY = 0,
-     .lichtAn = LichtAn::Aus},
+     .lichtAn = LichtAn::Aus, .lichtSpiel = Flamme(5, 380, 400)},
     {.level = 25, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 560, .heldY = 520,
      .lichtAn = LichtAn::Aus, .figuren = kFiguren25},
     {.level = 26, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 560,
      .heldY = 400, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko26,
-     .lichter = kLicht26},
+     .lichter = kLicht26, .lichtSpiel = Flamme(15, 400, 300)},
     {.level = 27, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 560,
      .heldY = 400, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko27,
-     .lichter = kLicht27},
+     .lichter = kLicht27, .lichtSpiel = Flamme(15, 300, 200)},
     {.level = 28, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
      .heldY = 20, .held = HeldBild::NachLicht, .eingang = {600, 40, 440}, .lichtAn = LichtAn::An, .ambient = 0x606060,
      .lichter = kLichtDunkel},
@@ -361,7 +365,7 @@ const LevelBeschreibung kLevels[] = {
      .lichter = kLicht29},
     {.level = 30, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
      .heldY = 20, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko30,
-     .lichter = kLicht30},
+     .lichter = kLicht30, .lichtSpiel = Flamme(10, 380, 120)},
     {.level = 31, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 650,
      .heldY = 40, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x606060, .deko = kDeko31,
      .lichter = kLicht31},
