@@ -7,10 +7,11 @@ namespace {
 // Level 26: the fog cave. From the start on the right, drop down the middle shaft past the bats
 // to the foggy floor, where two cave ghosts rise beside the shaft and break the stones in their
 // way; the see-through potion on the way to the key at the far right lasts the climb back up the
-// shaft to the door in the torch-lit room.
+// shaft to the door in the torch-lit room. The glowing wand lies on the way from the start: world
+// 3 begins here, and not every way through it passes the bat cave.
 constexpr LevelLayout kLevel26 = MakeLevel({
     ".......1........",
-    "M......j........",
+    "M......j....L...",
     "1111......111111",
     "................",
     "..........b.....",
