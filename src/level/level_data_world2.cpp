@@ -4,7 +4,7 @@
 
 namespace {
 
-// Level 22 leaves the floor open under its machine: the pocket is closed off above.
+// Level 24 leaves the floor open under its machine: the pocket is closed off above.
 consteval LevelLayout WithMachinePocket(LevelLayout layout)
 {
     for (int c = 3; c <= 8; ++c) layout.cells[16][c] = 0;
@@ -203,27 +203,25 @@ constexpr LevelLayout kLevel21 = MakeLevel({
     "J.....1111E.#.DJ",
 });
 
-// Level 22: the machine room. The start drops straight onto the light switch by the wall; the
-// green glow shows the acid vat beside it, its bubbles rising under the bridge. Bridge the vat to
-// the key between the vat and the machine, then climb through the lamp's light to the upper ledge
-// and bridge over the arc to the door; whoever falls lands on the machine, below the arc, and
-// climbs out at its chimney.
-constexpr LevelLayout kLevel22 = WithMachinePocket(MakeLevel({
+// Level 22: the pump works. A bubble pumps up and down in each corridor: pass under it while it is
+// up, or shut it in with a stone. A steam pipe blocks the upper corridor; the key waits at the end
+// of the middle one, the door on a ledge at the bottom.
+constexpr LevelLayout kLevel22 = MakeLevel({
+    "......C....C....",
+    "11111111111111.1",
     "................",
     "................",
-    "D.......E.......",
-    "333...3333......",
-    "............E...",
-    "........33333...",
+    "C....y2r...o....",
+    "1.11111111111111",
     "................",
     "................",
+    "..C..o...o..CK..",
+    "11111111111111..",
     "................",
-    "8888888.........",
-    "......8.........",
-    "......8.........",
-    "......8.........",
-    "......8.Kzk.k1..",
-}));
+    "D...............",
+    "11..............",
+    "C...............",
+});
 
 // Level 23: the acid laboratory. Bridge the vat in the upper corridor; the only way on leads down
 // into the vault at its end, which costs the wand: it lies at the vault's far end, past the big
@@ -246,25 +244,27 @@ constexpr LevelLayout kLevel23 = MakeLevel({
     ".z.k..K...zk.k..",
 });
 
-// Level 24: the pump works. A bubble pumps up and down in each corridor: pass under it while it is
-// up, or shut it in with a stone. A steam pipe blocks the upper corridor; the key waits at the end
-// of the middle one, the door on a ledge at the bottom.
-constexpr LevelLayout kLevel24 = MakeLevel({
-    "......C....C....",
-    "11111111111111.1",
+// Level 24: the machine room. The start drops straight onto the light switch by the wall; the
+// green glow shows the acid vat beside it, its bubbles rising under the bridge. Bridge the vat to
+// the key between the vat and the machine, then climb through the lamp's light to the upper ledge
+// and bridge over the arc to the door; whoever falls lands on the machine, below the arc, and
+// climbs out at its chimney.
+constexpr LevelLayout kLevel24 = WithMachinePocket(MakeLevel({
     "................",
     "................",
-    "C....y2r...o....",
-    "1.11111111111111",
+    "D.......E.......",
+    "333...3333......",
+    "............E...",
+    "........33333...",
     "................",
     "................",
-    "..C..o...o..CK..",
-    "11111111111111..",
     "................",
-    "D...............",
-    "11..............",
-    "C...............",
-});
+    "8888888.........",
+    "......8.........",
+    "......8.........",
+    "......8.........",
+    "......8.Kzk.k1..",
+}));
 
 // Level 25: the mosquito galleries. Three corridors, a mosquito in each at its own steady pace
 // (the level's record sets them up): follow it, and wait in a niche of the floor while it passes

@@ -4,25 +4,26 @@
 
 namespace {
 
-// Level 26: the torch cave. A single torch lights the middle ledge where the glowing wand lies:
-// take it and Tromsel carries his own light. Coins wait in the dark corners, the key in a roofed
-// niche at the bottom left behind a stone to break, the door high on the right; two death ghosts
-// drift through the dark.
+// Level 26: the fog cave. From the start on the right, drop down the middle shaft past the bats
+// to the foggy floor, where two cave ghosts rise beside the shaft and break the stones in their
+// way; the see-through potion on the way to the key at the far right lasts the climb back up the
+// shaft to the door in the torch-lit room. The glowing wand lies on the way from the start: world
+// 3 begins here, and not every way through it passes the bat cave.
 constexpr LevelLayout kLevel26 = MakeLevel({
+    ".......1........",
+    "M......j....L...",
+    "1111......111111",
     "................",
-    "C.............D.",
-    "333.........3333",
+    "..........b.....",
+    ".D............M.",
+    "111111....111111",
+    "...j.........j..",
     "................",
+    "............M...",
+    "....b......333..",
+    "............x...",
     "................",
-    "C.......x.......",
-    "333.........33..",
-    "...............C",
-    "...x..........33",
-    ".......L..C.....",
-    ".....333333.....",
-    "...........33333",
-    "3...............",
-    "K#..C........C..",
+    ".M...n.M...Tn..K",
 });
 
 // Level 27: the bat cave. The glowing wand lies beside the start for whoever came without it, and a
@@ -110,25 +111,25 @@ constexpr LevelLayout kLevel30 = MakeLevel({
     "J.z...Kz.k.....J",
 });
 
-// Level 31: the fog cave. From the start on the right, drop down the middle shaft past the bats
-// to the foggy floor, where two cave ghosts rise beside the shaft and break the stones in their
-// way; the see-through potion on the way to the key at the far right lasts the climb back up the
-// shaft to the door in the torch-lit room.
+// Level 31: the torch cave. A single torch lights the middle ledge where the glowing wand lies:
+// take it and Tromsel carries his own light. Coins wait in the dark corners, the key in a roofed
+// niche at the bottom left behind a stone to break, the door high on the right; two death ghosts
+// drift through the dark.
 constexpr LevelLayout kLevel31 = MakeLevel({
-    ".......1........",
-    "M......j........",
-    "1111......111111",
     "................",
-    "..........b.....",
-    ".D............M.",
-    "111111....111111",
-    "...j.........j..",
+    "C.............D.",
+    "333.........3333",
     "................",
-    "............M...",
-    "....b......333..",
-    "............x...",
     "................",
-    ".M...n.M...Tn..K",
+    "C.......x.......",
+    "333.........33..",
+    "...............C",
+    "...x..........33",
+    ".......L..C.....",
+    ".....333333.....",
+    "...........33333",
+    "3...............",
+    "K#..C........C..",
 });
 
 // Level 32: the ghost shafts. Cave ghosts rise through the gaps of the middle walkway and under

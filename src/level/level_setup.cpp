@@ -60,6 +60,8 @@ constexpr LichtSetzen Schalte(LichtWahl licht, Schalter s) { return {licht, fals
 constexpr LichtSetzen kHeldWieLicht = Schalte(LichtWahl::Held, Schalter::WieHeldLicht);
 constexpr LichtSetzen kHeldAus = Schalte(LichtWahl::Held, Schalter::Aus);
 constexpr LichtSetzen kLevelAus = Schalte(LichtWahl::Level, Schalter::Aus);
+constexpr LevelLichtSpiel Pendeln(float x, float y) { return {LichtSpiel::Lampe, 0, x, y}; }
+constexpr LevelLichtSpiel Flamme(int streuung, float x, float y) { return {LichtSpiel::Flackern, streuung, x, y}; }
 
 // Level 1: two bowls of fire light the crosses.
 constexpr Dekoration kDeko1[] = {
@@ -181,8 +183,8 @@ constexpr LevelFigur kFiguren25[] = {
     Monster(4, MONSTER_MUECKE, 320, 400, 140, FIGUR_RECHTS),
 };
 
-constexpr DirektBonus kBoni22[] = {{9, DirektArt::Lichtschalter, 660, 500}};
-constexpr Dekoration kDeko22[] = {
+constexpr DirektBonus kBoni24[] = {{9, DirektArt::Lichtschalter, 660, 500}};
+constexpr Dekoration kDeko24[] = {
     {7, "bilder/welt2/Monster_Maschine_280x280.png", 280, 280, false, -1, 0, 2, 100, 80, 280},
     {10, kPlasma, 80, 40, true, -1, 0, 1, 200, 240, 280, 0x60FFFFFF},
     Kabel(11, 2, 640, 420),
@@ -191,8 +193,8 @@ constexpr Dekoration kDeko22[] = {
     Kabel(14, 4, 480, 340),
     Lampe(460, 360),
 };
-constexpr LevelFigur kFiguren22[] = {Blitz(8, kBlitzSchnell, 60, 170, 100, 8000)};
-constexpr LichtSetzen kLicht22[] = {Hell(LichtWahl::Level, 460, 360, 350, Schalter::Aus), kHeldAus,
+constexpr LevelFigur kFiguren24[] = {Blitz(8, kBlitzSchnell, 60, 170, 100, 8000)};
+constexpr LichtSetzen kLicht24[] = {Hell(LichtWahl::Level, 460, 360, 350, Schalter::Aus), kHeldAus,
                                     Gruen(550, 560, 100)};
 
 // World 3: caves lit by torches, and by the hero's own light when he carries the glowing wand.
@@ -200,8 +202,8 @@ constexpr LichtSetzen Fackellicht(float x, float y)
 {
     return {LichtWahl::Level, true, 450, 100, 0, 100, 30, 0, x, y, 300, Schalter::An};
 }
-constexpr Dekoration kDeko26[] = {Fackel(11, 400, 300)};
-constexpr LichtSetzen kLicht26[] = {Fackellicht(400, 300), kHeldWieLicht};
+constexpr Dekoration kDeko31[] = {Fackel(11, 400, 300)};
+constexpr LichtSetzen kLicht31[] = {Fackellicht(400, 300), kHeldWieLicht};
 constexpr Dekoration kDeko27[] = {Fackel(11, 300, 200)};
 constexpr LichtSetzen kLicht27[] = {Fackellicht(300, 200), kHeldWieLicht};
 
@@ -217,11 +219,11 @@ constexpr Dekoration kDeko30[] = {
 constexpr LichtSetzen kLicht30[] = {Hell(LichtWahl::Level, 380, 150, 300, Schalter::An), Gruen(380, 540, 100),
                                     kHeldWieLicht};
 
-constexpr Dekoration kDeko31[] = {
+constexpr Dekoration kDeko26[] = {
     {11, kNebel, 160, 40, true, -1, 0, 3, 100, 80, 520, 0xA0FFFFFF},
     Fackel(12, 200, 200),
 };
-constexpr LichtSetzen kLicht31[] = {Hell(LichtWahl::Level, 200, 200, 200, Schalter::An), kHeldWieLicht};
+constexpr LichtSetzen kLicht26[] = {Hell(LichtWahl::Level, 200, 200, 200, Schalter::An), kHeldWieLicht};
 
 constexpr Dekoration kDeko32[] = {
     {7, kNebel, 160, 40, true, -1, 0, 3, 500, 160, 520, 0x50FFFFFF},
@@ -322,7 +324,8 @@ const LevelBeschreibung kLevels[] = {
     {.level = 13, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 560, .heldY = 520,
      .lichtAn = LichtAn::Aus, .deko = kDeko13},
     {.level = 14, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 150, .heldY = 300,
-     .lichtAn = LichtAn::An, .ambient = 0x303030, .auchVorschau = true, .deko = kDeko14, .lichter = kLicht14},
+     .lichtAn = LichtAn::An, .ambient = 0x303030, .auchVorschau = true, .deko = kDeko14, .lichter = kLicht14,
+     .lichtSpiel = Pendeln(500, 300)},
     {.level = 15, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 560, .heldY = 40,
      .eingang = {360, 440, 410}, .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni15, .deko = kDeko15,
      .lichter = kLicht15},
@@ -335,24 +338,25 @@ const LevelBeschreibung kLevels[] = {
     {.level = 19, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 90, .heldY = 30,
      .lichtAn = LichtAn::Aus},
     {.level = 20, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 560, .heldY = 520,
-     .lichtAn = LichtAn::An, .ambient = 0x202020, .boni = kBoni20, .deko = kDeko20, .lichter = kLicht20},
+     .lichtAn = LichtAn::An, .ambient = 0x202020, .boni = kBoni20, .deko = kDeko20, .lichter = kLicht20,
+     .lichtSpiel = Pendeln(500, 200)},
     {.level = 21, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 200, .heldY = 40,
-     .lichtAn = LichtAn::Aus},
-    {.level = 22, .welt = 2, .steine = kSteine4, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 680, .heldY = 40,
-     .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni22, .deko = kDeko22, .figuren = kFiguren22,
-     .lichter = kLicht22},
+     .lichtAn = LichtAn::Aus, .lichtSpiel = Flamme(5, 380, 400)},
+    {.level = 22, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 80, .heldY = 0,
+     .lichtAn = LichtAn::Aus, .lichtSpiel = Flamme(5, 380, 400)},
     {.level = 23, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 80, .heldY = 80,
      .lichtAn = LichtAn::Aus},
-    {.level = 24, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 80, .heldY = 0,
-     .lichtAn = LichtAn::Aus},
+    {.level = 24, .welt = 2, .steine = kSteine4, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 680, .heldY = 40,
+     .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni24, .deko = kDeko24, .figuren = kFiguren24,
+     .lichter = kLicht24},
     {.level = 25, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 560, .heldY = 520,
      .lichtAn = LichtAn::Aus, .figuren = kFiguren25},
-    {.level = 26, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 560,
-     .heldY = 400, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko26,
+    {.level = 26, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 650,
+     .heldY = 40, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x606060, .deko = kDeko26,
      .lichter = kLicht26},
     {.level = 27, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 560,
      .heldY = 400, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko27,
-     .lichter = kLicht27},
+     .lichter = kLicht27, .lichtSpiel = Flamme(15, 300, 200)},
     {.level = 28, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
      .heldY = 20, .held = HeldBild::NachLicht, .eingang = {600, 40, 440}, .lichtAn = LichtAn::An, .ambient = 0x606060,
      .lichter = kLichtDunkel},
@@ -361,10 +365,10 @@ const LevelBeschreibung kLevels[] = {
      .lichter = kLicht29},
     {.level = 30, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
      .heldY = 20, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko30,
-     .lichter = kLicht30},
-    {.level = 31, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 650,
-     .heldY = 40, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x606060, .deko = kDeko31,
-     .lichter = kLicht31},
+     .lichter = kLicht30, .lichtSpiel = Flamme(10, 380, 120)},
+    {.level = 31, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 560,
+     .heldY = 400, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko31,
+     .lichter = kLicht31, .lichtSpiel = Flamme(15, 400, 300)},
     {.level = 32, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
      .heldY = 20, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x606060, .deko = kDeko32,
      .figuren = kFiguren32, .lichter = kLichtDunkel},
