@@ -16,7 +16,7 @@
 //
 // Every key once, in any order; an unknown or repeated key is an error. Empty lines are
 // skipped, CR LF line ends taken. The picture holds at most 20 items and 20 monsters, and a
-// door. A file is UTF-8 text of at most 64 KiB.
+// door. A file is UTF-8 text of at most 64 KiB, without control characters but tabs.
 #pragma once
 
 #include <cstddef>
