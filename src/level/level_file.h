@@ -44,7 +44,9 @@ struct LevelFile {
     LevelLight light = LevelLight::Kept;
     std::uint32_t ambient = 0;  // 0xRRGGBB
     int heroX = 0, heroY = 0;
-    LevelCells cells = {};  // the stored layout, the stone frame included
+    LevelCells cells = {};  // the layout: the picture at rows 2 .. 15, columns 3 .. 18, inside the
+                            // frame of fixed stone the reader fills (the build and the writer
+                            // take the picture alone)
 };
 
 // Reads a level file's bytes; false with "FILE:LINE: why" (one line) when they are malformed.
