@@ -12,6 +12,8 @@ public:
     void Load();
     // Centred on (mitteX, mitteY); a letter the font lacks shows as '?'.
     void Text(const std::string& utf8, int mitteX, int mitteY, D3DCOLOR farbe);
+    // At most that many letters: a longer text ends in "…" (a file's name, a message).
+    static std::string Gekuerzt(const std::string& utf8, std::size_t buchstaben);
 
     Sprite m_Sprite;  // one letter a frame
 };
