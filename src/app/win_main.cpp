@@ -39,6 +39,7 @@ void OnKeyDown(HWND hwnd, WPARAM key)
     GameWorld& world = g_TheGame.m_GameWorld;
     switch (key) {
         case VK_ESCAPE:
+            if (g_TheGame.LeaveLevelFile()) return;
             if (g_TheGame.i_State != StateOptionen) DestroyWindow(hwnd);  // there it only goes back
             return;
         case 'O':
@@ -186,10 +187,14 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
     g_TheGame.InitSound(hInstance);
     // Culling stays off in both start modes, whatever the defaults set.
     g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    if (platform_options().level)
+    if (platform_options().level) {
         g_TheGame.StarteLevel(*platform_options().level);  // a scripted run of one level
-    else
+    } else if (g_TheGame.m_LaufDatei) {
+        g_TheGame.b_LevelLauf = true;
+        g_TheGame.PlayLevelFile(*g_TheGame.m_LaufDatei, StateQuit);  // the run ends with the level
+    } else {
         g_TheGame.SetState(StateIntro);
+    }
 
     MSG msg{};
     while (msg.message != WM_QUIT) {
