@@ -7,6 +7,11 @@
 
 #include <string>
 
+// The lettering's colours on the screens' pages: plain, chosen, a message.
+constexpr D3DCOLOR kSchriftHell = 0xFFFFF6E0;
+constexpr D3DCOLOR kSchriftGewaehlt = 0xFFFFD04A;
+constexpr D3DCOLOR kSchriftMeldung = 0xFFFFB0A0;
+
 class Schrift {
 public:
     void Load();
