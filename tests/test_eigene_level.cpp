@@ -11,6 +11,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -95,7 +97,7 @@ SDL_Rect Zeile(int zeile)
 
 // The good levels by name (letter case aside, numbers by value), the damaged ones after them with
 // their reasons;
-// no other file, hidden file, folder or link is a level of the list.
+// no other file, hidden file, folder, pipe or link is a level of the list.
 TEST(EigeneLevel, TheFolderListsItsLevelFilesByNameAndADamagedOneWithWhy)
 {
     const Ordner o("eigene_liste");
@@ -110,6 +112,7 @@ TEST(EigeneLevel, TheFolderListsItsLevelFilesByNameAndADamagedOneWithWhy)
     o.Datei("notizen.md", Level("Keine Datei der Liste"));
     o.Datei(".versteckt.txt", Level("Versteckt"));
     fs::create_directories(o.levels + "ordner.txt");
+    ASSERT_EQ(mkfifo((o.levels + "rohr.txt").c_str(), 0600), 0);  // would hang a reader waiting for a writer
     fs::create_symlink(o.levels + "a.txt", o.levels + "verweis.txt");
     fs::create_symlink(o.dir + "/anderswo.txt", o.levels + "ins_leere.txt");
 
@@ -256,8 +259,8 @@ TEST(EigeneLevel, ALevelPlayedFromTheListComesBackToItWhenWonOrLeft)
         const GameRun run = o.Run(c.script, 700, "--screenshot " + png + " --sound-trace " + o.dir + "/trace.txt");
         ASSERT_EQ(run.status, 0) << c.what << "\n" << run.output;
         const std::string trace = Read(o.dir + "/trace.txt");
-        EXPECT_NE(trace.find("play Sound/Tromsel_pump.wav"), std::string::npos) << c.what << ": the level was played\n"
-                                                                                << trace;
+        // Only the end of a level file's play stops every sound here (the menu's music too).
+        EXPECT_NE(trace.find(" stop all\n"), std::string::npos) << c.what << ": the level was played\n" << trace;
         EXPECT_EQ(trace.find("Gamelevelwin") != std::string::npos, std::string(c.what) == "won") << c.what << "\n"
                                                                                                  << trace;
         EXPECT_TRUE(Read(png) == Read(o.dir + "/liste.png")) << c.what << ": back at the list, Abendrot chosen";
