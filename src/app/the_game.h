@@ -4,12 +4,15 @@
 #include "gfx/directx_interface.h"
 #include "platform/win32.h"
 #include "scene/game_world.h"
+#include "screens/eigene_level.h"
 #include "screens/extro.h"
 #include "screens/game_state.h"
 #include "screens/intro.h"
 #include "screens/optionen.h"
 #include "screens/title_menu.h"
 #include "sprite/sprite.h"
+
+#include <optional>
 
 class TheGame {
 public:
@@ -27,6 +30,12 @@ public:
     // A new game (or, with the harness's --continue, the saved progress) straight into one
     // level, for scripted runs; the run ends when it is left.
     void StarteLevel(int level);
+    // A level file played with a new game's state, built from the file alone; when it is won,
+    // lost or left with Esc the game goes to `back` (in a harness run the run ends instead).
+    void PlayLevelFile(const LevelFile& level, GameState back);
+    // Esc during play of a level file: back to where it was played from. False when Esc is not
+    // the file's to take (it quits the game then).
+    bool LeaveLevelFile();
     // The current state's picture into the back buffer, within a scene, not shown.
     void DrawState();
 
@@ -36,6 +45,7 @@ public:
     Intro m_Intro;
     Extro m_Extro;
     Optionen m_Optionen;
+    EigeneLevel m_EigeneLevel;
     ScreenBase m_ScreenBase;
     Sprite m_LoadingBanner;
     HWND hWnd = nullptr;
@@ -46,10 +56,16 @@ public:
     unsigned long long t_LastFps = 0;
     char DebugLine[256] = {};
     bool b_LevelLauf = false;
-    int i_TraceLevel = 0;  // the level last written to the level trace; 0 outside play
+    std::optional<LevelFile> m_LaufDatei;  // the harness's --level-file, read before the game starts
+    int i_TraceLevel = 0;                  // the level last written to the level trace; 0 outside play
 
 private:
     void UpdateState();
+    // The level i_Level (or the file in its place) built and entered, without the world map.
+    void BetritLevel(int level);
+    // Play of a level file ends: its file is let go, the state to go to.
+    GameState EndeLevelDatei();
+    GameState i_LevelDateiZurueck = StateMenu;
     // Play, the world map and the game-over picture's rising show the play field moving.
     bool FieldMoves() const;
     bool FinishStart(bool deviceStarted, int width, int height);

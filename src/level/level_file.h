@@ -3,18 +3,20 @@
 // levels/ folder; a player's own live in the levels/ folder of the player's data.
 //
 //   tromsel-level 1
-//   # comment lines anywhere, kept at the top when the file is written anew
+//   # comment lines anywhere outside the picture, kept at the top when the file is written anew
 //   name: Die Fledermausgalerien
 //   world: 1              the world (1 .. 4): the frames of the wand's crumbling stones
 //   stones: world1        the stones sheet (LevelStones)
 //   backdrop: world1 5    the backdrop (LevelBackdrop) and its mesh cells a side (0 flat, 5, 15, 16)
 //   light: kept           the play field drawn lit: kept (as the level before), off or on
 //   ambient: 303030       the ambient colour, hex RRGGBB; 000000 leaves lighting off
-//   start: 400 540        the hero's start, pixels
+//   start: 400 540        the hero's start, pixels on the field: X 80 .. 719, Y 0 .. 559
 //   picture:
-//   .....b...3......      fourteen rows of sixteen cells
+//   .....b...3......      fourteen rows of sixteen cells, right after 'picture:'
 //
-// Every key once, in any order; an unknown or repeated key is an error.
+// Every key once, in any order; an unknown or repeated key is an error. Empty lines are
+// skipped, CR LF line ends taken. The picture holds at most 20 items and 20 monsters, and a
+// door. A file is UTF-8 text of at most 64 KiB.
 #pragma once
 
 #include <cstddef>

@@ -30,17 +30,37 @@ constexpr int kPictureColumns = 16;
 // Never defined: reaching it while a picture is read makes the picture fail to compile.
 void LevelPictureIsMalformed();
 
-consteval std::int16_t PictureCode(char c)
+constexpr std::string_view kPictureItems = "DKJVCETSPZFWNQMLUBOX";        // 30 ...
+constexpr std::string_view kPictureMonsters = "qbmsgoefdpahtzlkyrvxijn";  // 50 ...
+
+// The code of a legend character, or -1 for a character the legend does not have.
+constexpr int PictureCodeOf(char c)
 {
-    constexpr std::string_view kItems = "DKJVCETSPZFWNQMLUBOX";        // 30 ...
-    constexpr std::string_view kMonsters = "qbmsgoefdpahtzlkyrvxijn";  // 50 ...
     if (c == '.') return 0;
     if (c == '#') return 13;
-    if (c >= '1' && c <= '9') return static_cast<std::int16_t>(c - '0');
-    if (kItems.find(c) != std::string_view::npos) return static_cast<std::int16_t>(30 + kItems.find(c));
-    if (kMonsters.find(c) != std::string_view::npos) return static_cast<std::int16_t>(50 + kMonsters.find(c));
-    LevelPictureIsMalformed();
+    if (c >= '1' && c <= '9') return c - '0';
+    if (const auto i = kPictureItems.find(c); i != std::string_view::npos) return 30 + int(i);
+    if (const auto i = kPictureMonsters.find(c); i != std::string_view::npos) return 50 + int(i);
+    return -1;
+}
+
+// The legend character of a code, or 0 for a code no character stands for (growing and
+// cracked stones, ...).
+constexpr char PictureCharOf(int code)
+{
+    if (code == 0) return '.';
+    if (code == 13) return '#';
+    if (code >= 1 && code <= 9) return char('0' + code);
+    if (code >= 30 && code < 30 + int(kPictureItems.size())) return kPictureItems[code - 30];
+    if (code >= 50 && code < 50 + int(kPictureMonsters.size())) return kPictureMonsters[code - 50];
     return 0;
+}
+
+consteval std::int16_t PictureCode(char c)
+{
+    const int code = PictureCodeOf(c);
+    if (code < 0) LevelPictureIsMalformed();
+    return static_cast<std::int16_t>(code);
 }
 
 consteval LevelLayout MakeLevel(const char* const (&picture)[kPictureRows])
