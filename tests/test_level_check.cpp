@@ -81,6 +81,13 @@ const WarningCase kCases[] = {
      {"Bei Spalte 6, Zeile 14 sitzt Tromsel fest: von dort ist der Level nicht mehr zu schaffen."},
      0,
      10},
+    // He starts on the lid of a shaft two cells deep; the bat eats the lid away in its flight.
+    {"bat_eats_the_start",
+     Bottom({"..b...#.........", ".....1.1........", ".....1.1....K.D."}),
+     {"Bei Spalte 7, Zeile 14 sitzt Tromsel fest: von dort ist der Level nicht mehr zu schaffen.",
+      "Sobald sich die Monster durch die Steine gefressen haben: Vom Start aus ist kein Schlüssel zu erreichen."},
+     6,
+     10},
     {"monsters_in_stones",
      Bottom({"......q.........", "...j............", "........1m1.....", "................", "...K..z.1...D..."}),
      {"Der Frosch (Spalte 7, Zeile 10) hat keinen Boden unter sich.",
