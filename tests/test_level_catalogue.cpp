@@ -12,7 +12,7 @@
 #include "level/level_numbers.h"
 #include "level/level_picture.h"
 #include "level/level_setup.h"
-#include "support/level_facts.h"
+#include "support/level_check.h"
 
 namespace {
 
