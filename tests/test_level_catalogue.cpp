@@ -8,6 +8,7 @@
 
 #include "harness_run.h"
 
+#include "level/level_check.h"
 #include "level/level_data.h"
 #include "level/level_numbers.h"
 #include "level/level_picture.h"

@@ -98,6 +98,10 @@ void TheGame::SetState(GameState state)
             m_Optionen.Load(hInstance);  // a few small pictures: no banner
             if (i_State != StateOptionen) m_Optionen.Oeffne(i_State);
             break;
+        case StateEigeneLevel:
+            m_EigeneLevel.Load(hInstance);
+            if (i_State != StateEigeneLevel) m_EigeneLevel.Oeffne();  // back from play too: the folder anew
+            break;
         default: break;
     }
     i_State = state;
@@ -175,6 +179,15 @@ void TheGame::UpdateState()
         case StateQuit: DestroyWindow(hWnd); break;
         case StateGameOver: next = m_TitleMenu.UpdateGameOver(); break;
         case StateOptionen: next = m_Optionen.Update(); break;
+        case StateEigeneLevel:
+            next = m_EigeneLevel.Update();
+            if (next == StatePlay) {
+                PlayLevelFile(m_EigeneLevel.Spiel(), StateEigeneLevel);
+                return;
+            }
+            // The editor opens m_EigeneLevel.EditorPfad(); until it is part of the game the list stays.
+            if (next == StateEditor) next = StateEigeneLevel;
+            break;
         default: break;
     }
     if (next == i_State) return;
@@ -267,15 +280,8 @@ void TheGame::DrawState()
             m_ScreenBase.m_Interface.PrintText(_("--- Pause ---"), 375, 300);
             m_ScreenBase.m_Interface.PrintText(_("O: Optionen"), 373, 322);
             break;
-        case StateOptionen: {
-            // The screen tints its values; a window starts lit, which would draw them white.
-            DWORD licht = FALSE;
-            g_pd3dDevice->GetRenderState(D3DRS_LIGHTING, &licht);
-            m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
-            m_Optionen.Draw();
-            m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, licht);
-            break;
-        }
+        case StateOptionen: m_Optionen.Draw(); break;
+        case StateEigeneLevel: m_EigeneLevel.Draw(); break;
         case StateInfo: m_TitleMenu.DrawInfo(); break;
         case StateGameOver:
             // The level still shows under the rising picture.

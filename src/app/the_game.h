@@ -4,6 +4,7 @@
 #include "gfx/directx_interface.h"
 #include "platform/win32.h"
 #include "scene/game_world.h"
+#include "screens/eigene_level.h"
 #include "screens/extro.h"
 #include "screens/game_state.h"
 #include "screens/intro.h"
@@ -44,6 +45,7 @@ public:
     Intro m_Intro;
     Extro m_Extro;
     Optionen m_Optionen;
+    EigeneLevel m_EigeneLevel;
     ScreenBase m_ScreenBase;
     Sprite m_LoadingBanner;
     HWND hWnd = nullptr;

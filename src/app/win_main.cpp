@@ -33,6 +33,8 @@ void ChangeLevel(int step)
     g_TheGame.m_GameWorld.b_Gewonnen = true;
 }
 
+bool MenuShown() { return g_TheGame.i_State == StateMenu && g_TheGame.m_TitleMenu.b_Einblenden; }
+
 // The keys that bypass the input devices; test-mode keys only change fields.
 void OnKeyDown(HWND hwnd, WPARAM key)
 {
@@ -40,13 +42,15 @@ void OnKeyDown(HWND hwnd, WPARAM key)
     switch (key) {
         case VK_ESCAPE:
             if (g_TheGame.LeaveLevelFile()) return;
-            if (g_TheGame.i_State != StateOptionen) DestroyWindow(hwnd);  // there it only goes back
+            // The options and the own levels' list only go back.
+            if (g_TheGame.i_State != StateOptionen && g_TheGame.i_State != StateEigeneLevel) DestroyWindow(hwnd);
             return;
         case 'O':
             // From the shown menu (not while it fades out into a choice) and from the pause.
-            if ((g_TheGame.i_State == StateMenu && g_TheGame.m_TitleMenu.b_Einblenden) ||
-                g_TheGame.i_State == StatePause)
-                g_TheGame.SetState(StateOptionen);
+            if (MenuShown() || g_TheGame.i_State == StatePause) g_TheGame.SetState(StateOptionen);
+            return;
+        case 'E':
+            if (MenuShown()) g_TheGame.SetState(StateEigeneLevel);
             return;
         case 'P':
             if (g_TheGame.i_State == StatePlay || g_TheGame.i_State == StatePause) {
@@ -95,6 +99,7 @@ void OnScreenKey(WPARAM key, LPARAM flags)
             if (weiter) g_TheGame.m_TitleMenu.TastenKlick();
             break;
         case StateOptionen: g_TheGame.m_Optionen.Taste(key, waehlen); break;
+        case StateEigeneLevel: g_TheGame.m_EigeneLevel.Taste(key, waehlen); break;
         case StateMenu:
             if (waehlen)
                 g_TheGame.m_TitleMenu.TastenKlick();
@@ -122,10 +127,14 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
         case WM_DESTROY: PostQuitMessage(0); return 0;
-        case WM_KEYDOWN:
+        case WM_KEYDOWN: {
+            // A key that changed the screen is done: Esc leaving a level for the list must not
+            // leave the list too.
+            const GameState vorher = g_TheGame.i_State;
             OnKeyDown(hwnd, wParam);
-            OnScreenKey(wParam, lParam);
+            if (g_TheGame.i_State == vorher) OnScreenKey(wParam, lParam);
             break;
+        }
         case WM_ACTIVATE:
             // Leaving the window mid-level pauses it as P does; P resumes.
             if (wParam == WA_INACTIVE && g_TheGame.i_State == StatePlay) {
