@@ -279,11 +279,11 @@ TEST(ShippedLevelFiles, ReadAndWriteTheirOwnBytes)
     }
 }
 
-// A shipped level played from its file (no record: no entrance, decorations, figures or lights
-// of its own) is won by its solution as the shipped level is.
+// A shipped level's file, wherever it lies, plays as that level, what its record adds included
+// (12's big spider and fireballs): its solution wins.
 TEST(ShippedLevelFiles, PlayedAsFilesTheirSolutionsWin)
 {
-    for (int level : {1, 13}) {
+    for (int level : {1, 12, 13}) {
         const std::string name = ShippedLevelPath(level).substr(7);  // levelNN.txt
         const std::string dir = TestDir("level_file_solution" + std::to_string(level));
         const GameRun run = RunGame("--headless --level-file " TROMSEL_SOURCE_DIR "/data/levels/" + name +

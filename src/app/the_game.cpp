@@ -228,6 +228,17 @@ void TheGame::StarteLevel(int level)
     BetritLevel(level);
 }
 
+void TheGame::StarteLevelDatei(const LevelFile& level)
+{
+    SetState(StateWorldMap);  // the play screen loads, and with it the shipped levels
+    if (const int shipped = ShippedLevelLike(level)) {
+        StarteLevel(shipped);  // a shipped level's own file: what its record adds plays too
+        return;
+    }
+    b_LevelLauf = true;
+    PlayLevelFile(level, StateQuit);
+}
+
 void TheGame::PlayLevelFile(const LevelFile& level, GameState back)
 {
     SetState(StateWorldMap);  // the play screen loads behind its banner

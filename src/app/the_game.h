@@ -30,6 +30,9 @@ public:
     // A new game (or, with the harness's --continue, the saved progress) straight into one
     // level, for scripted runs; the run ends when it is left.
     void StarteLevel(int level);
+    // The harness's --level-file: a shipped level's own file plays as StarteLevel plays its
+    // number, any other file as PlayLevelFile does; the run ends when it is left.
+    void StarteLevelDatei(const LevelFile& level);
     // A level file played with a new game's state, built from the file alone; when it is won,
     // lost or left with Esc the game goes to `back` (in a harness run the run ends instead).
     void PlayLevelFile(const LevelFile& level, GameState back);

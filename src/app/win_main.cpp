@@ -199,8 +199,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
     if (platform_options().level) {
         g_TheGame.StarteLevel(*platform_options().level);  // a scripted run of one level
     } else if (g_TheGame.m_LaufDatei) {
-        g_TheGame.b_LevelLauf = true;
-        g_TheGame.PlayLevelFile(*g_TheGame.m_LaufDatei, StateQuit);  // the run ends with the level
+        g_TheGame.StarteLevelDatei(*g_TheGame.m_LaufDatei);  // the run ends with the level
     } else {
         g_TheGame.SetState(StateIntro);
     }

@@ -48,3 +48,11 @@ const LevelFile* ShippedLevel(int level)
     const std::optional<LevelFile>* slot = Slot(level);
     return slot && *slot ? &**slot : nullptr;
 }
+
+int ShippedLevelLike(const LevelFile& file)
+{
+    const std::string text = WriteLevelFile(file);
+    for (int level : kLevelNumbers)
+        if (const LevelFile* shipped = ShippedLevel(level); shipped && WriteLevelFile(*shipped) == text) return level;
+    return 0;
+}

@@ -42,5 +42,8 @@ void LoadShippedLevels();
 // The file of a shipped level, or null for a number that is no level or whose file was not read.
 const LevelFile* ShippedLevel(int level);
 
+// The shipped level whose file says exactly what this one says, or 0.
+int ShippedLevelLike(const LevelFile& file);
+
 // The game path of a shipped level's file: "levels/level07.txt".
 std::string ShippedLevelPath(int level);
