@@ -261,7 +261,9 @@ TEST(EigeneLevel, ALevelPlayedFromTheListComesBackToItWhenWonOrLeft)
         const std::string trace = Read(o.dir + "/trace.txt");
         // Only the end of a level file's play stops every sound here (the menu's music too).
         EXPECT_NE(trace.find(" stop all\n"), std::string::npos) << c.what << ": the level was played\n" << trace;
-        EXPECT_EQ(trace.find("Gamelevelwin") != std::string::npos, std::string(c.what) == "won") << c.what << "\n"
+        // A win's fanfare is heard: it plays on after the stop.
+        const std::string after = trace.substr(trace.rfind(" stop all\n") + 1);
+        EXPECT_EQ(after.find("Gamelevelwin") != std::string::npos, std::string(c.what) == "won") << c.what << "\n"
                                                                                                  << trace;
         EXPECT_TRUE(Read(png) == Read(o.dir + "/liste.png")) << c.what << ": back at the list, Abendrot chosen";
     }

@@ -259,6 +259,8 @@ GameState TheGame::EndeLevelDatei()
 {
     m_GameWorld.m_LevelDatei.reset();
     StoppeAlleSounds();
+    // A win's fanfare plays on over the list, as it does over the map after a shipped level.
+    if (m_GameWorld.b_Gewonnen) SpieleSample(m_GameWorld.s_LevelWin);
     m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
     m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_AMBIENT, 0x00FFFFFF);
     return i_LevelDateiZurueck;
