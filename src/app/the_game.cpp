@@ -97,6 +97,10 @@ void TheGame::SetState(GameState state)
             m_Optionen.Load(hInstance);  // a few small pictures: no banner
             if (i_State != StateOptionen) m_Optionen.Oeffne(i_State);
             break;
+        case StateEditor:
+            m_Editor.Load(hInstance, m_LevelAnsicht);
+            if (i_State != StateEditor) m_Editor.Zurueck();
+            break;
         default: break;
     }
     i_State = state;
@@ -172,6 +176,7 @@ void TheGame::UpdateState()
         case StateQuit: DestroyWindow(hWnd); break;
         case StateGameOver: next = m_TitleMenu.UpdateGameOver(); break;
         case StateOptionen: next = m_Optionen.Update(); break;
+        case StateEditor: next = m_Editor.Update(); break;
         default: break;
     }
     if (next == i_State) return;
@@ -212,6 +217,17 @@ void TheGame::StarteLevel(int level)
     SetState(StatePlay);
 }
 
+void TheGame::StarteEditor(const std::string& path)
+{
+    m_Editor.Oeffne(path, StateQuit);
+    if (!m_Editor.c_Fehler.empty()) {
+        platform_request_exit(2);
+        SetState(StateQuit);
+        return;
+    }
+    SetState(StateEditor);
+}
+
 void TheGame::DrawState()
 {
     switch (i_State) {
@@ -230,6 +246,7 @@ void TheGame::DrawState()
             m_ScreenBase.m_Interface.PrintText(_("O: Optionen"), 373, 322);
             break;
         case StateOptionen: m_Optionen.Draw(); break;
+        case StateEditor: m_Editor.Draw(); break;
         case StateInfo: m_TitleMenu.DrawInfo(); break;
         case StateGameOver:
             // The level still shows under the rising picture.

@@ -4,12 +4,16 @@
 #include "gfx/directx_interface.h"
 #include "platform/win32.h"
 #include "scene/game_world.h"
+#include "scene/level_ansicht.h"
+#include "screens/editor.h"
 #include "screens/extro.h"
 #include "screens/game_state.h"
 #include "screens/intro.h"
 #include "screens/optionen.h"
 #include "screens/title_menu.h"
 #include "sprite/sprite.h"
+
+#include <string>
 
 class TheGame {
 public:
@@ -27,6 +31,8 @@ public:
     // A new game (or, with the harness's --continue, the saved progress) straight into one
     // level, for scripted runs; the run ends when it is left.
     void StarteLevel(int level);
+    // The editor on a level file, for --editor; the run ends when it is left (2: a damaged file).
+    void StarteEditor(const std::string& path);
     // The current state's picture into the back buffer, within a scene, not shown.
     void DrawState();
 
@@ -36,6 +42,8 @@ public:
     Intro m_Intro;
     Extro m_Extro;
     Optionen m_Optionen;
+    Editor m_Editor;
+    LevelAnsicht m_LevelAnsicht;  // the editor's picture of its level
     ScreenBase m_ScreenBase;
     Sprite m_LoadingBanner;
     HWND hWnd = nullptr;

@@ -37,6 +37,7 @@ void ChangeLevel(int step)
 void OnKeyDown(HWND hwnd, WPARAM key)
 {
     GameWorld& world = g_TheGame.m_GameWorld;
+    if (g_TheGame.i_State == StateEditor) return;  // there every key is the editor's, Esc too
     switch (key) {
         case VK_ESCAPE:
             if (g_TheGame.i_State != StateOptionen) DestroyWindow(hwnd);  // there it only goes back
@@ -79,6 +80,10 @@ void OnKeyDown(HWND hwnd, WPARAM key)
 // waits) clicks, the arrows walk the menu's bands; a controller's A, B and Start choose.
 void OnScreenKey(WPARAM key, LPARAM flags)
 {
+    if (g_TheGame.i_State == StateEditor) {  // the editor moves its cursor on held keys
+        g_TheGame.m_Editor.Taste(key, flags & KEY_WAS_DOWN, flags & KEY_PAD_CHOOSE);
+        return;
+    }
     if (flags & KEY_WAS_DOWN) return;  // a held key clicks once
     const bool waehlen = key == VK_RETURN || (flags & KEY_PAD_CHOOSE);
     const bool weiter = waehlen || key == VK_SPACE;
@@ -124,6 +129,9 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_KEYDOWN:
             OnKeyDown(hwnd, wParam);
             OnScreenKey(wParam, lParam);
+            break;
+        case WM_KEYUP:
+            if (g_TheGame.i_State == StateEditor) g_TheGame.m_Editor.TasteLos(wParam);
             break;
         case WM_ACTIVATE:
             // Leaving the window mid-level pauses it as P does; P resumes.
@@ -188,6 +196,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
     g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     if (platform_options().level)
         g_TheGame.StarteLevel(*platform_options().level);  // a scripted run of one level
+    else if (!platform_options().editorFile.empty())
+        g_TheGame.StarteEditor(platform_options().editorFile);
     else
         g_TheGame.SetState(StateIntro);
 

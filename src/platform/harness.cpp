@@ -102,6 +102,8 @@ const char* const kUsage =
     "  --continue           with --level: start from the saved progress (score, big\n"
     "                       key and lock, hero light, full energy) as the menu's\n"
     "                       continue does\n"
+    "  --editor FILE        edit the level file FILE (a new level when there is none);\n"
+    "                       the run ends when the editor is left\n"
     "  --language de|en     the game's language: German or English (over\n"
     "                       settings.ini and the environment)\n"
     "  --settings FILE      read and write the settings in FILE instead of\n"
@@ -370,13 +372,14 @@ int parse_command_line(int argc, char** argv, RunOptions& o)
         } else if (arg == "--continue") {
             o.continueSave = true;
         } else if (arg == "--input" || arg == "--record" || arg == "--screenshot" || arg == "--data" ||
-                   arg == "--sound-trace" || arg == "--level-trace" || arg == "--settings") {
+                   arg == "--sound-trace" || arg == "--level-trace" || arg == "--settings" || arg == "--editor") {
             std::string& target = arg == "--input"         ? o.inputScript
                                   : arg == "--record"      ? o.recordFile
                                   : arg == "--screenshot"  ? o.screenshotFile
                                   : arg == "--data"        ? o.dataDir
                                   : arg == "--sound-trace" ? o.soundTrace
                                   : arg == "--settings"    ? o.settingsFile
+                                  : arg == "--editor"      ? o.editorFile
                                                            : o.levelTrace;
             if (!value(target)) return bad(arg + " needs a file or folder name");
         } else {
@@ -384,7 +387,8 @@ int parse_command_line(int argc, char** argv, RunOptions& o)
         }
     }
     if (o.continueSave && !o.level) return bad("--continue needs --level N");
-    if ((o.headless || o.level) && o.startMode == RunOptions::StartMode::Dialog)
+    if (o.level && !o.editorFile.empty()) return bad("--editor and --level cannot go together");
+    if ((o.headless || o.level || !o.editorFile.empty()) && o.startMode == RunOptions::StartMode::Dialog)
         o.startMode = RunOptions::StartMode::Window;
     return -1;
 }
