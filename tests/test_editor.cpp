@@ -1,0 +1,346 @@
+// The level editor: strokes of the mouse, undo, the limits of a level file, leaving; and whole
+// sessions through the harness, saved and read back with the game's own reader.
+#include "harness_run.h"
+#include "level/level_file.h"
+#include "level/level_picture.h"
+#include "screens/editor.h"
+#include "screens/editor_palette.h"
+#include "test_input_events.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The editor's picture, without pictures: it only counts what it was asked to show.
+class NoPicture final : public LevelBild {
+public:
+    void Zeige(const LevelFile&) override { ++shown; }
+    void Zeichne() override {}
+    void ZeichneStueck(int, int, int) override {}
+    int shown = 0;
+};
+
+// The level's picture as the file's legend writes it, row by row.
+std::string Picture(const LevelFile& level)
+{
+    std::string text;
+    for (int r = 0; r < kPictureRows; ++r) {
+        for (int c = 0; c < kPictureColumns; ++c) text += PictureCharOf(level.cells[r + 2][c + 3]);
+        text += '\n';
+    }
+    return text;
+}
+
+std::string Join(const char* const (&rows)[kPictureRows])
+{
+    std::string text;
+    for (const char* row : rows) text += std::string(row) + '\n';
+    return text;
+}
+
+// The screen point in the middle of a field cell.
+void Over(int x, int y) { SetCursorPos(80 + 40 * x + 20, 40 * y + 20); }
+
+class EditorStrokes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetInput();
+        m_Editor.Load(nullptr, m_Picture);
+        m_Editor.Oeffne(TestDir("editor_strokes") + "/new.txt", StateMenu);
+        m_Editor.Zurueck();
+        m_Editor.Update();
+    }
+    void TearDown() override { ResetInput(); }
+    void Key(WPARAM key) { m_Editor.Taste(key, false, false); }
+    void Strg(WPARAM key)
+    {
+        m_Editor.Taste(VK_CONTROL, false, false);
+        Key(key);
+        m_Editor.TasteLos(VK_CONTROL);
+    }
+    // A stroke with the button through the cells given, an update at each.
+    void Stroke(Uint8 button, std::initializer_list<std::pair<int, int>> cells)
+    {
+        bool first = true;
+        for (auto [x, y] : cells) {
+            Over(x, y);
+            if (first) FeedButton(button, true);
+            first = false;
+            m_Editor.Update();
+        }
+        FeedButton(button, false);
+        m_Editor.Update();
+    }
+    NoPicture m_Picture;
+    Editor m_Editor;
+};
+
+// clang-format off
+constexpr const char* kNewLevel[kPictureRows] = {
+    "1111111111111111",
+    "1..............1",
+    "1..............1",
+    "1..............1",
+    "1..............1",
+    "1..............1",
+    "1..............1",
+    "1..............1",
+    "1..............1",
+    "1..............1",
+    "1..............1",
+    "1..............1",
+    "1.............D1",
+    "1111111111111111",
+};
+// clang-format on
+
+}  // namespace
+
+TEST_F(EditorStrokes, ANewLevelIsAFrameOfStonesWithADoorAndTheHeroInside)
+{
+    EXPECT_EQ(Picture(m_Editor.Level()), Join(kNewLevel));
+    EXPECT_EQ(m_Editor.Level().heroX, 120);
+    EXPECT_EQ(m_Editor.Level().heroY, 480);
+    EXPECT_FALSE(m_Editor.b_Geaendert);
+}
+
+TEST_F(EditorStrokes, ADragPaintsEveryCellOnItsWayAndOneUndoTakesTheWholeStroke)
+{
+    Key('3');
+    // The cursor jumps from (2, 3) to (6, 3) between two updates, then down to (6, 6).
+    Stroke(SDL_BUTTON_LEFT, {{2, 3}, {6, 3}, {6, 6}});
+    // clang-format off
+    const char* const painted[kPictureRows] = {
+        "1111111111111111",
+        "1..............1",
+        "1..............1",
+        "1.33333........1",
+        "1.....3........1",
+        "1.....3........1",
+        "1.....3........1",
+        "1..............1",
+        "1..............1",
+        "1..............1",
+        "1..............1",
+        "1..............1",
+        "1.............D1",
+        "1111111111111111",
+    };
+    // clang-format on
+    EXPECT_EQ(Picture(m_Editor.Level()), Join(painted));
+    EXPECT_TRUE(m_Editor.b_Geaendert);
+
+    // A right-button stroke clears what it passes: a second step.
+    Stroke(SDL_BUTTON_RIGHT, {{3, 3}, {5, 3}});
+    EXPECT_EQ(Picture(m_Editor.Level()).substr(17 * 3, 16), "1.3...3........1");
+
+    Strg('Z');
+    EXPECT_EQ(Picture(m_Editor.Level()), Join(painted));
+    Strg('Z');
+    EXPECT_EQ(Picture(m_Editor.Level()), Join(kNewLevel));
+    Strg('Z');  // nothing left: the level stays
+    EXPECT_EQ(Picture(m_Editor.Level()), Join(kNewLevel));
+    EXPECT_EQ(m_Editor.m_Meldungen.size(), 1u);
+}
+
+TEST_F(EditorStrokes, AClickOnThePaletteChoosesAndAStrokeThatChangesNothingIsNoStep)
+{
+    SetCursorPos(40 + 20, 6 * 40 + 20);  // the key, right of the door in the left column
+    FeedButton(SDL_BUTTON_LEFT, true);
+    FeedButton(SDL_BUTTON_LEFT, false);
+    m_Editor.Update();
+    EXPECT_EQ(kPalette[m_Editor.i_Stueck].code, 31);
+
+    Stroke(SDL_BUTTON_LEFT, {{4, 4}});
+    EXPECT_EQ(m_Editor.Level().cells[4 + 2][4 + 3], 31);
+    const std::size_t steps = m_Editor.m_Schritte.size();
+    Stroke(SDL_BUTTON_LEFT, {{4, 4}});   // the key is there already
+    Stroke(SDL_BUTTON_RIGHT, {{8, 8}});  // an empty cell cleared
+    EXPECT_EQ(m_Editor.m_Schritte.size(), steps);
+}
+
+TEST_F(EditorStrokes, TheKeyboardPlacesAtItsCursorAndTheHeroStartIsAPiece)
+{
+    m_Editor.i_Stueck = PaletteVon(LevelBild::kHeld);
+    for (int i = 0; i < 3; ++i) Key(VK_RIGHT);  // from the middle (8, 7)
+    Key(VK_SPACE);
+    EXPECT_EQ(m_Editor.Level().heroX, 80 + 40 * 11);
+    EXPECT_EQ(m_Editor.Level().heroY, 40 * 7);
+    Key(VK_NEXT);  // the items begin with the door
+    EXPECT_EQ(kPalette[m_Editor.i_Stueck].code, 30);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ(m_Editor.Level().cells[8 + 2][11 + 3], 30);
+    Key(VK_DELETE);
+    EXPECT_EQ(m_Editor.Level().cells[8 + 2][11 + 3], 0);
+}
+
+TEST_F(EditorStrokes, TheTwentyFirstItemOrMonsterIsRefusedAsTheGameWould)
+{
+    struct Case {
+        int code;
+        int already;  // the new level's door is an item
+    };
+    for (const Case c : {Case{34, 1}, Case{50, 0}}) {
+        m_Editor.i_Stueck = PaletteVon(c.code);
+        // Row 1 holds 14 cells, row 2 the rest.
+        for (int i = 0; i < 20 - c.already; ++i) Stroke(SDL_BUTTON_LEFT, {{1 + i % 14, 1 + i / 14}});
+        EXPECT_EQ(m_Editor.Level().cells[2 + 2][7 + 3], 0) << c.code;
+        Stroke(SDL_BUTTON_LEFT, {{8, 2}});
+        EXPECT_EQ(m_Editor.Level().cells[2 + 2][8 + 3], 0) << c.code;
+        EXPECT_EQ(m_Editor.m_Meldungen.size(), 1u) << c.code;
+        // Another kind in the place of one is no more.
+        m_Editor.i_Stueck = PaletteVon(c.code + 1);
+        Stroke(SDL_BUTTON_LEFT, {{1, 1}});
+        EXPECT_EQ(m_Editor.Level().cells[1 + 2][1 + 3], c.code + 1) << c.code;
+        for (int i = 0; i < 20 - c.already + 1; ++i) Strg('Z');
+        EXPECT_EQ(Picture(m_Editor.Level()), Join(kNewLevel)) << c.code;
+    }
+}
+
+TEST_F(EditorStrokes, EscWithUnsavedChangesWarnsFirstAndLeavesTheSecondTime)
+{
+    Key(VK_ESCAPE);  // nothing changed: it leaves at once
+    EXPECT_EQ(m_Editor.Update(), StateMenu);
+    m_Editor.Zurueck();
+
+    Stroke(SDL_BUTTON_LEFT, {{3, 3}});
+    Key(VK_ESCAPE);
+    EXPECT_EQ(m_Editor.Update(), StateEditor);
+    EXPECT_EQ(m_Editor.m_Meldungen.size(), 1u);
+    Key(VK_LEFT);  // another key in between: the warning counts again
+    Key(VK_ESCAPE);
+    EXPECT_EQ(m_Editor.Update(), StateEditor);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(m_Editor.Update(), StateMenu);
+}
+
+TEST_F(EditorStrokes, ALevelTheGameCouldNotReadIsNotSavedAndASavedOneIsNoLongerUnsaved)
+{
+    Stroke(SDL_BUTTON_RIGHT, {{14, 12}});  // the only door
+    Strg('S');
+    EXPECT_FALSE(std::filesystem::exists(m_Editor.c_Datei));
+    ASSERT_FALSE(m_Editor.m_Meldungen.empty());
+    EXPECT_NE(m_Editor.m_Meldungen[0].find("door"), std::string::npos) << m_Editor.m_Meldungen[0];
+    EXPECT_TRUE(m_Editor.b_Geaendert);
+
+    Strg('Z');
+    Strg('S');
+    EXPECT_TRUE(std::filesystem::exists(m_Editor.c_Datei));
+    EXPECT_FALSE(m_Editor.b_Geaendert);
+}
+
+TEST_F(EditorStrokes, TheNameIsTypedWithShiftForCapitals)
+{
+    Key('N');
+    for (int i = 0; i < 11; ++i) m_Editor.Taste(VK_BACK, i > 0, false);  // "Neues Level", held
+    m_Editor.Taste(VK_SHIFT, false, false);
+    Key('K');
+    m_Editor.TasteLos(VK_SHIFT);
+    for (int k : {int('E'), int('L'), int('L'), int('E'), int('R'), VK_SPACE, int('2')}) Key(WPARAM(k));
+    Key('W');  // typed, not the next look
+    Key(VK_RETURN);
+    EXPECT_EQ(m_Editor.Level().name, "Keller 2w");
+}
+
+// ---- whole sessions through the harness --------------------------------------------------
+
+namespace {
+
+// A script's click on a palette piece, or on a field cell.
+std::string ChoosePiece(long long frame, int code)
+{
+    int x = 0, y = 0;
+    PaletteZelle(PaletteVon(code), x, y);
+    return std::to_string(frame) + " click " + std::to_string(x + 20) + " " + std::to_string(y + 20) + "\n";
+}
+std::string ClickCell(long long frame, int x, int y)
+{
+    return std::to_string(frame) + " click " + std::to_string(80 + 40 * x + 20) + " " + std::to_string(40 * y + 20) +
+           "\n";
+}
+std::string Ctrl(long long frame, const std::string& key)
+{
+    const std::string f = std::to_string(frame);
+    return f + " down ctrl\n" + f + " down " + key + "\n" + f + " up " + key + "\n" + f + " up ctrl\n";
+}
+
+struct Session {
+    explicit Session(const std::string& name) : dir(TestDir(name)), level(dir + "/mine.txt") {}
+    GameRun Run(const std::string& script, long long frames, const std::string& more = "") const
+    {
+        std::ofstream(dir + "/in.txt") << script;
+        return RunGame("--headless --seed 5 --frames " + std::to_string(frames) + " --editor " + level + " --input " +
+                           dir + "/in.txt " + more,
+                       "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config");
+    }
+    LevelFile Saved() const
+    {
+        std::ostringstream text;
+        text << std::ifstream(level, std::ios::binary).rdbuf();
+        LevelFile saved;
+        std::string error;
+        EXPECT_TRUE(ParseLevelFile(text.str(), level, saved, error)) << error;
+        return saved;
+    }
+    std::string dir, level;
+};
+
+// clang-format off
+constexpr const char* kBuilt[kPictureRows] = {
+    "1111111111111111",
+    "1..............1",
+    "1..............1",
+    "1.......q......1",
+    "1..............1",
+    "1....K.........1",
+    "1..............1",
+    "1..111.........1",
+    "1..............1",
+    "1..............1",
+    "1..............1",
+    "1..............1",
+    "1.........D...D1",
+    "1111111111111111",
+};
+// clang-format on
+
+// The pieces of kBuilt, chosen and placed by clicks from frame 10 on.
+std::string Build()
+{
+    return ChoosePiece(10, 31) + ClickCell(12, 5, 5) + ChoosePiece(14, 30) + ClickCell(16, 10, 12) +
+           ChoosePiece(18, 1) + ClickCell(20, 3, 7) + ClickCell(22, 4, 7) + ClickCell(24, 5, 7) + ChoosePiece(26, 50) +
+           ClickCell(28, 8, 3);
+}
+
+}  // namespace
+
+TEST(EditorSession, PiecesPlacedByClicksAreSavedExactlyAndEscThenEndsTheRun)
+{
+    const Session s("editor_session");
+    const GameRun run = s.Run(Build() + Ctrl(40, "s") + "50 down esc\n51 up esc\n", 2000);
+    ASSERT_EQ(run.status, 0) << run.output;  // ended by Esc, long before the frames ran out
+    const LevelFile saved = s.Saved();
+    EXPECT_EQ(Picture(saved), Join(kBuilt));
+    EXPECT_EQ(saved.heroX, 120);
+    EXPECT_EQ(saved.heroY, 480);
+    EXPECT_FALSE(std::filesystem::exists(s.level + ".tmp"));
+}
+
+TEST(EditorSession, AFileTheGameCannotReadIsNotOpenedAndNotWrittenOver)
+{
+    const Session s("editor_damaged");
+    std::ofstream(s.level) << "tromsel-level 1\nname: x\nbogus: 1\n";
+    const GameRun run = s.Run(Build() + Ctrl(40, "s"), 100);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_GT(CountInOutput(run.output, s.level + ":3"), 0u) << run.output;
+    std::ostringstream text;
+    text << std::ifstream(s.level).rdbuf();
+    EXPECT_EQ(text.str(), "tromsel-level 1\nname: x\nbogus: 1\n");
+}
