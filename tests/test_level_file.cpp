@@ -223,6 +223,38 @@ TEST(LevelFile, LoadingNamesTheFileOnDisk)
     RemoveWhenPassed(dir);
 }
 
+// The fixture played through the harness: walking right takes the key and reaches the door; a
+// bat swarm at the start costs the game; Esc quits; a damaged file is refused before the game
+// starts, with its one line.
+TEST(LevelFileRun, EndsAsALevelRunDoes)
+{
+    const std::string dir = TestDir("level_file_run");
+    const std::string passage = dir + "/passage.txt", swarm = dir + "/swarm.txt", damaged = dir + "/damaged.txt";
+    std::ofstream(passage) << WithLine(24, "......K........D\n");
+    std::ofstream(swarm) << WithLine(24, "..bbbbK........D\n");
+    std::ofstream(damaged) << WithLine(24, "......K........\n");
+    const std::string walk = dir + "/walk.txt", esc = dir + "/esc.txt";
+    std::ofstream(walk) << "seed 1\n30 down right\n400 up right\n";
+    std::ofstream(esc) << "seed 1\n30 down esc\n";
+    struct Case {
+        std::string file, script;
+        int frames, status;
+    };
+    const Case cases[] = {
+        {passage, walk, 600, 0}, {swarm, "", 3000, 3},    {passage, "", 100, 4},
+        {passage, esc, 600, 5},  {damaged, walk, 600, 2},
+    };
+    for (const Case& c : cases) {
+        const GameRun run = RunGame("--headless --level-file '" + c.file + "' --frames " + std::to_string(c.frames) +
+                                        (c.script.empty() ? "" : " --input '" + c.script + "'"),
+                                    "XDG_DATA_HOME=" + dir + " XDG_CONFIG_HOME=" + dir);
+        EXPECT_EQ(run.status, c.status) << c.file << " " << c.script << "\n" << run.output;
+    }
+    const GameRun refused = RunGame("--headless --level-file '" + damaged + "'", "XDG_DATA_HOME=" + dir);
+    EXPECT_EQ(refused.output, "tromsel: " + damaged + ":24: a picture row has 16 cells, this one 15 characters\n");
+    RemoveWhenPassed(dir);
+}
+
 TEST(LevelFile, EveryLookNamesAPictureOfTheData)
 {
     for (LevelStones s : {LevelStones::World1, LevelStones::World2a, LevelStones::World2b, LevelStones::World2c,

@@ -3,8 +3,10 @@
 #include "harness_run.h"
 #include "platform/keymap.h"
 #include "platform/settings.h"
+#include "screens/optionen_bild.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -383,6 +385,35 @@ TEST(Options, ThePauseAndTheMenusCornerOpenThemAndEscGoesBack)
     const GameRun key = r.Run(ToOptions(g), 240, "--screenshot " + r.dir + "/key.png");
     ASSERT_EQ(key.status, 0) << key.output;
     EXPECT_EQ(Read(r.dir + "/corner.png"), Read(r.dir + "/key.png"));
+}
+
+// The chosen row's value is drawn in its own colour, in a window too (which starts lit).
+TEST(Options, TheChosenValueStandsOutInItsColour)
+{
+    Runs r("colour");
+    long long f = 0;
+    const std::string script = ToOptions(f);
+    const GameRun run = r.Run(script, f + 10, "--screenshot " + r.dir + "/shot.png");
+    ASSERT_EQ(run.status, 0) << run.output;
+    SDL_Surface* shot = IMG_Load((r.dir + "/shot.png").c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    const auto golden = [&](int zeile) {
+        int n = 0;
+        const int mitte = optionen::ZeilenMitte(zeile);
+        for (int y = mitte - 8; y < mitte + 8; ++y) {
+            for (int x = optionen::kWertX - 40; x < optionen::kWertX + 40; ++x) {
+                const Uint32 p = static_cast<const Uint32*>(rgb->pixels)[y * (rgb->pitch / 4) + x];
+                const int red = (p >> 16) & 0xFF, green = (p >> 8) & 0xFF, blue = p & 0xFF;
+                if (red > 200 && green > 150 && blue < 120) ++n;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(golden(optionen::ZeileMusik), 20) << "the chosen row, music";
+    EXPECT_EQ(golden(optionen::ZeileTon), 0) << "a row not chosen";
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(shot);
 }
 
 // A controller walks the rows with its d-pad and chooses with A (which is also its jump, an

@@ -96,6 +96,67 @@ TEST_F(GameStates, WonAndLostInOneUpdateIsLost)
     EXPECT_EQ(g.i_State, StateGameOver);
 }
 
+// A short passage of world 2: the key on the way to the door.
+LevelFile Gang()
+{
+    std::string text =
+        "tromsel-level 1\nname: Gang\nworld: 2\nstones: world2a\nbackdrop: world2 5\nlight: on\n"
+        "ambient: 000000\nstart: 120 480\npicture:\n";
+    for (int r = 0; r < 12; ++r) text += "................\n";
+    text += "......K........D\n1111111111111111\n";
+    LevelFile level;
+    std::string error;
+    EXPECT_TRUE(ParseLevelFile(text, "gang.txt", level, error)) << error;
+    return level;
+}
+
+// Whatever ends it, play of a level file goes back where it was played from, and lets the
+// file go: the next level built is a shipped one again.
+TEST_F(GameStates, ALevelFileIsPlayedAloneAndEndsWhereItWasPlayedFrom)
+{
+    TheGame& g = *m_Game;
+    const LevelFile gang = Gang();
+    const auto ends = {"won", "lost", "Esc", "Esc in the pause"};
+    for (const std::string ende : ends) {
+        SCOPED_TRACE(ende);
+        g.SetState(StatePlay);
+        g.m_GameWorld.i_Level = 1;  // a level with decorations, lights and a bonus entrance before
+        g.m_GameWorld.LoadLevel(true);
+        g.m_GameWorld.b_LichtAn = false;
+        g.PlayLevelFile(gang, StateInfo);
+        ASSERT_EQ(g.i_State, StatePlay);
+        GameWorld& w = g.m_GameWorld;
+        EXPECT_EQ(w.i_Welt, 2);
+        EXPECT_EQ(w.m_Tromsel.GetX(), 120);
+        EXPECT_EQ(w.m_Tromsel.GetY(), 480);
+        EXPECT_TRUE(w.b_LichtAn);
+        EXPECT_EQ(w.m_Steine.p_Material->c_Dateiname, "bilder/welt2/steine2.png");
+        EXPECT_EQ(w.i_AnzahlBonus, 2) << "the key and the door, no entrance";
+        EXPECT_EQ(w.GetFeld(0, 13), 1);
+        for (int i = 0; i < SLOT_ANZAHL; ++i) EXPECT_FALSE(w.m_Effekt[i].b_Aktiv) << "no decoration in slot " << i;
+        Frames(2);
+        EXPECT_EQ(g.i_State, StatePlay);
+
+        if (ende == "won") {
+            w.b_Gewonnen = true;
+            Frames(1);
+        } else if (ende == "lost") {
+            w.i_EnergieVerlust = 100;
+            w.i_Treffer = 1;
+            Frames(1);
+        } else {
+            if (ende != "Esc") g.i_State = StatePause;
+            EXPECT_TRUE(g.LeaveLevelFile());
+        }
+        EXPECT_EQ(g.i_State, StateInfo);
+        EXPECT_FALSE(w.m_LevelDatei.has_value());
+        EXPECT_FALSE(g.LeaveLevelFile()) << "Esc quits again";
+        w.i_Level = 2;
+        w.LoadLevel(false);
+        EXPECT_EQ(w.i_Welt, 1);
+    }
+}
+
 TEST_F(GameStates, LoadGameDrawsNothingForItsOneFrame)
 {
     TheGame& g = *m_Game;

@@ -151,6 +151,8 @@ void TheGame::UpdateState()
                 next = StateGameOver;
             }
             if (b_LevelLauf && next != StatePlay) platform_request_exit(next == StateGameOver ? 3 : 0);
+            // A harness run ends here and shows its last frame as a --level run does.
+            if (m_GameWorld.m_LevelDatei && next != StatePlay && !b_LevelLauf) next = EndeLevelDatei();
             // A bonus entrance changes the level within play; F6/F7 change the number as play ends.
             if (next != StatePlay) {
                 i_TraceLevel = 0;
@@ -176,7 +178,13 @@ void TheGame::UpdateState()
         case StateQuit: DestroyWindow(hWnd); break;
         case StateGameOver: next = m_TitleMenu.UpdateGameOver(); break;
         case StateOptionen: next = m_Optionen.Update(); break;
-        case StateEditor: next = m_Editor.Update(); break;
+        case StateEditor:
+            next = m_Editor.Update();
+            if (next == StatePlay) {
+                PlayLevelFile(m_Editor.Level(), StateEditor);  // its end or Esc comes back
+                return;
+            }
+            break;
         default: break;
     }
     if (next == i_State) return;
@@ -209,6 +217,36 @@ void TheGame::StarteLevel(int level)
     } else {
         m_GameWorld.NeuesSpiel();
     }
+    BetritLevel(level);
+}
+
+void TheGame::PlayLevelFile(const LevelFile& level, GameState back)
+{
+    SetState(StateWorldMap);  // the play screen loads behind its banner
+    m_GameWorld.NeuesSpiel();
+    m_GameWorld.m_LevelDatei = level;
+    i_LevelDateiZurueck = back;
+    BetritLevel(0);  // no shipped level's number: nothing of one applies
+}
+
+bool TheGame::LeaveLevelFile()
+{
+    if (b_LevelLauf || !m_GameWorld.m_LevelDatei || (i_State != StatePlay && i_State != StatePause)) return false;
+    SetState(EndeLevelDatei());
+    return true;
+}
+
+GameState TheGame::EndeLevelDatei()
+{
+    m_GameWorld.m_LevelDatei.reset();
+    StoppeAlleSounds();
+    m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
+    m_GameWorld.m_ScreenBase.m_Interface.SetRenderState(D3DRS_AMBIENT, 0x00FFFFFF);
+    return i_LevelDateiZurueck;
+}
+
+void TheGame::BetritLevel(int level)
+{
     m_GameWorld.i_Level = level;
     m_GameWorld.m_Timer.Stop();
     m_GameWorld.LoadLevel(true);
@@ -245,7 +283,15 @@ void TheGame::DrawState()
             m_ScreenBase.m_Interface.PrintText(_("--- Pause ---"), 375, 300);
             m_ScreenBase.m_Interface.PrintText(_("O: Optionen"), 373, 322);
             break;
-        case StateOptionen: m_Optionen.Draw(); break;
+        case StateOptionen: {
+            // The screen tints its values; a window starts lit, which would draw them white.
+            DWORD licht = FALSE;
+            g_pd3dDevice->GetRenderState(D3DRS_LIGHTING, &licht);
+            m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
+            m_Optionen.Draw();
+            m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, licht);
+            break;
+        }
         case StateEditor: m_Editor.Draw(); break;
         case StateInfo: m_TitleMenu.DrawInfo(); break;
         case StateGameOver:

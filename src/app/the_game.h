@@ -13,6 +13,7 @@
 #include "screens/title_menu.h"
 #include "sprite/sprite.h"
 
+#include <optional>
 #include <string>
 
 class TheGame {
@@ -31,6 +32,12 @@ public:
     // A new game (or, with the harness's --continue, the saved progress) straight into one
     // level, for scripted runs; the run ends when it is left.
     void StarteLevel(int level);
+    // A level file played with a new game's state, built from the file alone; when it is won,
+    // lost or left with Esc the game goes to `back` (in a harness run the run ends instead).
+    void PlayLevelFile(const LevelFile& level, GameState back);
+    // Esc during play of a level file: back to where it was played from. False when Esc is not
+    // the file's to take (it quits the game then).
+    bool LeaveLevelFile();
     // The editor on a level file, for --editor; the run ends when it is left (2: a damaged file).
     void StarteEditor(const std::string& path);
     // The current state's picture into the back buffer, within a scene, not shown.
@@ -54,10 +61,16 @@ public:
     unsigned long long t_LastFps = 0;
     char DebugLine[256] = {};
     bool b_LevelLauf = false;
-    int i_TraceLevel = 0;  // the level last written to the level trace; 0 outside play
+    std::optional<LevelFile> m_LaufDatei;  // the harness's --level-file, read before the game starts
+    int i_TraceLevel = 0;                  // the level last written to the level trace; 0 outside play
 
 private:
     void UpdateState();
+    // The level i_Level (or the file in its place) built and entered, without the world map.
+    void BetritLevel(int level);
+    // Play of a level file ends: its file is let go, the state to go to.
+    GameState EndeLevelDatei();
+    GameState i_LevelDateiZurueck = StateMenu;
     // Play, the world map and the game-over picture's rising show the play field moving.
     bool FieldMoves() const;
     bool FinishStart(bool deviceStarted, int width, int height);

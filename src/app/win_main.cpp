@@ -40,6 +40,7 @@ void OnKeyDown(HWND hwnd, WPARAM key)
     if (g_TheGame.i_State == StateEditor) return;  // there every key is the editor's, Esc too
     switch (key) {
         case VK_ESCAPE:
+            if (g_TheGame.LeaveLevelFile()) return;
             if (g_TheGame.i_State != StateOptionen) DestroyWindow(hwnd);  // there it only goes back
             return;
         case 'O':
@@ -126,10 +127,14 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
         case WM_DESTROY: PostQuitMessage(0); return 0;
-        case WM_KEYDOWN:
+        case WM_KEYDOWN: {
+            // A key that leaves one screen for another (Esc out of a level file's play) is not
+            // the next screen's key too.
+            const GameState vorher = g_TheGame.i_State;
             OnKeyDown(hwnd, wParam);
-            OnScreenKey(wParam, lParam);
+            if (g_TheGame.i_State == vorher) OnScreenKey(wParam, lParam);
             break;
+        }
         case WM_KEYUP:
             if (g_TheGame.i_State == StateEditor) g_TheGame.m_Editor.TasteLos(wParam);
             break;
@@ -194,12 +199,16 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
     g_TheGame.InitSound(hInstance);
     // Culling stays off in both start modes, whatever the defaults set.
     g_pd3dDevice->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    if (platform_options().level)
+    if (platform_options().level) {
         g_TheGame.StarteLevel(*platform_options().level);  // a scripted run of one level
-    else if (!platform_options().editorFile.empty())
+    } else if (g_TheGame.m_LaufDatei) {
+        g_TheGame.b_LevelLauf = true;
+        g_TheGame.PlayLevelFile(*g_TheGame.m_LaufDatei, StateQuit);  // the run ends with the level
+    } else if (!platform_options().editorFile.empty()) {
         g_TheGame.StarteEditor(platform_options().editorFile);
-    else
+    } else {
         g_TheGame.SetState(StateIntro);
+    }
 
     MSG msg{};
     while (msg.message != WM_QUIT) {

@@ -99,6 +99,8 @@ const char* const kUsage =
     "  --data DIR           the game's data directory (pictures, sounds, music)\n"
     "  --level N            start a new game in level N (1 ... 34 or 40 ... 45);\n"
     "                       the run ends when the level is left\n"
+    "  --level-file FILE    play a level file (the format is in README) with a new\n"
+    "                       game's state; the run ends as with --level\n"
     "  --continue           with --level: start from the saved progress (score, big\n"
     "                       key and lock, hero light, full energy) as the menu's\n"
     "                       continue does\n"
@@ -135,13 +137,14 @@ const char* const kUsage =
     "  A, B, Start          choose in the menus, go on from the pictures\n"
     "\n"
     "Exit status:\n"
-    "  0                    a normal end; a --level run: the level was won\n"
+    "  0                    a normal end; a --level or --level-file run: the level\n"
+    "                       was won\n"
     "  1                    the game cannot start (no display without --headless, no\n"
     "                       data directory); --continue without saved progress, or\n"
     "                       with damaged progress\n"
-    "  2                    a bad option or input script\n"
-    "  3, 4, 5              a --level run: the level was lost, --frames ran out\n"
-    "                       first, the game was quit\n"
+    "  2                    a bad option, input script or level file\n"
+    "  3, 4, 5              a --level or --level-file run: the level was lost,\n"
+    "                       --frames ran out first, the game was quit\n"
     "\n"
     "Files:\n"
     "  $XDG_CONFIG_HOME/tromsel/settings.ini\n"
@@ -372,13 +375,15 @@ int parse_command_line(int argc, char** argv, RunOptions& o)
         } else if (arg == "--continue") {
             o.continueSave = true;
         } else if (arg == "--input" || arg == "--record" || arg == "--screenshot" || arg == "--data" ||
-                   arg == "--sound-trace" || arg == "--level-trace" || arg == "--settings" || arg == "--editor") {
+                   arg == "--sound-trace" || arg == "--level-trace" || arg == "--settings" || arg == "--level-file" ||
+                   arg == "--editor") {
             std::string& target = arg == "--input"         ? o.inputScript
                                   : arg == "--record"      ? o.recordFile
                                   : arg == "--screenshot"  ? o.screenshotFile
                                   : arg == "--data"        ? o.dataDir
                                   : arg == "--sound-trace" ? o.soundTrace
                                   : arg == "--settings"    ? o.settingsFile
+                                  : arg == "--level-file"  ? o.levelFile
                                   : arg == "--editor"      ? o.editorFile
                                                            : o.levelTrace;
             if (!value(target)) return bad(arg + " needs a file or folder name");
@@ -387,8 +392,9 @@ int parse_command_line(int argc, char** argv, RunOptions& o)
         }
     }
     if (o.continueSave && !o.level) return bad("--continue needs --level N");
-    if (o.level && !o.editorFile.empty()) return bad("--editor and --level cannot go together");
-    if ((o.headless || o.level || !o.editorFile.empty()) && o.startMode == RunOptions::StartMode::Dialog)
+    if (o.level && !o.levelFile.empty()) return bad("--level and --level-file exclude each other");
+    if (o.LevelRun() && !o.editorFile.empty()) return bad("--editor goes with no --level or --level-file");
+    if ((o.headless || o.LevelRun() || !o.editorFile.empty()) && o.startMode == RunOptions::StartMode::Dialog)
         o.startMode = RunOptions::StartMode::Window;
     return -1;
 }

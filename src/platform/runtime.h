@@ -20,10 +20,14 @@ struct RunOptions {
     std::string soundTrace;
     std::string levelTrace;
     std::optional<int> level;   // play this level of a new game, then end: 0 won, 3 lost, 4 out of frames, 5 quit
+    std::string levelFile;      // --level-file: play this level file so, ending the same way
     std::string language;       // --language: "de" or "en", over settings.ini and the environment
     std::string settingsFile;   // --settings: this file instead of the player's settings.ini
     bool continueSave = false;  // --continue: the level run starts from the saved progress instead
     std::string editorFile;     // --editor: edit this level file, then end
+
+    // A run of one level, shipped or from a file: it ends when the level is left.
+    bool LevelRun() const { return level || !levelFile.empty(); }
 };
 
 RunOptions& platform_options();

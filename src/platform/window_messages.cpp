@@ -78,7 +78,7 @@ void pump_input()
     const long long limit = platform_options().frames;
     if (limit >= 0 && frame >= limit && g_quitPostedAtFrame < 0) {
         g_quitPostedAtFrame = frame;
-        if (platform_options().level && g_requestedExit < 0) g_requestedExit = 4;  // the level was not left
+        if (platform_options().LevelRun() && g_requestedExit < 0) g_requestedExit = 4;  // the level was not left
         window_post(WM_QUIT, 0, 0);
         return;
     }
@@ -218,7 +218,7 @@ void platform_request_exit(int status)
 int platform_exit_status(int gameResult)
 {
     if (g_requestedExit >= 0) return g_requestedExit;
-    return platform_options().level ? 5 : gameResult;  // a level run quit before the level was left
+    return platform_options().LevelRun() ? 5 : gameResult;  // a level run quit before the level was left
 }
 
 // ---- Win32 ---------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "input/directx_input.h"
 #include "level/feld.h"
 #include "level/level_data.h"
+#include "level/level_file.h"
 #include "level/spielfeld_slots.h"
 #include "level/weltkarte.h"
 #include "platform/fmod.h"
@@ -19,6 +20,7 @@
 #include "sprite/sprite.h"
 
 #include <cstdint>
+#include <optional>
 
 // One effect slot: an animated sprite that switches itself off when its animation ends.
 struct Effekt {
@@ -68,7 +70,8 @@ public:
     void SetMonster(int slot, int x, int y, int code);
     void BonusNehmen(int slot);
 
-    // Builds the level i_Level: in full (bVoll) for play, or as the world map's preview.
+    // Builds the level i_Level, or the level file played in its place: in full (bVoll) for
+    // play, or as the world map's preview.
     void LoadLevel(bool bVoll);
     // A layout's stones into the tile map, its items and monsters into the next free slots in
     // reading order (a preview only counts them): the part of a build that reads its layout.
@@ -142,7 +145,8 @@ public:
     D3DXVECTOR3 m_Pfad[100] = {};
     int i_Punkte = 0;
     int i_Level = 0;
-    bool b_Gewonnen = false;  // the level was won
+    std::optional<LevelFile> m_LevelDatei;  // a player's level in play, in place of i_Level's
+    bool b_Gewonnen = false;                // the level was won
     bool b_Verloren = false;
     FrameTimer m_Timer;
     DirectxInput m_Tastatur;

@@ -1,8 +1,9 @@
-// Building a level: the resets of every level start, the tile map and the slots from the
-// layout, then the pictures and the set-up of the level's record, and the steps of its own
-// that the record names.
+// Building a level: the resets of every level start, the tile map, the slots, the hero's start,
+// the pictures and the lighting from the level's file, then the set-up of a shipped level's
+// record and the steps of its own that the record names. A player's level has no record.
 #include "gfx/material.h"
 #include "level/layout.h"
+#include "level/level_file.h"
 #include "level/level_setup.h"
 #include "scene/figur_setup.h"
 #include "scene/game_world.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -50,7 +52,7 @@ private:
 
 bool ZeigtBild(const Sprite& s, const char* datei) { return s.p_Material && s.p_Material->c_Dateiname == datei; }
 
-void HeldAufstellen(GameWorld& welt, const LevelBeschreibung& level)
+void HeldAufstellen(GameWorld& welt, const LevelFile& datei, const LevelBeschreibung& level)
 {
     const char* bild = nullptr;
     switch (level.held) {
@@ -67,17 +69,18 @@ void HeldAufstellen(GameWorld& welt, const LevelBeschreibung& level)
     }
     // A load puts the sprite at (0, 0), so the picture comes before the start position.
     if (bild != nullptr) welt.m_Tromsel.LoadSprite2D(TROMSEL_GROESSE, TROMSEL_GROESSE, bild, kFarbschluessel);
-    welt.m_Tromsel.SetPosition(float(level.heldX), float(level.heldY));
+    welt.m_Tromsel.SetPosition(float(datei.heroX), float(datei.heroY));
 }
 
-void LadeBilder(GameWorld& welt, const LevelBeschreibung& level)
+void LadeBilder(GameWorld& welt, const LevelFile& datei)
 {
-    welt.m_Steine.LoadSprite2D(FELD_ZELLE, FELD_ZELLE, level.steine, kFarbschluessel);
-    if (level.zellen > 0)
-        welt.m_Hintergrund.LoadSprite2DGrid(kHintergrundBreite, kHintergrundHoehe, level.hintergrund, kFarbschluessel,
-                                            level.zellen);
+    welt.m_Steine.LoadSprite2D(FELD_ZELLE, FELD_ZELLE, StonesPicture(datei.stones), kFarbschluessel);
+    const char* hintergrund = BackdropPicture(datei.backdrop);
+    if (datei.backdropCells > 0)
+        welt.m_Hintergrund.LoadSprite2DGrid(kHintergrundBreite, kHintergrundHoehe, hintergrund, kFarbschluessel,
+                                            UINT(datei.backdropCells));
     else
-        welt.m_Hintergrund.LoadSprite2D(kHintergrundBreite, kHintergrundHoehe, level.hintergrund, kFarbschluessel);
+        welt.m_Hintergrund.LoadSprite2D(kHintergrundBreite, kHintergrundHoehe, hintergrund, kFarbschluessel);
 }
 
 void SetzeDekoration(Effekt& effekt, const Dekoration& deko)
@@ -110,8 +113,9 @@ void SetzeLicht(GameWorld& welt, const LichtSetzen& eintrag)
                       (eintrag.schalter == Schalter::WieHeldLicht && welt.b_HeldLicht));
 }
 
-// What a level sets up for play: its own items, decorations, figures, lights and lighting.
-void RichteEin(GameWorld& welt, const LevelBeschreibung& level)
+// What a level sets up for play: its own items, decorations, figures and lights, and the
+// lighting of its file.
+void RichteEin(GameWorld& welt, const LevelFile& datei, const LevelBeschreibung& level)
 {
     for (const DirektBonus& b : level.boni) {
         CBonus& bonus = welt.m_Bonus[b.slot];
@@ -130,11 +134,11 @@ void RichteEin(GameWorld& welt, const LevelBeschreibung& level)
             FigurAufstellen(welt.m_Monster[f.slot], aufbau);
     }
     for (const LichtSetzen& l : level.lichter) SetzeLicht(welt, l);
-    if (level.ambient != 0) {
+    if (datei.ambient != 0) {
         welt.m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, TRUE);
-        welt.m_ScreenBase.m_Interface.SetRenderState(D3DRS_AMBIENT, level.ambient);
+        welt.m_ScreenBase.m_Interface.SetRenderState(D3DRS_AMBIENT, datei.ambient);
     }
-    if (level.lichtAn != LichtAn::Behalten) welt.b_LichtAn = level.lichtAn == LichtAn::An;
+    if (datei.light != LevelLight::Kept) welt.b_LichtAn = datei.light == LevelLight::On;
 }
 
 // Level 45's own step.
@@ -229,7 +233,7 @@ void EigenerSchrittDes(GameWorld& welt, EigenerSchritt schritt)
     }
 }
 
-void BaueLevel(GameWorld& welt, const LevelBeschreibung& level, bool bVoll)
+void BaueLevel(GameWorld& welt, const LevelFile& datei, const LevelBeschreibung& level, bool bVoll)
 {
     welt.i_AnzahlBonus = 0;
     welt.i_AnzahlMonster = 0;
@@ -238,15 +242,35 @@ void BaueLevel(GameWorld& welt, const LevelBeschreibung& level, bool bVoll)
         welt.m_Bonus[0].i_Wert = level.eingang.wert;
         welt.i_AnzahlBonus = 1;
     }
-    welt.i_Welt = level.welt;
+    welt.i_Welt = datei.world;
+    welt.SetzeLayout(datei.cells, level.letzteSpalte, bVoll);
+    HeldAufstellen(welt, datei, level);
+    LadeBilder(welt, datei);
 
-    if (const LevelCells* daten = GetLevelData(level.level)) welt.SetzeLayout(*daten, level.letzteSpalte, bVoll);
-
-    HeldAufstellen(welt, level);
-    LadeBilder(welt, level);
-
-    if (bVoll || level.auchVorschau) RichteEin(welt, level);
+    if (bVoll || level.auchVorschau) RichteEin(welt, datei, level);
     if (bVoll) EigenerSchrittDes(welt, level.eigenerSchritt);
+}
+
+// TEMPORARY until the shipped levels are files.
+LevelFile AusDemRecord(const LevelBeschreibung& level)
+{
+    LevelFile datei;
+    datei.world = level.welt;
+    for (LevelStones s : {LevelStones::World1, LevelStones::World2a, LevelStones::World2b, LevelStones::World2c,
+                          LevelStones::World3, LevelStones::Brausix, LevelStones::C64})
+        if (std::string_view(StonesPicture(s)) == level.steine) datei.stones = s;
+    for (LevelBackdrop b : {LevelBackdrop::Meadow, LevelBackdrop::World1, LevelBackdrop::World2, LevelBackdrop::World3,
+                            LevelBackdrop::Brausix, LevelBackdrop::C64})
+        if (std::string_view(BackdropPicture(b)) == level.hintergrund) datei.backdrop = b;
+    datei.backdropCells = int(level.zellen);
+    datei.light = level.lichtAn == LichtAn::An    ? LevelLight::On
+                  : level.lichtAn == LichtAn::Aus ? LevelLight::Off
+                                                  : LevelLight::Kept;
+    datei.ambient = level.ambient;
+    datei.heroX = level.heldX;
+    datei.heroY = level.heldY;
+    std::memcpy(datei.cells, *GetLevelData(level.level), sizeof datei.cells);
+    return datei;
 }
 
 }  // namespace
@@ -275,6 +299,11 @@ void GameWorld::LoadLevel(bool bVoll)
     i_SchussRichtung = 0;  // a fireball in flight does not fly on into the next level
     m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
 
+    if (m_LevelDatei) {
+        BaueLevel(*this, *m_LevelDatei, LevelBeschreibung{}, bVoll);  // a player's level: its file alone
+        return;
+    }
     // Numbers without a level (0, and 46 after the treasure) stop after the resets.
-    if (const LevelBeschreibung* level = FindeLevelBeschreibung(i_Level)) BaueLevel(*this, *level, bVoll);
+    if (const LevelBeschreibung* level = FindeLevelBeschreibung(i_Level))
+        BaueLevel(*this, AusDemRecord(*level), *level, bVoll);
 }

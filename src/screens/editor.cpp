@@ -343,6 +343,7 @@ void Editor::Taste(WPARAM key, bool repeat, bool choose)
             break;
         case 'W': NaechstesAussehen(); break;
         case 'L': LichtUmschalten(); break;
+        case VK_F9: i_Weiter = StatePlay; break;
         case VK_ESCAPE:
             if (b_Geaendert && !b_EscGewarnt) {
                 b_EscGewarnt = true;
