@@ -344,3 +344,32 @@ TEST(EditorSession, AFileTheGameCannotReadIsNotOpenedAndNotWrittenOver)
     text << std::ifstream(s.level).rdbuf();
     EXPECT_EQ(text.str(), "tromsel-level 1\nname: x\nbogus: 1\n");
 }
+
+TEST(EditorSession, TestPlayWinsOrLeavesWithEscAndTheEditorComesBackWithTheLayoutAsItWas)
+{
+    // The key on the floor between Tromsel's start and the new level's door: walking right
+    // takes it and reaches the door.
+    const std::string key = ChoosePiece(10, 31) + ClickCell(12, 6, 12);
+    struct Case {
+        const char* name;
+        std::string play;  // from frame 30, F9 pressed at 20
+        bool won;
+    };
+    const Case cases[] = {
+        {"won", "30 down right\n400 up right\n", true},
+        // The wand makes a stone in play; Esc leaves, and the editor knows nothing of the stone.
+        {"left", "60 down ctrl\n62 up ctrl\n100 down esc\n101 up esc\n", false},
+    };
+    for (const Case& c : cases) {
+        const Session s(std::string("editor_testplay_") + c.name);
+        const GameRun run = s.Run(key + "20 down f9\n21 up f9\n" + c.play + Ctrl(500, "s") +
+                                      "510 down esc\n511 up esc\n",
+                                  2000, "--sound-trace " + s.dir + "/trace.txt");
+        ASSERT_EQ(run.status, 0) << c.name << run.output;  // the editor's Esc, with nothing unsaved
+        EXPECT_EQ(Picture(s.Saved()).substr(17 * 12, 16), "1.....K.......D1") << c.name;
+        EXPECT_EQ(Picture(s.Saved()).substr(0, 17 * 12), Join(kNewLevel).substr(0, 17 * 12)) << c.name;
+        std::ostringstream trace;
+        trace << std::ifstream(s.dir + "/trace.txt").rdbuf();
+        EXPECT_EQ(CountInOutput(trace.str(), "Gamelevelwin.wav") > 0, c.won) << c.name << trace.str();
+    }
+}
