@@ -297,7 +297,7 @@ constexpr const char* kBuilt[kPictureRows] = {
     "1111111111111111",
     "1..............1",
     "1..............1",
-    "1.......q......1",
+    "1.......b......1",
     "1..............1",
     "1....K.........1",
     "1..............1",
@@ -311,12 +311,15 @@ constexpr const char* kBuilt[kPictureRows] = {
 };
 // clang-format on
 
-// The pieces of kBuilt, chosen and placed by clicks from frame 10 on.
+// The pieces of kBuilt, chosen and placed by clicks and keys from frame 10 on.
 std::string Build()
 {
     return ChoosePiece(10, 31) + ClickCell(12, 5, 5) + ChoosePiece(14, 30) + ClickCell(16, 10, 12) +
            ChoosePiece(18, 1) + ClickCell(20, 3, 7) + ClickCell(22, 4, 7) + ClickCell(24, 5, 7) + ChoosePiece(26, 50) +
-           ClickCell(28, 8, 3);
+           ClickCell(28, 8, 3) +
+           // From the frog two on, one back with Shift, and placed at the cursor the click left.
+           "30 down tab\n30 up tab\n31 down tab\n31 up tab\n32 down shift\n32 down tab\n32 up tab\n32 up shift\n"
+           "33 down space\n33 up space\n";
 }
 
 }  // namespace

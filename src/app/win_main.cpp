@@ -140,6 +140,8 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             break;
         case WM_ACTIVATE:
             // Leaving the window mid-level pauses it as P does; P resumes.
+            // Keys let go elsewhere never come back up.
+            if (wParam == WA_INACTIVE && g_TheGame.i_State == StateEditor) g_TheGame.m_Editor.TastenLos();
             if (wParam == WA_INACTIVE && g_TheGame.i_State == StatePlay) {
                 SpieluhrAnhalten();
                 g_TheGame.i_State = StatePause;

@@ -149,7 +149,8 @@ void Editor::Oeffne(const std::string& path, GameState back)
 
 void Editor::Zurueck()
 {
-    b_Links = b_Rechts = b_Shift = b_Strg = b_Name = b_EscGewarnt = false;
+    TastenLos();
+    b_Links = b_Rechts = b_Name = b_EscGewarnt = false;
     m_Maus.Leeren();
     GetCursorPos(&m_Zuletzt);
     keymap_set_suspended(true);  // the editor reads the keys as they are
@@ -364,6 +365,8 @@ void Editor::TasteLos(WPARAM key)
     if (key == VK_SHIFT) b_Shift = false;
     if (key == VK_CONTROL) b_Strg = false;
 }
+
+void Editor::TastenLos() { b_Shift = b_Strg = false; }
 
 void Editor::Maus()
 {

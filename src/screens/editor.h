@@ -28,6 +28,7 @@ public:
     // The window's keys as they go down (repeat: held) and up; choose: a controller's A, B, Start.
     void Taste(WPARAM key, bool repeat, bool choose);
     void TasteLos(WPARAM key);
+    void TastenLos();  // the window lost the keyboard: Shift and Ctrl count as up
 
     const LevelFile& Level() const { return m_Level; }
 
