@@ -376,3 +376,29 @@ TEST(EditorSession, TestPlayWinsOrLeavesWithEscAndTheEditorComesBackWithTheLayou
         EXPECT_EQ(CountInOutput(trace.str(), "Gamelevelwin.wav") > 0, c.won) << c.name << trace.str();
     }
 }
+
+TEST_F(EditorStrokes, TheSettingsLineChangesTheLookTheLightAndTheNameByClicks)
+{
+    auto click = [this](int x) {
+        SetCursorPos(x, 590);
+        FeedButton(SDL_BUTTON_LEFT, true);
+        FeedButton(SDL_BUTTON_LEFT, false);
+        m_Editor.Update();
+    };
+    click(450);  // the look: world 1 to the meadow
+    EXPECT_EQ(m_Editor.Level().backdrop, LevelBackdrop::Meadow);
+    EXPECT_EQ(m_Editor.Level().stones, LevelStones::World1);
+    click(600);  // dark, with a light to see by
+    EXPECT_EQ(m_Editor.Level().light, LevelLight::On);
+    EXPECT_NE(m_Editor.Level().ambient, 0u);
+    click(600);
+    EXPECT_EQ(m_Editor.Level().light, LevelLight::Off);
+    click(100);
+    EXPECT_TRUE(m_Editor.b_Name);
+    click(100);
+    EXPECT_FALSE(m_Editor.b_Name);
+    Strg('Z');  // each change one step: the light twice, the look; the name did not change
+    Strg('Z');
+    Strg('Z');
+    EXPECT_EQ(m_Editor.Level().backdrop, LevelBackdrop::World1);
+}

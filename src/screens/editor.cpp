@@ -22,6 +22,8 @@ constexpr int kSpalten = 16, kZeilen = 14;
 constexpr int kZeileOben = 2, kSpalteLinks = 3;
 constexpr int kZeile1 = 563, kZeile2 = 581;  // the status lines under the field
 constexpr int kGewaehltX = 330, kZahlenX = 590;
+// The settings' fields of the second line: a click on one does what its key does.
+constexpr int kNameX = 4, kAussehenX = 380, kLichtX = 560, kUngespeichertX = 680;
 constexpr int kMeldungX = kFeldLinks + 4, kMeldungY = 4, kMeldungAbstand = 16;
 constexpr std::size_t kSchritteMax = 200;
 constexpr std::size_t kNameMax = 40;
@@ -269,11 +271,17 @@ void Editor::LichtUmschalten()
     b_Geaendert = true;
 }
 
+void Editor::NameFertig()
+{
+    b_Name = false;
+    if (m_Schritte.back().name == m_Level.name) m_Schritte.pop_back();  // the same name is no step
+}
+
 void Editor::NameTaste(WPARAM key)
 {
     std::string& name = m_Level.name;
     if (key == VK_RETURN || key == VK_ESCAPE) {
-        b_Name = false;
+        NameFertig();
         return;
     }
     if (key == VK_BACK) {
@@ -380,8 +388,15 @@ void Editor::Maus()
         int x = 0, y = 0;
         const bool links = ereignis == MOUSE_BUTTON0;
         if (gedrueckt) {
+            const bool tippte = b_Name;
+            if (tippte) NameFertig();  // a click ends the typing
             if (const int eintrag = PaletteBei(p.x, p.y); eintrag >= 0 && links) {
                 i_Stueck = eintrag;
+                continue;
+            }
+            if (p.y >= kZeile2 && links) {
+                const WPARAM taste = p.x < kAussehenX ? (tippte ? 0 : 'N') : p.x < kLichtX ? 'W' : 'L';
+                if (p.x < kUngespeichertX) Taste(taste, false, false);
                 continue;
             }
             if (!FeldBei(p, x, y) || b_Links || b_Rechts) continue;
@@ -431,14 +446,16 @@ std::string Editor::Unter(int x, int y) const
     return ort + was;
 }
 
-std::string Editor::Kopfzeile() const
+void Editor::Kopfzeile(DirectXinterface& schirm) const
 {
     const int aussehen = AussehenVon(m_Level);
-    std::string zeile = _("Name (N): ") + m_Level.name + (b_Name ? "_" : "");
-    zeile += "   " + Ersetze(_("Aussehen (W): %s"), aussehen >= 0 ? _(kAussehen[aussehen].name) : _("eigenes"));
-    zeile += "   " + Ersetze(_("Licht (L): %s"), m_Level.light == LevelLight::On ? _("dunkel") : _("hell"));
-    if (b_Geaendert) zeile += "   " + std::string(_("(nicht gespeichert)"));
-    return zeile;
+    const std::string name = _("Name (N): ") + m_Level.name + (b_Name ? "_" : "");
+    schirm.PrintText(name.c_str(), kNameX, kZeile2);
+    const std::string look = Ersetze(_("Aussehen (W): %s"), aussehen >= 0 ? _(kAussehen[aussehen].name) : _("eigenes"));
+    schirm.PrintText(look.c_str(), kAussehenX, kZeile2);
+    const std::string licht = Ersetze(_("Licht (L): %s"), m_Level.light == LevelLight::On ? _("dunkel") : _("hell"));
+    schirm.PrintText(licht.c_str(), kLichtX, kZeile2);
+    if (b_Geaendert) schirm.PrintText(_("(nicht gespeichert)"), kUngespeichertX, kZeile2);
 }
 
 void Editor::Draw()
@@ -465,8 +482,7 @@ void Editor::Draw()
     std::snprintf(zahlen, sizeof zahlen, _("Gegenstände %d/20, Monster %d/20"), Anzahl(m_Level, IstBonus),
                   Anzahl(m_Level, IstMonster));
     schirm.PrintText(zahlen, kZahlenX, kZeile1);
-    const std::string kopf = Kopfzeile();
-    schirm.PrintText(kopf.c_str(), 4, kZeile2);
+    Kopfzeile(schirm);
     for (std::size_t i = 0; i < m_Meldungen.size(); ++i)
         schirm.PrintText(m_Meldungen[i].c_str(), kMeldungX, kMeldungY + int(i) * kMeldungAbstand);
 }

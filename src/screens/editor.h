@@ -65,7 +65,8 @@ private:
     void NaechstesAussehen();
     void LichtUmschalten();
     void NameTaste(WPARAM key);
+    void NameFertig();
     void Maus();
     std::string Unter(int x, int y) const;
-    std::string Kopfzeile() const;
+    void Kopfzeile(DirectXinterface& schirm) const;  // the level's settings, in their fields
 };
