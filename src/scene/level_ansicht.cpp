@@ -1,5 +1,6 @@
 #include "scene/level_ansicht.h"
 
+#include "scene/level_bilder.h"
 #include "scene/monster_setup.h"
 #include "scene/tromsel.h"
 
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr D3DCOLOR kFarbschluessel = 0xFFFF00FF;
-constexpr UINT kHintergrundBreite = 640, kHintergrundHoehe = 560;
 constexpr float kFeldLinks = 80.0f;  // where play draws the backdrop
 const char* const kHeldBild = "bilder/tromsel_walk.png";
 
@@ -56,22 +56,16 @@ void LevelAnsicht::Zeige(const LevelFile& level)
 
 void LevelAnsicht::Aussehen(const LevelFile& level)
 {
-    const std::string steine = StonesPicture(level.stones);
-    if (steine != c_Steine) {
-        c_Steine = steine;
-        m_Steine.LoadSprite2D(FELD_ZELLE, FELD_ZELLE, c_Steine.c_str(), kFarbschluessel);
-    }
-    const std::string hintergrund = BackdropPicture(level.backdrop);
-    if (hintergrund != c_Hintergrund || level.backdropCells != i_Zellen) {
-        c_Hintergrund = hintergrund;
-        i_Zellen = level.backdropCells;
-        if (i_Zellen > 0)
-            m_Hintergrund.LoadSprite2DGrid(kHintergrundBreite, kHintergrundHoehe, c_Hintergrund.c_str(),
-                                           kFarbschluessel, UINT(i_Zellen));
-        else
-            m_Hintergrund.LoadSprite2D(kHintergrundBreite, kHintergrundHoehe, c_Hintergrund.c_str(), kFarbschluessel);
-        m_Hintergrund.SetPosition(kFeldLinks, 0.0f);
-    }
+    // Loaded again only when the look changes: every edit shows the level anew.
+    if (b_Aussehen && level.stones == m_Steinart && level.backdrop == m_Hintergrundart &&
+        level.backdropCells == i_Zellen)
+        return;
+    b_Aussehen = true;
+    m_Steinart = level.stones;
+    m_Hintergrundart = level.backdrop;
+    i_Zellen = level.backdropCells;
+    LadeLevelBilder(m_Steine, m_Hintergrund, level);
+    m_Hintergrund.SetPosition(kFeldLinks, 0.0f);
 }
 
 void LevelAnsicht::Stuecke(const LevelFile& level)

@@ -11,8 +11,6 @@
 #include "scene/figur.h"
 #include "sprite/sprite.h"
 
-#include <string>
-
 class LevelAnsicht final : public LevelBild {
 public:
     void Zeige(const LevelFile& level) override;
@@ -32,8 +30,10 @@ private:
     void Stuecke(const LevelFile& level);
     void Palette();
 
-    std::string c_Steine, c_Hintergrund;
-    int i_Zellen = -1;
+    bool b_Aussehen = false;  // the look's pictures are loaded
+    LevelStones m_Steinart = LevelStones::World1;
+    LevelBackdrop m_Hintergrundart = LevelBackdrop::World1;
+    int i_Zellen = 0;
     Sprite m_Steine;
     Sprite m_Hintergrund;
     Sprite m_Held;

@@ -2,7 +2,6 @@
 
 #include "level/feld.h"
 #include "level/layout.h"
-#include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/keymap.h"
 #include "platform/language.h"
