@@ -263,4 +263,20 @@ TEST_F(Kartenzuege, EnterOnANodeNotYetPlayedChoosesItAndNoArrowWalks)
     EXPECT_EQ(nochmal.gewaehlt, 0) << "a played node is chosen no more";
 }
 
+// A level the game cannot play is never chosen, and the walk goes on through its node as
+// through a played one: from (3, 1), level 40 left out, right to level 10.
+TEST_F(Kartenzuege, ALevelLeftOutIsNeverChosenAndWalkedThrough)
+{
+    m_Karte.LassAus(40);
+    m_Karte.SetWanderer(3, 1);
+    const Kartenzug zug = m_Karte.Zug({.enter = true}, false);
+    EXPECT_EQ(zug.gewaehlt, 0);
+    EXPECT_EQ(m_Karte.Wert(3, 1), 40) << "still unplayed";
+    EXPECT_EQ(m_Karte.Phase(), PHASE_WARTEN);
+    const Kartenzug weiter = m_Karte.Zug({.rechts = true}, false);
+    EXPECT_EQ(std::vector<int>(weiter.ziele, weiter.ziele + weiter.anzahl), std::vector<int>{10});
+    EXPECT_EQ(m_Karte.WandererX(), 5);
+    EXPECT_EQ(m_Karte.Zug({.enter = true}, false).gewaehlt, 10);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "harness_run.h"
@@ -11,14 +12,17 @@
 #include "level/level_numbers.h"
 #include "level/level_picture.h"
 #include "level/level_setup.h"
+#include "level/shipped_levels.h"
 #include "support/level_check.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 // --- The whole catalogue --------------------------------------------------------------------
 
-// Every level number has its record, its layout and its figures for the level check; no other
-// number has any of them.
+// Every level number has its record, its level file and its figures for the level check; no
+// other number has any of them.
 TEST(LevelCatalogue, EveryLevelNumberHasItsRecordAndLayoutAndNoOtherNumberHas)
 {
     EXPECT_EQ(kLevelNumbers.size(), 40u);
@@ -28,7 +32,7 @@ TEST(LevelCatalogue, EveryLevelNumberHasItsRecordAndLayoutAndNoOtherNumberHas)
         if (record) {
             EXPECT_EQ(record->level, n);
         }
-        EXPECT_EQ(GetLevelData(n) != nullptr, IsLevel(n)) << n;
+        EXPECT_EQ(fs::exists(fs::path(TROMSEL_SOURCE_DIR) / "data" / ShippedLevelPath(n)), IsLevel(n)) << n;
         EXPECT_EQ(FindLevelFacts(n) != nullptr, IsLevel(n)) << n;
     }
 }
@@ -43,11 +47,9 @@ class StoredLevel : public testing::TestWithParam<int> {};
 TEST_P(StoredLevel, PassesTheLevelCheck)
 {
     const int level = GetParam();
-    const LevelCells* cells = GetLevelData(level);
     const LevelFacts* facts = FindLevelFacts(level);
-    ASSERT_NE(cells, nullptr) << "no layout for level " << level;
     ASSERT_NE(facts, nullptr) << "no record or no counts for level " << level;
-    const LevelCheckResult result = CheckLevel(level, *cells, *facts);
+    const LevelCheckResult result = CheckLevel(level, ShippedCells(level), *facts);
     EXPECT_TRUE(result.Ok()) << "level " << level << ":\n" << result.Text();
 }
 
@@ -69,7 +71,7 @@ class TreasureOnTheWay : public testing::TestWithParam<TreasureCase> {};
 TEST_P(TreasureOnTheWay, LiesOnEveryWayToTheDoor)
 {
     const TreasureCase& c = GetParam();
-    EXPECT_FALSE(WinnableAvoiding(c.level, *GetLevelData(c.level), *FindLevelFacts(c.level), c.code))
+    EXPECT_FALSE(WinnableAvoiding(c.level, ShippedCells(c.level), *FindLevelFacts(c.level), c.code))
         << "level " << c.level << " can be won without passing the " << c.name;
 }
 
@@ -120,14 +122,14 @@ std::vector<Found> InReadingOrder(const LevelCells& cells, int low, int high)
 
 TEST(LevelCatalogue, LevelOneIsStoredCellForCell)
 {
-    const LevelCells& cells = *GetLevelData(1);
+    const LevelCells& cells = ShippedCells(1);
     for (int r = 0; r < kLevelRows; ++r)
         for (int c = 0; c < kLevelColumns; ++c) EXPECT_EQ(cells[r][c], kLevel1[r][c]) << r << ", " << c;
 }
 
 TEST(LevelCatalogue, LevelOneFillsItsSlotsInTheKnownOrder)
 {
-    const LevelCells& cells = *GetLevelData(1);
+    const LevelCells& cells = ShippedCells(1);
     // After the entrance in slot 0: the door, four diamonds, the key, three sacks.
     const std::vector<Found> items{{30, 360, 40},  {32, 320, 120}, {32, 360, 120}, {32, 400, 120}, {32, 440, 120},
                                    {31, 560, 360}, {44, 280, 520}, {44, 360, 520}, {44, 440, 520}};
@@ -144,7 +146,7 @@ TEST(LevelCatalogue, LevelOneFillsItsSlotsInTheKnownOrder)
 
 TEST(LevelCatalogue, LevelFortyIsTheMeadowOfItsCells)
 {
-    const LevelCells& cells = *GetLevelData(40);
+    const LevelCells& cells = ShippedCells(40);
     std::vector<std::pair<int, int>> sevens{{11, 17}, {11, 18}, {12, 16}, {13, 3}, {13, 4}};
     for (int c = 12; c <= 15; ++c) sevens.push_back({13, c});
     for (int c = 5; c <= 11; ++c) sevens.push_back({14, c});
@@ -192,14 +194,14 @@ TEST(LevelCatalogue, LevelFortyIsWonAlongItsWay)
 TEST(LevelCatalogue, LevelSevenHasAWallInColumnTwentyOne)
 {
     // Level 7 is the one build that also copies column 21 into the tile map.
-    const LevelCells& cells = *GetLevelData(7);
+    const LevelCells& cells = ShippedCells(7);
     for (int r = 0; r < kLevelRows; ++r) EXPECT_EQ(cells[r][21], 1) << r;
 }
 
 TEST(LevelCatalogue, TheFinaleSendsTheRightKindsOutOfTheChest)
 {
     // Slot 0 becomes the chest; slots 1..9 are restarted with fixed movements.
-    const std::vector<Found> monsters = InReadingOrder(*GetLevelData(45), 50, 72);
+    const std::vector<Found> monsters = InReadingOrder(ShippedCells(45), 50, 72);
     ASSERT_EQ(monsters.size(), 10u);
     const int kinds[10] = {54, 55, 64, 55, 54, 56, 69, 54, 69, 54};
     for (int slot = 0; slot < 10; ++slot) {
@@ -225,7 +227,7 @@ TEST(LevelCatalogue, FiguresAndDecorationsOfTheBuildsStandInFreeCells)
         {41, 360, 312, 329, 29, "sugar diamonds"}, {45, 290, 408, 200, 150, "chest"},
     };
     for (const Placement& p : placements) {
-        const TileGrid grid = BuildTileGrid(*GetLevelData(p.level));
+        const TileGrid grid = BuildTileGrid(ShippedCells(p.level));
         for (int y = p.y / 40; y <= (p.y + p.h - 1) / 40; ++y)
             for (int x = p.x / 40; x <= (p.x + p.w - 1) / 40; ++x)
                 EXPECT_EQ(grid.At(x, y), 0) << "level " << p.level << ", " << p.what << " at cell " << x << ", " << y;

@@ -1,4 +1,6 @@
 #include "level/level_file.h"
+#include "level/level_numbers.h"
+#include "level/shipped_levels.h"
 
 #include "harness_run.h"
 
@@ -7,6 +9,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -252,6 +255,73 @@ TEST(LevelFileRun, EndsAsALevelRunDoes)
     }
     const GameRun refused = RunGame("--headless --level-file '" + damaged + "'", "XDG_DATA_HOME=" + dir);
     EXPECT_EQ(refused.output, "tromsel: " + damaged + ":24: a picture row has 16 cells, this one 15 characters\n");
+    RemoveWhenPassed(dir);
+}
+
+// The shipped levels as the sources hold them: each is read, named, and written anew byte for
+// byte; and what the build installs is the same.
+TEST(ShippedLevelFiles, ReadAndWriteTheirOwnBytes)
+{
+    for (int level : kLevelNumbers) {
+        const std::string path = TROMSEL_SOURCE_DIR "/data/" + ShippedLevelPath(level);
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        LevelFile file;
+        std::string error;
+        ASSERT_TRUE(ParseLevelFile(bytes, path, file, error)) << error;
+        EXPECT_FALSE(file.comments.empty()) << path << ": a level says what it is about";
+        EXPECT_EQ(WriteLevelFile(file), bytes) << path;
+        std::ifstream built(TROMSEL_DATA_DIR "/" + ShippedLevelPath(level), std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>()), bytes)
+            << "the build's copy of " << path;
+    }
+}
+
+// A shipped level played from its file (no record: no entrance, decorations, figures or lights
+// of its own) is won by its solution as the shipped level is.
+TEST(ShippedLevelFiles, PlayedAsFilesTheirSolutionsWin)
+{
+    for (int level : {1, 13}) {
+        const std::string name = ShippedLevelPath(level).substr(7);  // levelNN.txt
+        const std::string dir = TestDir("level_file_solution" + std::to_string(level));
+        const GameRun run = RunGame("--headless --level-file " TROMSEL_SOURCE_DIR "/data/levels/" + name +
+                                        " --input " TROMSEL_TEST_DIR "/solutions/" + name + " --frames 20000",
+                                    "XDG_DATA_HOME=" + dir + " XDG_CONFIG_HOME=" + dir);
+        EXPECT_EQ(run.status, 0) << name << " (0 won, 3 lost, 4 frames ran out, 5 quit)\n" << run.output;
+        RemoveWhenPassed(dir);
+    }
+}
+
+// A shipped level whose file is damaged is named once and left out: the map walks through its
+// node (here the meadow, the first) and on to the next level, which is played; a --level run of
+// it ends before anything is played.
+TEST(ShippedLevelFiles, ADamagedOneIsNamedOnceAndLeftOut)
+{
+    const std::string dir = TestDir("shipped_damaged");
+    const fs::path data = WritableDataDir(dir);
+    const fs::path meadow = data / ShippedLevelPath(40);
+    fs::remove(meadow);
+    std::ofstream(meadow) << "tromsel-level 1\nname: Die Wiese\n";
+    // Intro left, new game, right onto the meadow's node, Enter, right on to level 11's, Enter.
+    std::ofstream(dir + "/in.txt") << "20 click 400 300\n200 click 200 330\n420 down right\n422 up right\n"
+                                      "560 down enter\n562 up enter\n600 down right\n602 up right\n"
+                                      "740 down enter\n742 up enter\n";
+    const std::string env = "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config";
+    const GameRun run = RunGame("--headless --seed 5 --frames 1000 --data " + data.string() + " --input " + dir +
+                                    "/in.txt --level-trace " + dir + "/levels.txt",
+                                env);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string report = "tromsel: the level \"levels/level40.txt\" could not be loaded: " + meadow.string() +
+                               ":2: no 'world:' line\n";
+    EXPECT_EQ(CountInOutput(run.output, report), 1u) << run.output;
+    std::ifstream in(dir + "/levels.txt");
+    std::string trace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(trace.find(" level 11\n"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find(" level 40\n"), std::string::npos) << trace;
+
+    const GameRun level40 = RunGame("--headless --level 40 --frames 100 --data " + data.string(), env);
+    EXPECT_EQ(level40.status, 1) << level40.output;
+    EXPECT_EQ(CountInOutput(level40.output, report), 1u) << level40.output;
     RemoveWhenPassed(dir);
 }
 

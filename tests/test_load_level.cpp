@@ -86,8 +86,7 @@ TEST_F(LoadLevelTest, PreviewCountsTheLayoutButCreatesNothingOfIt)
 {
     for (int level : kLevelNumbers) {
         SCOPED_TRACE("level " + std::to_string(level));
-        const LevelCells* daten = GetLevelData(level);
-        ASSERT_NE(daten, nullptr);
+        const LevelCells& daten = ShippedCells(level);
         const LevelFacts& facts = *FindLevelFacts(level);
         Baue(1, true);  // a full level before, with live slots
         Baue(level, false);
@@ -106,7 +105,7 @@ TEST_F(LoadLevelTest, PreviewCountsTheLayoutButCreatesNothingOfIt)
         }
         for (int r = 0; r <= 16; ++r) {
             for (int c = 0; c <= 20; ++c) {
-                const int code = (*daten)[r][c];
+                const int code = daten[r][c];
                 const int erwartet = IstItem(code) ? FELD_MARKE : IstMonster(code) ? FELD_LEER : code;
                 EXPECT_EQ(w.GetFeld(c - 1, r - 2), erwartet) << "row " << r << " column " << c;
             }
@@ -204,7 +203,7 @@ TEST_F(LoadLevelTest, NumbersWithoutALevelOnlyReset)
 
 TEST_F(LoadLevelTest, Level7ReadsItsWallColumnIntoColumn20)
 {
-    const LevelCells& daten = *GetLevelData(7);
+    const LevelCells& daten = ShippedCells(7);
     for (int y = -2; y <= 14; ++y) w.SetFeld(20, y, 5);
     Baue(6, true);
     for (int y = -2; y <= 14; ++y) EXPECT_EQ(w.GetFeld(20, y), 5) << "row " << y;

@@ -1,6 +1,7 @@
 #include "app/the_game.h"
 
 #include "gfx/errors.h"
+#include "level/shipped_levels.h"
 #include "level/spielstand.h"
 #include "platform/language.h"
 #include "platform/runtime.h"
@@ -216,6 +217,11 @@ void TheGame::StarteLevel(int level)
         m_GameWorld.LoadSpielstand();
     } else {
         m_GameWorld.NeuesSpiel();
+    }
+    // Its file could not be read (the load has said why): a level that cannot be built is never entered.
+    if (!ShippedLevel(level)) {
+        platform_request_exit(1);
+        return;
     }
     BetritLevel(level);
 }

@@ -1,29 +1,7 @@
-// The stored level layouts: 18 rows x 22 columns of cell codes, row by row.
-// Row r, column c is the cell at pixel (-40 + 40c, -80 + 40r). Codes: 0..29 tiles,
-// 30..49 items, 50..72 monsters.
-//
-// The order a player meets them, from the world map: a node is entered once, only from a
-// played neighbour, so the played nodes grow as one piece from the start (places counted from
-// 1, earliest-latest within the node's world; tools/levels/seed-table prints them):
-//   40, 11, 10, 1          always the first four.
-//   world 1                a ring through 1 and 12: 3 - 8 - 5 - 6 - 7 on the left, 2 - 9 - 4 on
-//                          the right, either side first or both by turns; 12 comes 8th to 13th
-//                          and opens world 2, which 13 begins (9th at the earliest).
-//   world 2                from 13: 14 - 17 - 16 - 15, 18 - 19, 20 - 24 - 22, 20 - 21 - 25 and
-//                          21 - 23; 15, 23 and 25 are dead ends (a new game may swap 15 and 23).
-//                          19 and 22 open world 3 (26 and 27).
-//   world 3                26 - 34 - 33 - 45, 26 - 32, 26 - 27 - 28, 27 - 31 - 29 - 30; the finale
-//                          45 may trade places with 30 or with 32, so it comes 13th at the
-//                          earliest, right after 26.
-// The layouts sit on the numbers so that each path gets harder (solution seconds, wand strokes,
-// hurts; tools/levels/seed-table):
-//   18 - 19                the generator hall (17.5 s, 6, 3) before the steam pipes (31.6 s, 3, 2).
-//   20 - 21 - 25           the great hall (22.8 s, 5, 1) before the mosquito galleries (36.7 s, 6, 3).
-//   24 and 26              keep their layouts: the game flickers their level light by number; on 24
-//                          it would wash out the machine room's lamp and green vat, on 26 it sits
-//                          on the torch cave's torch, not on the fog cave's.
-// The bonus levels have no node: their entrances hide in levels 1 (to 42), 15 (41), 33 (43)
-// and 28 (44).
+// A level layout as the build reads it: 18 rows x 22 columns of cell codes, row by row, the
+// 16 x 14 picture of a level file inside a frame of fixed stone. Row r, column c is the cell at
+// pixel (-40 + 40c, -80 + 40r). Codes: 0..29 tiles, 30..49 items, 50..72 monsters.
+
 #pragma once
 
 #include <cstdint>
@@ -32,12 +10,3 @@ constexpr int kLevelRows = 18;
 constexpr int kLevelColumns = 22;
 
 using LevelCells = std::int16_t[kLevelRows][kLevelColumns];
-
-// The layout of a level number, or null for a number that is no level (level_numbers.h).
-const LevelCells* GetLevelData(int level);
-
-// Each world's file provides its layouts through one of these (level numbers it knows, else null).
-const LevelCells* GetLevelDataWorld1(int level);  // 1..12, 40
-const LevelCells* GetLevelDataWorld2(int level);  // 13..25
-const LevelCells* GetLevelDataWorld3(int level);  // 26..34
-const LevelCells* GetLevelDataBonus(int level);   // 41..45

@@ -1,6 +1,7 @@
-// Levels are drawn as pictures of the 16 x 14 playfield, one character per cell, and turned
-// into the stored 18 x 22 layout at compile time: the stone frame (rows 0, 1, 16, 17 and
-// columns 0..2, 19..21 hold 1) is added around the picture.
+// Levels are drawn as pictures of the 16 x 14 playfield, one character per cell (the picture of
+// a level file, level_file.h), and turned into the 18 x 22 layout the build reads: the stone
+// frame (rows 0, 1, 16, 17 and columns 0..2, 19..21 hold 1) is added around the picture. MakeLevel
+// does it at compile time, for the tests' small rooms.
 //
 // Legend
 //   .  empty            1..9  fixed stone of that frame     #  breakable stone (13)

@@ -4,16 +4,9 @@
 #include "level/layout.h"
 #include "level/spielfeld_slots.h"
 
-namespace {
+#include <cstring>
 
-constexpr const char* kSteine1 = "bilder/steine.png";
-constexpr const char* kSteine2 = "bilder/welt2/steine2.png";
-constexpr const char* kSteine3 = "bilder/welt2/steine3.png";
-constexpr const char* kSteine4 = "bilder/welt2/steine4.png";
-constexpr const char* kSteineWelt3 = "bilder/welt3/steine.png";
-constexpr const char* kHintergrund1 = "bilder/hintergrund_welt1.png";
-constexpr const char* kHintergrund2 = "bilder/welt2/hintergrund_welt2.png";
-constexpr const char* kHintergrund3 = "bilder/welt3/hintergrund_Level3.png";
+namespace {
 
 constexpr const char* kKabel = "bilder/welt2/Effekt_Kabel_80x80.png";
 constexpr const char* kLampe = "bilder/welt2/Effekt_lampe_300x200.png";
@@ -181,6 +174,8 @@ constexpr LevelFigur kFiguren25[] = {
     Monster(4, MONSTER_MUECKE, 320, 400, 140, FIGUR_RECHTS),
 };
 
+// Level 22 leaves the floor open under its machine: the pocket is closed off above.
+constexpr Bodenluecke kTasche22 = {3, 8};
 constexpr DirektBonus kBoni22[] = {{9, DirektArt::Lichtschalter, 660, 500}};
 constexpr Dekoration kDeko22[] = {
     {7, "bilder/welt2/Monster_Maschine_280x280.png", 280, 280, false, -1, 0, 2, 100, 80, 280},
@@ -302,97 +297,57 @@ constexpr LichtSetzen kLicht45[] = {
 
 // clang-format off
 const LevelBeschreibung kLevels[] = {
-    {.level = 1, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 200, .heldY = 360,
-     .eingang = {520, 360, 420}, .lichtAn = LichtAn::Aus, .ambient = 0x303030, .deko = kDeko1, .lichter = kLicht1},
-    {.level = 2, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 400, .heldY = 540},
-    {.level = 3, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 380, .heldY = 40},
-    {.level = 4, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 380, .heldY = 40},
-    {.level = 5, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 80, .heldY = 40},
-    {.level = 6, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 400, .heldY = 80},
-    {.level = 7, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 100, .heldY = 540,
-     .letzteSpalte = 21},
-    {.level = 8, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 150, .heldY = 0},
-    {.level = 9, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 200, .heldY = 500,
-     .lichtAn = LichtAn::Aus, .ambient = 0x303030},
-    {.level = 10, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 380, .heldY = 40},
-    {.level = 11, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 80, .heldY = 80,
-     .lichtAn = LichtAn::Aus, .ambient = 0x303030},
-    {.level = 12, .welt = 1, .steine = kSteine1, .hintergrund = kHintergrund1, .zellen = 5, .heldX = 600, .heldY = 2,
-     .figuren = kFiguren12},
-    {.level = 13, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 560, .heldY = 520,
-     .lichtAn = LichtAn::Aus, .deko = kDeko13},
-    {.level = 14, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 150, .heldY = 300,
-     .lichtAn = LichtAn::An, .ambient = 0x303030, .auchVorschau = true, .deko = kDeko14, .lichter = kLicht14},
-    {.level = 15, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 560, .heldY = 40,
-     .eingang = {360, 440, 410}, .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni15, .deko = kDeko15,
-     .lichter = kLicht15},
-    {.level = 16, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 100, .heldY = 50,
-     .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni16, .deko = kDeko16, .lichter = kLicht16},
-    {.level = 17, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 500, .heldY = 500,
-     .lichtAn = LichtAn::Aus, .deko = kDeko17, .figuren = kFiguren17},
-    {.level = 18, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 400, .heldY = 50,
-     .lichtAn = LichtAn::Aus, .deko = kDeko18, .figuren = kFiguren18},
-    {.level = 19, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 90, .heldY = 30,
-     .lichtAn = LichtAn::Aus},
-    {.level = 20, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 560, .heldY = 520,
-     .lichtAn = LichtAn::An, .ambient = 0x202020, .boni = kBoni20, .deko = kDeko20, .lichter = kLicht20},
-    {.level = 21, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 200, .heldY = 40,
-     .lichtAn = LichtAn::Aus},
-    {.level = 22, .welt = 2, .steine = kSteine4, .hintergrund = kHintergrund2, .zellen = 15, .heldX = 680, .heldY = 40,
-     .lichtAn = LichtAn::An, .ambient = 0x303030, .boni = kBoni22, .deko = kDeko22, .figuren = kFiguren22,
-     .lichter = kLicht22},
-    {.level = 23, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 80, .heldY = 80,
-     .lichtAn = LichtAn::Aus},
-    {.level = 24, .welt = 2, .steine = kSteine2, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 80, .heldY = 0,
-     .lichtAn = LichtAn::Aus},
-    {.level = 25, .welt = 2, .steine = kSteine3, .hintergrund = kHintergrund2, .zellen = 5, .heldX = 560, .heldY = 520,
-     .lichtAn = LichtAn::Aus, .figuren = kFiguren25},
-    {.level = 26, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 560,
-     .heldY = 400, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko26,
-     .lichter = kLicht26},
-    {.level = 27, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 560,
-     .heldY = 400, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko27,
-     .lichter = kLicht27},
-    {.level = 28, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
-     .heldY = 20, .held = HeldBild::NachLicht, .eingang = {600, 40, 440}, .lichtAn = LichtAn::An, .ambient = 0x606060,
-     .lichter = kLichtDunkel},
-    {.level = 29, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
-     .heldY = 20, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko29,
-     .lichter = kLicht29},
-    {.level = 30, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
-     .heldY = 20, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko30,
-     .lichter = kLicht30},
-    {.level = 31, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 650,
-     .heldY = 40, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x606060, .deko = kDeko31,
-     .lichter = kLicht31},
-    {.level = 32, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
-     .heldY = 20, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x606060, .deko = kDeko32,
-     .figuren = kFiguren32, .lichter = kLichtDunkel},
-    {.level = 33, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 100,
-     .heldY = 20, .held = HeldBild::NachLicht, .eingang = {240, 520, 430}, .lichtAn = LichtAn::An, .ambient = 0x505050,
-     .lichter = kLichtDunkel},
-    {.level = 34, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 15, .heldX = 350,
-     .heldY = 550, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x606060, .lichter = kLichtDunkel},
-    {.level = 40, .welt = 1, .steine = kSteine1, .hintergrund = "bilder/hintergrund_welt0.png", .zellen = 5,
-     .heldX = 200, .heldY = 290, .held = HeldBild::OhneStab, .lichtAn = LichtAn::Aus, .deko = kDeko40,
-     .eigenerSchritt = Level40Musik},
-    {.level = 41, .welt = 2, .steine = "bilder/bouns/steine_brausix.png",
-     .hintergrund = "bilder/bouns/hintergrund_brausix.jpg", .zellen = 0, .heldX = 200, .heldY = 360,
-     .lichtAn = LichtAn::Aus, .ambient = 0x303030, .auchVorschau = true, .boni = kBoni41, .deko = kDeko41,
-     .figuren = kFiguren41},
-    {.level = 42, .welt = 4, .steine = "bilder/bouns/steine_c64.png", .hintergrund = "bilder/bouns/hintergrund_c64.png",
-     .zellen = 0, .heldX = 200, .heldY = 360, .lichtAn = LichtAn::Aus, .ambient = 0x303030, .auchVorschau = true},
-    {.level = 43, .welt = 1, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 5, .heldX = 80,
-     .heldY = 500, .lichtAn = LichtAn::Aus, .ambient = 0x303030},
-    {.level = 44, .welt = 1, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 5, .heldX = 200,
-     .heldY = 360, .lichtAn = LichtAn::Aus, .ambient = 0x303030, .auchVorschau = true},
-    {.level = 45, .welt = 3, .steine = kSteineWelt3, .hintergrund = kHintergrund3, .zellen = 16, .heldX = 100,
-     .heldY = 20, .held = HeldBild::NachLicht, .lichtAn = LichtAn::An, .ambient = 0x101010, .deko = kDeko45,
-     .figuren = kFiguren45, .lichter = kLicht45, .eigenerSchritt = Level45Schatz},
+    {.level = 1, .eingang = {520, 360, 420}, .deko = kDeko1, .lichter = kLicht1},
+    {.level = 2},
+    {.level = 3},
+    {.level = 4},
+    {.level = 5},
+    {.level = 6},
+    {.level = 7, .letzteSpalte = 21},
+    {.level = 8},
+    {.level = 9},
+    {.level = 10},
+    {.level = 11},
+    {.level = 12, .figuren = kFiguren12},
+    {.level = 13, .deko = kDeko13},
+    {.level = 14, .auchVorschau = true, .deko = kDeko14, .lichter = kLicht14},
+    {.level = 15, .eingang = {360, 440, 410}, .boni = kBoni15, .deko = kDeko15, .lichter = kLicht15},
+    {.level = 16, .boni = kBoni16, .deko = kDeko16, .lichter = kLicht16},
+    {.level = 17, .deko = kDeko17, .figuren = kFiguren17},
+    {.level = 18, .deko = kDeko18, .figuren = kFiguren18},
+    {.level = 19},
+    {.level = 20, .boni = kBoni20, .deko = kDeko20, .lichter = kLicht20},
+    {.level = 21},
+    {.level = 22, .boden = kTasche22, .boni = kBoni22, .deko = kDeko22, .figuren = kFiguren22, .lichter = kLicht22},
+    {.level = 23},
+    {.level = 24},
+    {.level = 25, .figuren = kFiguren25},
+    {.level = 26, .held = HeldBild::NachLicht, .deko = kDeko26, .lichter = kLicht26},
+    {.level = 27, .held = HeldBild::NachLicht, .deko = kDeko27, .lichter = kLicht27},
+    {.level = 28, .held = HeldBild::NachLicht, .eingang = {600, 40, 440}, .lichter = kLichtDunkel},
+    {.level = 29, .held = HeldBild::NachLicht, .deko = kDeko29, .lichter = kLicht29},
+    {.level = 30, .held = HeldBild::NachLicht, .deko = kDeko30, .lichter = kLicht30},
+    {.level = 31, .held = HeldBild::NachLicht, .deko = kDeko31, .lichter = kLicht31},
+    {.level = 32, .held = HeldBild::NachLicht, .deko = kDeko32, .figuren = kFiguren32, .lichter = kLichtDunkel},
+    {.level = 33, .held = HeldBild::NachLicht, .eingang = {240, 520, 430}, .lichter = kLichtDunkel},
+    {.level = 34, .held = HeldBild::NachLicht, .lichter = kLichtDunkel},
+    {.level = 40, .held = HeldBild::OhneStab, .deko = kDeko40, .eigenerSchritt = Level40Musik},
+    {.level = 41, .auchVorschau = true, .boni = kBoni41, .deko = kDeko41, .figuren = kFiguren41},
+    {.level = 42, .auchVorschau = true},
+    {.level = 43},
+    {.level = 44, .auchVorschau = true},
+    {.level = 45, .held = HeldBild::NachLicht, .deko = kDeko45, .figuren = kFiguren45, .lichter = kLicht45,
+     .eigenerSchritt = Level45Schatz},
 };
 // clang-format on
 
 }  // namespace
+
+void LevelZellen(const LevelFile& datei, const LevelBeschreibung& level, LevelCells& zellen)
+{
+    std::memcpy(zellen, datei.cells, sizeof zellen);
+    for (int c = level.boden.erste; c <= level.boden.letzte; ++c) zellen[kLevelRows - 2][c] = 0;
+}
 
 const LevelBeschreibung* FindeLevelBeschreibung(int level)
 {

@@ -1,11 +1,12 @@
-// The level catalogue as data: for every level number its world, pictures, hero start and the
-// set-up beyond its layout (decorations in effect slots, figures and items placed directly,
-// lights, lighting). GameWorld::LoadLevel reads a record and runs the few steps of its own
-// that a level names besides.
+// The shipped levels' set-up beyond their files (shipped_levels.h), as code: decorations in
+// effect slots, figures and items placed directly, lights, the bonus-level entrance, what the
+// hero's picture does. GameWorld::LoadLevel builds a level from its file, then reads its record
+// and runs the few steps of its own that a level names besides. A player's level has no record.
 #pragma once
 
 #include "platform/win32.h"
 #include "level/figur_aufbau.h"
+#include "level/level_file.h"
 
 #include <span>
 
@@ -15,9 +16,6 @@ enum class HeldBild {
     NachLicht,  // the glowing wand's picture while he carries its light, else the plain one
     OhneStab,   // no wand at all: the first level
 };
-
-// What a level does with b_LichtAn.
-enum class LichtAn { Behalten, Aus, An };
 
 // An effect slot dressed as part of the room.
 struct Dekoration {
@@ -79,18 +77,17 @@ enum EigenerSchritt {
     Level45Schatz,  // falling coins, the monsters around the chest, the big door
 };
 
+// Layout columns of the frame's floor row (row 16) that a level leaves open.
+struct Bodenluecke {
+    int erste = 0, letzte = -1;
+};
+
 struct LevelBeschreibung {
     int level = 0;
-    int welt = 0;
-    const char* steine = nullptr;
-    const char* hintergrund = nullptr;
-    UINT zellen = 0;  // mesh cells per side of the background; 0: loaded flat
-    int heldX = 0, heldY = 0;
     HeldBild held = HeldBild::Behalten;
     Eingang eingang = {};
-    int letzteSpalte = 20;  // last layout column read; one level also reads its wall column
-    LichtAn lichtAn = LichtAn::Behalten;
-    D3DCOLOR ambient = 0;       // 0: lighting stays off
+    int letzteSpalte = 20;      // last layout column read; one level also reads its wall column
+    Bodenluecke boden = {};     // one level's floor is open under its machine
     bool auchVorschau = false;  // the play set-up is done in a preview build as well
     std::span<const DirektBonus> boni = {};
     std::span<const Dekoration> deko = {};
@@ -101,3 +98,6 @@ struct LevelBeschreibung {
 
 // The record of a level number, or null for numbers that are no level (0, 35 .. 39, 46, ...).
 const LevelBeschreibung* FindeLevelBeschreibung(int level);
+
+// The layout a level's build reads: its file's cells, and the floor its record leaves open.
+void LevelZellen(const LevelFile& datei, const LevelBeschreibung& level, LevelCells& zellen);

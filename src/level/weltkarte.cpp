@@ -146,7 +146,7 @@ Kartenzug Weltkarte::Zug(const Kartentasten& tasten, bool ueberall)
     int y = static_cast<int>(f_KarteY);
     if (tasten.enter) {
         const int n = Wert(x, y);
-        if (n > 0) {
+        if (n > 0 && !Offen(n)) {
             zug.gewaehlt = n;
             Karte(i_Karte, x, y) = KARTE_GESPIELT;
             i_Phase = PHASE_GEWAEHLT;
@@ -158,7 +158,7 @@ Kartenzug Weltkarte::Zug(const Kartentasten& tasten, bool ueberall)
         if (!(tasten.*s.taste) || Wert(x + s.dx, y + s.dy) != KARTE_WEG) continue;
         const int hier = Wert(x, y);
         const int ziel = Wert(x + 2 * s.dx, y + 2 * s.dy);
-        if (!ueberall && hier != KARTE_GESPIELT && ziel != KARTE_GESPIELT) return zug;
+        if (!ueberall && !Offen(hier) && !Offen(ziel)) return zug;
         m_LadeFigur.SetAnimation(false, -1, s.ersterFrame, s.letzterFrame, 50);
         D3DXVECTOR3 pfad[kPfadPunkte];
         for (int i = 0; i < kPfadPunkte; ++i)
@@ -171,6 +171,11 @@ Kartenzug Weltkarte::Zug(const Kartentasten& tasten, bool ueberall)
         zug.ziele[zug.anzahl++] = ziel;
     }
     return zug;
+}
+
+void Weltkarte::LassAus(int level)
+{
+    if (level > 0 && level < int(m_Ausgelassen.size())) m_Ausgelassen[level] = true;
 }
 
 void Weltkarte::ZeichneBild()

@@ -6,6 +6,8 @@
 #include "level/spielstand.h"
 #include "sprite/sprite.h"
 
+#include <bitset>
+
 // Phases of the map.
 constexpr int PHASE_EINBLENDEN = 1;  // the map fades in after a level
 constexpr int PHASE_AUSBLENDEN = 2;  // the map fades out over the new level
@@ -55,7 +57,10 @@ public:
     bool WartetAufSpieler() const;
     // Enter on a node not yet played chooses it; otherwise each arrow along a path walks on to
     // the next node, which must be played, or the walker's, unless the test mode walks anywhere.
+    // A level left out is never chosen and is walked through as if played.
     Kartenzug Zug(const Kartentasten& tasten, bool ueberall);
+    // A level the game cannot play (its file could not be read), for every map of this run.
+    void LassAus(int level);
 
     // The picture under everything, then over the preview the marks and the walker.
     void ZeichneBild();
@@ -77,6 +82,8 @@ private:
     float f_KarteY = 0.0f;
     int i_Blende = 0;  // opacity, 0 .. 255
     int i_Phase = 0;
+    std::bitset<64> m_Ausgelassen;  // by level number
+    bool Offen(int wert) const { return wert == KARTE_GESPIELT || (wert > 0 && wert < 64 && m_Ausgelassen[wert]); }
     Sprite m_Ladebild;
     Sprite m_LadeFigur;
     Sprite m_LadeBalken;

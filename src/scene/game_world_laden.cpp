@@ -1,4 +1,6 @@
 // The play screen's one-time loading, and a new game.
+#include "level/level_numbers.h"
+#include "level/shipped_levels.h"
 #include "scene/game_world.h"
 #include "sound/sound.h"
 
@@ -75,6 +77,10 @@ void GameWorld::LoadSpielfeld(HINSTANCE hInstance)
     m_Hintergrund.SetFrame(0);
 
     m_Karte.LadeBilder();
+    // The shipped levels' files; the map leaves out a level whose file could not be read.
+    LoadShippedLevels();
+    for (int level : kLevelNumbers)
+        if (!ShippedLevel(level)) m_Karte.LassAus(level);
 
     m_Schuss.LoadSprite2D(16, 16, "bilder/tromsel_schuss.png", kFarbschluessel);
     i_SchussRichtung = 0;

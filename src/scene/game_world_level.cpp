@@ -5,6 +5,7 @@
 #include "level/layout.h"
 #include "level/level_file.h"
 #include "level/level_setup.h"
+#include "level/shipped_levels.h"
 #include "scene/figur_setup.h"
 #include "scene/game_world.h"
 #include "scene/level_bilder.h"
@@ -13,7 +14,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -226,40 +226,21 @@ void BaueLevel(GameWorld& welt, const LevelFile& datei, const LevelBeschreibung&
 {
     welt.i_AnzahlBonus = 0;
     welt.i_AnzahlMonster = 0;
-    if (level.eingang.wert != 0) {
+    // An entrance is made only to a bonus level that can be played.
+    if (level.eingang.wert != 0 && ShippedLevel(level.eingang.wert / 10)) {
         welt.SetBonus(0, level.eingang.x, level.eingang.y, kCodeEingang);
         welt.m_Bonus[0].i_Wert = level.eingang.wert;
         welt.i_AnzahlBonus = 1;
     }
     welt.i_Welt = datei.world;
-    welt.SetzeLayout(datei.cells, level.letzteSpalte, bVoll);
+    LevelCells zellen;
+    LevelZellen(datei, level, zellen);
+    welt.SetzeLayout(zellen, level.letzteSpalte, bVoll);
     HeldAufstellen(welt, datei, level);
     LadeLevelBilder(welt.m_Steine, welt.m_Hintergrund, datei);
 
     if (bVoll || level.auchVorschau) RichteEin(welt, datei, level);
     if (bVoll) EigenerSchrittDes(welt, level.eigenerSchritt);
-}
-
-// TEMPORARY until the shipped levels are files.
-LevelFile AusDemRecord(const LevelBeschreibung& level)
-{
-    LevelFile datei;
-    datei.world = level.welt;
-    for (LevelStones s : {LevelStones::World1, LevelStones::World2a, LevelStones::World2b, LevelStones::World2c,
-                          LevelStones::World3, LevelStones::Brausix, LevelStones::C64})
-        if (std::string_view(StonesPicture(s)) == level.steine) datei.stones = s;
-    for (LevelBackdrop b : {LevelBackdrop::Meadow, LevelBackdrop::World1, LevelBackdrop::World2, LevelBackdrop::World3,
-                            LevelBackdrop::Brausix, LevelBackdrop::C64})
-        if (std::string_view(BackdropPicture(b)) == level.hintergrund) datei.backdrop = b;
-    datei.backdropCells = int(level.zellen);
-    datei.light = level.lichtAn == LichtAn::An    ? LevelLight::On
-                  : level.lichtAn == LichtAn::Aus ? LevelLight::Off
-                                                  : LevelLight::Kept;
-    datei.ambient = level.ambient;
-    datei.heroX = level.heldX;
-    datei.heroY = level.heldY;
-    std::memcpy(datei.cells, *GetLevelData(level.level), sizeof datei.cells);
-    return datei;
 }
 
 }  // namespace
@@ -292,7 +273,9 @@ void GameWorld::LoadLevel(bool bVoll)
         BaueLevel(*this, *m_LevelDatei, LevelBeschreibung{}, bVoll);  // a player's level: its file alone
         return;
     }
-    // Numbers without a level (0, and 46 after the treasure) stop after the resets.
-    if (const LevelBeschreibung* level = FindeLevelBeschreibung(i_Level))
-        BaueLevel(*this, AusDemRecord(*level), *level, bVoll);
+    // Numbers without a level (0, and 46 after the treasure), and a level whose file could not
+    // be read, stop after the resets.
+    const LevelBeschreibung* level = FindeLevelBeschreibung(i_Level);
+    const LevelFile* datei = ShippedLevel(i_Level);
+    if (level && datei) BaueLevel(*this, *datei, *level, bVoll);
 }

@@ -1,9 +1,7 @@
-// The level build over any layout: the game's own LoadLevel scans fuzzed cell codes in place of
-// a stored layout (this file's GetLevelData stands in for the catalogue's), under a level's record,
-// then plays and draws a few frames of what it built.
-#include "level/level_data.h"
-#include "level/level_numbers.h"
-#include "level/level_setup.h"
+// A level file through the game's own reader and build: the bytes are read as a level file and,
+// when the reader takes them, built as a player's level (LoadLevel), then a few frames of what
+// it built are played and drawn.
+#include "level/level_file.h"
 #include "platform/clock.h"
 #include "platform/window_internal.h"
 #include "scene/game_world.h"
@@ -11,19 +9,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
-LevelCells g_Zellen;
 // Never destroyed: the play screen outlives every input, and exit skips its release.
 GameWorld* g_Welt = nullptr;
 
 constexpr int kFrames = 3;
 
 }  // namespace
-
-const LevelCells* GetLevelData(int) { return &g_Zellen; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -38,17 +34,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-// Byte 0 picks the level record, byte 1 a preview or a full build; the rest are the cells,
-// two bytes each in reading order (missing ones are empty).
+// Byte 0 picks a preview or a full build; the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 2) return 0;
+    if (size < 1) return 0;
+    LevelFile level;
+    std::string error;
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    if (!ParseLevelFile(bytes, "fuzz.txt", level, error)) {
+        if (error.rfind("fuzz.txt:", 0) != 0 || error.find('\n') != std::string::npos) std::abort();
+        return 0;
+    }
+    // What the reader takes, the writer gives back as it read it.
+    LevelFile again;
+    if (!ParseLevelFile(WriteLevelFile(level), "again.txt", again, error) ||
+        WriteLevelFile(again) != WriteLevelFile(level))
+        std::abort();
     GameWorld& welt = *g_Welt;
-    std::memset(g_Zellen, 0, sizeof g_Zellen);
-    std::memcpy(g_Zellen, data + 2, std::min(size - 2, sizeof g_Zellen));
-    welt.i_Level = kLevelNumbers[data[0] % kLevelNumbers.size()];
-    if (!FindeLevelBeschreibung(welt.i_Level)) std::abort();
-    const bool voll = data[1] & 1;
+    welt.m_LevelDatei = std::move(level);
+    const bool voll = data[0] & 1;
     welt.LoadLevel(voll);
     if (!voll) return 0;
     for (int i = 0; i < kFrames; ++i) {

@@ -2,12 +2,14 @@
 
 #include "level/level_numbers.h"
 #include "level/level_setup.h"
+#include "level/shipped_levels.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -93,15 +95,9 @@ DirectItem BuildItem(const DirektBonus& b)
 
 LevelFacts FromRecord(const LevelBeschreibung& record, const LevelCounts& counts)
 {
-    LevelFacts f{record.level,
-                 record.heldX,
-                 record.heldY,
-                 record.held != HeldBild::OhneStab,
-                 counts.items,
-                 counts.monsters,
-                 {},
-                 {},
-                 0};
+    const LevelFile& file = ShippedLevelFile(record.level);
+    LevelFacts f{record.level, file.heroX, file.heroY, record.held != HeldBild::OhneStab, counts.items, counts.monsters,
+                 {},           {},         0};
     if (record.eingang.wert != 0) {
         f.directItems.push_back(Entrance(record.eingang));
         f.firstItemSlot = 1;
@@ -124,7 +120,33 @@ const std::vector<LevelFacts>& AllFacts()
     return all;
 }
 
+// A shipped level's file and the layout its build reads.
+struct Shipped {
+    LevelFile file;
+    LevelCells cells;
+};
+
+const Shipped& FindShipped(int level)
+{
+    static std::map<int, std::unique_ptr<Shipped>> read;
+    std::unique_ptr<Shipped>& s = read[level];
+    if (!s) {
+        auto shipped = std::make_unique<Shipped>();
+        const LevelBeschreibung* record = FindeLevelBeschreibung(level);
+        std::string error;
+        if (!record) throw std::runtime_error("no level " + std::to_string(level));
+        if (!LoadLevelFile(TROMSEL_SOURCE_DIR "/data/" + ShippedLevelPath(level), shipped->file, error))
+            throw std::runtime_error(error);
+        LevelZellen(shipped->file, *record, shipped->cells);
+        s = std::move(shipped);
+    }
+    return *s;
+}
+
 }  // namespace
+
+const LevelFile& ShippedLevelFile(int level) { return FindShipped(level).file; }
+const LevelCells& ShippedCells(int level) { return FindShipped(level).cells; }
 
 const LevelFacts* FindLevelFacts(int level)
 {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "level/level_data.h"
+#include "level/level_file.h"
 
 struct CodeCount {
     int code;
@@ -38,9 +39,15 @@ struct LevelFacts {
     int firstItemSlot;                    // 1 when the bonus-level entrance takes slot 0
 };
 
-// A level's facts: its record's hero start, wand and own items and figures, with its counts;
-// null for a number that is no level.
+// A level's facts: its file's hero start, its record's wand and own items and figures, with its
+// counts; null for a number that is no level.
 const LevelFacts* FindLevelFacts(int level);
+
+// A shipped level's file as the sources hold it (data/levels), read once; a missing or damaged
+// file throws, failing the test that asked.
+const LevelFile& ShippedLevelFile(int level);
+// The layout a shipped level's build reads: its file's cells with the floor its record opens.
+const LevelCells& ShippedCells(int level);
 
 struct LevelCheckResult {
     std::vector<std::string> problems;  // one readable line each; empty = the level is fine
