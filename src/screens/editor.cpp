@@ -438,8 +438,9 @@ std::string Editor::Unter(int x, int y) const
     std::string was;
     if (kFeldLinks + x * FELD_ZELLE == m_Level.heroX && y * FELD_ZELLE == m_Level.heroY)
         was = PaletteName(PaletteVon(LevelBild::kHeld)) + ", ";
-    const int eintrag = PaletteVon(Zelle(m_Level, x, y));
-    was += eintrag >= 0 ? PaletteName(eintrag) : "?";
+    const std::int16_t code = Zelle(m_Level, x, y);
+    const int eintrag = PaletteVon(code);
+    was += code == FELD_LEER ? _("leer") : eintrag >= 0 ? PaletteName(eintrag) : "?";
     char ort[64];
     std::snprintf(ort, sizeof ort, _("Spalte %d, Zeile %d: "), x + 1, y + 1);
     return ort + was;
