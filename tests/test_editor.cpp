@@ -221,7 +221,7 @@ TEST_F(EditorStrokes, EscWithUnsavedChangesWarnsFirstAndLeavesTheSecondTime)
     EXPECT_EQ(m_Editor.Update(), StateMenu);
 }
 
-TEST_F(EditorStrokes, ALevelTheGameCouldNotReadIsNotSavedAndASavedOneIsNoLongerUnsaved)
+TEST_F(EditorStrokes, ALevelTheGameCouldNotReadIsNeitherSavedNorPlayedAndASavedOneIsNoLongerUnsaved)
 {
     Stroke(SDL_BUTTON_RIGHT, {{14, 12}});  // the only door
     Strg('S');
@@ -230,9 +230,15 @@ TEST_F(EditorStrokes, ALevelTheGameCouldNotReadIsNotSavedAndASavedOneIsNoLongerU
     EXPECT_NE(m_Editor.m_Meldungen[0].find("door"), std::string::npos) << m_Editor.m_Meldungen[0];
     EXPECT_TRUE(m_Editor.b_Geaendert);
 
+    Key(VK_F9);  // nor played
+    EXPECT_EQ(m_Editor.Update(), StateEditor);
+    EXPECT_NE(m_Editor.m_Meldungen[0].find("door"), std::string::npos) << m_Editor.m_Meldungen[0];
+
     Strg('Z');
     Strg('S');
     EXPECT_TRUE(std::filesystem::exists(m_Editor.c_Datei));
+    Key(VK_F9);
+    EXPECT_EQ(m_Editor.Update(), StatePlay);
     EXPECT_FALSE(m_Editor.b_Geaendert);
 }
 

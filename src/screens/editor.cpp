@@ -226,16 +226,24 @@ void Editor::Rueckgaengig()
     Aendern();
 }
 
+std::string Editor::Unlesbar() const
+{
+    LevelFile probe;
+    std::string warum;
+    if (ParseLevelFile(WriteLevelFile(m_Level), c_Datei, probe, warum)) return {};
+    return warum;
+}
+
 void Editor::Speichern()
 {
-    m_Meldungen.clear();
-    const std::string text = WriteLevelFile(m_Level);
-    std::string warum;
     // What the game could not read again is not written: the work would be lost on opening it.
-    if (LevelFile probe; !ParseLevelFile(text, c_Datei, probe, warum)) {
+    if (const std::string warum = Unlesbar(); !warum.empty()) {
         m_Meldungen.assign(1, Ersetze(_("Nicht gespeichert, das Spiel könnte die Datei nicht lesen: %s"), warum));
         return;
     }
+    m_Meldungen.clear();
+    const std::string text = WriteLevelFile(m_Level);
+    std::string warum;
     if (!platform_write_file(c_Datei, text.data(), text.size(), warum)) {
         std::fprintf(stderr, "tromsel: \"%s\" could not be written: %s\n", c_Datei.c_str(), warum.c_str());
         m_Meldungen.insert(m_Meldungen.begin(), Ersetze(_("Nicht gespeichert: %s"), warum));
@@ -243,6 +251,15 @@ void Editor::Speichern()
     }
     b_Geaendert = false;
     m_Meldungen.insert(m_Meldungen.begin(), Ersetze(_("Gespeichert: %s"), c_Datei));
+}
+
+void Editor::Probespiel()
+{
+    // Played as its file would be: a level the game could not read is not played either.
+    if (const std::string warum = Unlesbar(); !warum.empty())
+        m_Meldungen.assign(1, Ersetze(_("Kein Probespiel, das Spiel könnte die Datei nicht lesen: %s"), warum));
+    else
+        i_Weiter = StatePlay;
 }
 
 void Editor::NaechstesAussehen()
@@ -351,7 +368,7 @@ void Editor::Taste(WPARAM key, bool repeat, bool choose)
             break;
         case 'W': NaechstesAussehen(); break;
         case 'L': LichtUmschalten(); break;
-        case VK_F9: i_Weiter = StatePlay; break;
+        case VK_F9: Probespiel(); break;
         case VK_ESCAPE:
             if (b_Geaendert && !b_EscGewarnt) {
                 b_EscGewarnt = true;

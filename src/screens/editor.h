@@ -60,7 +60,9 @@ private:
     void Schritt();                         // an undo step begins
     bool Setze(int x, int y, int eintrag);  // true when it changed the level
     void Strich(int x, int y, int eintrag);
+    std::string Unlesbar() const;  // why the game could not read the level's file, or empty
     void Speichern();
+    void Probespiel();
     void Rueckgaengig();
     void NaechstesAussehen();
     void LichtUmschalten();
