@@ -8,12 +8,13 @@
 
 #include "harness_run.h"
 
+#include "level/level_check.h"
 #include "level/level_data.h"
 #include "level/level_numbers.h"
 #include "level/level_picture.h"
 #include "level/level_setup.h"
 #include "level/shipped_levels.h"
-#include "support/level_check.h"
+#include "support/level_facts.h"
 
 namespace fs = std::filesystem;
 

@@ -1,14 +1,14 @@
-// The level check: every stored layout against its level's record (hero start, wand, what the
-// build places itself) and against how many of each item and monster code the level holds,
-// counted here apart from the layout: frame, slot limits, hero start, monster placement and a
-// conservative reachability model of the hero (walk, fall, one-cell jumps, head bumps, and the
-// wand's stones where he carries it) that the key, then the door, and every other item can be
-// reached.
+// The shipped levels against their records: every stored layout with its record's hero start,
+// wand and what the level build places itself, and with how many of each item and monster code
+// the level holds, counted here apart from the layout. The game's own check of a layout
+// (level/level_check.h) does the rest: slot limits, hero start, monster placement and the hero
+// model's ways to every item, the key, then the door.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "level/level_check.h"
 #include "level/level_data.h"
 #include "level/level_file.h"
 
@@ -61,35 +61,3 @@ LevelCheckResult CheckLevel(int level, const LevelCells& cells, const LevelFacts
 // through a cell holding an item of the given code, on the layout as built or once the
 // stone-breaking monsters have eaten their way: false means that item lies on every way.
 bool WinnableAvoiding(int level, const LevelCells& cells, const LevelFacts& facts, int code);
-
-// --- The hero model on its own, for fixtures and for looking at a design. ---
-
-// A tile-map cell: column -1..20, row -2..19 (playfield columns 2..17, rows 0..13).
-struct Cell {
-    int x, y;
-    bool operator==(const Cell&) const = default;
-};
-
-// The tile map a layout builds (22 x 22, index (y + 2) * 22 + (x + 1)), with -1 in every item
-// cell and 0 in every monster cell, as the level loader leaves it.
-struct TileGrid {
-    short code[22][22];
-    short At(int x, int y) const;
-};
-TileGrid BuildTileGrid(const LevelCells& cells);
-
-struct Reach {
-    bool standing[22][22];  // cells the hero can stand in (feet on the cell below)
-    bool touched[22][22];   // cells his body can pass through (standing, falling, jump peak)
-    bool Stand(Cell c) const;
-    bool Touch(Cell c) const;
-};
-
-// From the given standing cells; the wand adds making a stone in the empty cell in front
-// (to climb on it or to walk over a gap) and removing a breakable stone in front or in
-// front below (to walk or fall into it).
-Reach HeroReach(const TileGrid& grid, const std::vector<Cell>& starts, bool wand);
-
-// Standing cells after the hero appears at pixel (x, y) and drops to the floor; empty when
-// the start is inside stones or he would have nowhere to stand.
-std::vector<Cell> HeroStartCells(const TileGrid& grid, int x, int y);
