@@ -1,6 +1,7 @@
 // The level editor: strokes of the mouse, undo, the limits of a level file, leaving; and whole
 // sessions through the harness, saved and read back with the game's own reader.
 #include "harness_run.h"
+#include "level/level_check.h"
 #include "level/level_file.h"
 #include "level/level_picture.h"
 #include "screens/editor.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -239,6 +241,23 @@ TEST_F(EditorStrokes, ALevelTheGameCouldNotReadIsNeitherSavedNorPlayedAndASavedO
     EXPECT_TRUE(std::filesystem::exists(m_Editor.c_Datei));
     Key(VK_F9);
     EXPECT_EQ(m_Editor.Update(), StatePlay);
+    EXPECT_FALSE(m_Editor.b_Geaendert);
+}
+
+TEST_F(EditorStrokes, SavingTellsTheChecksWarningsAndWritesTheFileAllTheSame)
+{
+    m_Editor.i_Stueck = PaletteVon(1);
+    for (int x = 3; x <= 5; ++x) Stroke(SDL_BUTTON_LEFT, {{x, 4}, {x, 6}});
+    Stroke(SDL_BUTTON_LEFT, {{3, 5}});
+    Stroke(SDL_BUTTON_LEFT, {{5, 5}});
+    m_Editor.i_Stueck = PaletteVon(31);
+    Stroke(SDL_BUTTON_LEFT, {{4, 5}});  // a key walled in
+    const std::vector<std::string> warnings = LevelFileWarnings(m_Editor.Level());
+    ASSERT_FALSE(warnings.empty());
+    Strg('S');
+    ASSERT_EQ(m_Editor.m_Meldungen.size(), warnings.size() + 1);
+    EXPECT_TRUE(std::equal(warnings.begin(), warnings.end(), m_Editor.m_Meldungen.begin() + 1));
+    EXPECT_TRUE(std::filesystem::exists(m_Editor.c_Datei));
     EXPECT_FALSE(m_Editor.b_Geaendert);
 }
 

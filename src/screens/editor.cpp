@@ -2,6 +2,7 @@
 
 #include "level/feld.h"
 #include "level/layout.h"
+#include "level/level_check.h"
 #include "platform/files.h"
 #include "platform/keymap.h"
 #include "platform/language.h"
@@ -241,7 +242,7 @@ void Editor::Speichern()
         m_Meldungen.assign(1, Ersetze(_("Nicht gespeichert, das Spiel könnte die Datei nicht lesen: %s"), warum));
         return;
     }
-    m_Meldungen.clear();
+    m_Meldungen = LevelFileWarnings(m_Level);  // told, and the file written all the same
     const std::string text = WriteLevelFile(m_Level);
     std::string warum;
     if (!platform_write_file(c_Datei, text.data(), text.size(), warum)) {
