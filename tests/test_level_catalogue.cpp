@@ -14,7 +14,7 @@
 #include "level/level_picture.h"
 #include "level/level_setup.h"
 #include "level/shipped_levels.h"
-#include "support/level_facts.h"
+#include "support/level_check.h"
 
 namespace fs = std::filesystem;
 

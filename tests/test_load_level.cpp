@@ -11,7 +11,7 @@
 #include "scene/bonus.h"
 #include "scene/game_world.h"
 #include "scene/monster_setup.h"
-#include "support/level_facts.h"
+#include "support/level_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/level_facts.h"
+#include "support/level_check.h"
 
 #include "level/level_numbers.h"
 #include "level/level_setup.h"
