@@ -36,7 +36,7 @@ class BonusTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        // The game's pictures and sounds, but a folder of our own for the save file.
+        // The game's pictures, sounds and levels, but a folder of our own for the save file.
         s_Dir = TestDir("bonus");
         const fs::path daten(TROMSEL_DATA_DIR);
         fs::create_directories(fs::path(s_Dir) / "bilder");
@@ -44,6 +44,7 @@ protected:
             fs::create_symlink(e.path(), fs::path(s_Dir) / "bilder" / e.path().filename());
         fs::create_directory_symlink(daten / "Sound", fs::path(s_Dir) / "Sound");
         fs::create_directory_symlink(daten / "Musik", fs::path(s_Dir) / "Musik");
+        fs::create_directory_symlink(daten / "levels", fs::path(s_Dir) / "levels");
     }
     static void TearDownTestSuite() { fs::remove_all(s_Dir); }
 

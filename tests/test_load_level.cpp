@@ -306,16 +306,16 @@ const LevelSoll kSoll[] = {
     {19, 2, S2, H2, 5, 90, 30, 0, 0, K, K, K},
     {20, 2, S3, H2, 15, 560, 520, 1, 0x202020, K, Aus, Aus},
     {21, 2, S2, H2, 5, 200, 40, 0, 0, K, K, K},
-    {22, 2, S4, H2, 15, 680, 40, 1, 0x303030, Weiss(AUS, 460, 360, 350), Aus, {AN, 550, 560, 100, 0, 5, 0}},
+    {22, 2, S2, H2, 5, 80, 0, 0, 0, K, K, K},
     {23, 2, S3, H2, 5, 80, 80, 0, 0, K, K, K},
-    {24, 2, S2, H2, 5, 80, 0, 0, 0, K, K, K},
+    {24, 2, S4, H2, 15, 680, 40, 1, 0x303030, Weiss(AUS, 460, 360, 350), Aus, {AN, 550, 560, 100, 0, 5, 0}},
     {25, 2, S3, H2, 5, 560, 520, 0, 0, K, K, K},
-    {26, 3, SW3, H3, 15, 560, 400, 1, 0x101010, {AN, 400, 300, 300, 450, 100, 0}, WH, K},
+    {26, 3, SW3, H3, 15, 650, 40, 1, 0x606060, Weiss(AN, 200, 200, 200), WH, K},
     {27, 3, SW3, H3, 15, 560, 400, 1, 0x101010, {AN, 300, 200, 300, 450, 100, 0}, WH, K},
     {28, 3, SW3, H3, 15, 100, 20, 1, 0x606060, Aus, WH, K},
     {29, 3, SW3, H3, 15, 100, 20, 1, 0x101010, Weiss(AN, 400, 400, 300), WH, K},
     {30, 3, SW3, H3, 15, 100, 20, 1, 0x101010, Weiss(AN, 380, 150, 300), WH, {AN, 380, 540, 100, 0, 5, 0}},
-    {31, 3, SW3, H3, 15, 650, 40, 1, 0x606060, Weiss(AN, 200, 200, 200), WH, K},
+    {31, 3, SW3, H3, 15, 560, 400, 1, 0x101010, {AN, 400, 300, 300, 450, 100, 0}, WH, K},
     {32, 3, SW3, H3, 15, 100, 20, 1, 0x606060, Aus, WH, K},
     {33, 3, SW3, H3, 15, 100, 20, 1, 0x505050, Aus, WH, K},
     {34, 3, SW3, H3, 15, 350, 550, 1, 0x606060, Aus, WH, K},
@@ -425,7 +425,7 @@ TEST_F(LoadLevelTest, LightSwitchLevelsPlaceTheSwitchAndADarkLamp)
         {15, 215, 340, true, 350, 120},
         {16, 85, 160, true, 350, 160},
         {20, 380, 410, false, 0, 0},
-        {22, 660, 500, true, 460, 360},
+        {24, 660, 500, true, 460, 360},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE("level " + std::to_string(f.level));
@@ -583,11 +583,11 @@ TEST_F(LoadLevelTest, DecorationsDressTheirEffectSlots)
         {17, 11, "bilder/welt2/EDing_120x160.png", 550, 400, 160},
         {18, 12, "bilder/welt2/Effekt_Besen_80x80.png", 480, 400, 160},
         {18, 13, "bilder/welt2/EPlamsa_80x80.png", 455, 480, 40},
-        {22, 7, "bilder/welt2/Monster_Maschine_280x280.png", 80, 280, 280},
-        {22, 12, "bilder/welt2/Effekt_Kabel_80x80.png", 640, 340, 80},
-        {26, 11, "bilder/welt3/Effekt_Fackel_28x32.png", 400, 300, 32},
+        {24, 7, "bilder/welt2/Monster_Maschine_280x280.png", 80, 280, 280},
+        {24, 12, "bilder/welt2/Effekt_Kabel_80x80.png", 640, 340, 80},
+        {26, 12, "bilder/welt3/Effekt_Fackel_28x32.png", 200, 200, 32},
         {30, 11, "bilder/welt3/Effekt_S\u00e4ure_20x160.png", 228, 370, 160},
-        {31, 12, "bilder/welt3/Effekt_Fackel_28x32.png", 200, 200, 32},
+        {31, 11, "bilder/welt3/Effekt_Fackel_28x32.png", 400, 300, 32},
         {32, 6, "bilder/welt3/Monster_Nebel_160x40.png", 320, 520, 40},
         {40, 12, "bilder/Monster_Feuer_20x30.png", 560, 245, 30},
     };
@@ -604,6 +604,24 @@ TEST_F(LoadLevelTest, DecorationsDressTheirEffectSlots)
         Baue(d.level, false);
         EXPECT_FALSE(w.m_Effekt[d.slot].b_Aktiv) << "a preview dresses nothing";
     }
+}
+
+// A flickering level light is the flame of its room: in a lit level it sits on one of the room's
+// pictures (the torch, the chandelier), so a room moved to another number takes its flicker along.
+TEST_F(LoadLevelTest, AFlickeringLevelLightSitsOnItsRoomsFlame)
+{
+    int flammen = 0;
+    for (int level : kLevelNumbers) {
+        const LevelBeschreibung& r = *FindeLevelBeschreibung(level);
+        const LevelLichtSpiel& l = r.lichtSpiel;
+        if (l.art != LichtSpiel::Flackern || ShippedLevelFile(level).light != LevelLight::On) continue;
+        SCOPED_TRACE("level " + std::to_string(level));
+        ++flammen;
+        EXPECT_TRUE(std::ranges::any_of(r.deko, [&](const Dekoration& d) {
+            return d.datei && l.x >= d.x && l.x < d.x + float(d.breite) && l.y >= d.y && l.y < d.y + float(d.hoehe);
+        }));
+    }
+    EXPECT_GT(flammen, 0);
 }
 
 // ---- The final level -----------------------------------------------------------------------------

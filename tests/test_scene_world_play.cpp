@@ -207,8 +207,9 @@ TEST_F(PlayScreen, EnergyBarSinksAsEnergyIsLost)
     EXPECT_FLOAT_EQ(w.m_Energie.f_PosY, 151.0f);
 }
 
-// Dark levels set their level light every frame: levels 14 and 20 where the lamp of effect
-// slot 7 swings, levels 21 ... 30 flickering with two fresh random numbers.
+// Dark levels set their level light every frame, as their records say: in the lamp rooms it
+// follows the swinging lamp of effect slot 7, in the flame rooms it flickers with two fresh
+// random numbers.
 TEST_F(PlayScreen, LevelLightFollowsTheLampOrFlickers)
 {
     GameWorld& w = *m_World;

@@ -111,7 +111,7 @@ TEST(Shortcuts, LeaveTheKeyWhereItLies)
     const Case cases[] = {
         // Off the wand's ledge holding Left: the fall lands on the stone beside the key, and
         // walking off it used to drop onto the key without breaking the stone.
-        {26, "fall_onto_the_stone",
+        {31, "fall_onto_the_stone",
          "seed 1\n30 down left\n60 up left\n60 down up\n82 up up\n82 down up\n82 down left\n98 up up\n"
          "98 up left\n118 down left\n700 up left\n",
          800},

@@ -53,6 +53,8 @@ constexpr LichtSetzen Schalte(LichtWahl licht, Schalter s) { return {licht, fals
 constexpr LichtSetzen kHeldWieLicht = Schalte(LichtWahl::Held, Schalter::WieHeldLicht);
 constexpr LichtSetzen kHeldAus = Schalte(LichtWahl::Held, Schalter::Aus);
 constexpr LichtSetzen kLevelAus = Schalte(LichtWahl::Level, Schalter::Aus);
+constexpr LevelLichtSpiel Pendeln(float x, float y) { return {LichtSpiel::Lampe, 0, x, y}; }
+constexpr LevelLichtSpiel Flamme(int streuung, float x, float y) { return {LichtSpiel::Flackern, streuung, x, y}; }
 
 // Level 1: two bowls of fire light the crosses.
 constexpr Dekoration kDeko1[] = {
@@ -174,10 +176,10 @@ constexpr LevelFigur kFiguren25[] = {
     Monster(4, MONSTER_MUECKE, 320, 400, 140, FIGUR_RECHTS),
 };
 
-// Level 22 leaves the floor open under its machine: the pocket is closed off above.
-constexpr Bodenluecke kTasche22 = {3, 8};
-constexpr DirektBonus kBoni22[] = {{9, DirektArt::Lichtschalter, 660, 500}};
-constexpr Dekoration kDeko22[] = {
+// Level 24 leaves the floor open under its machine: the pocket is closed off above.
+constexpr Bodenluecke kTasche24 = {3, 8};
+constexpr DirektBonus kBoni24[] = {{9, DirektArt::Lichtschalter, 660, 500}};
+constexpr Dekoration kDeko24[] = {
     {7, "bilder/welt2/Monster_Maschine_280x280.png", 280, 280, false, -1, 0, 2, 100, 80, 280},
     {10, kPlasma, 80, 40, true, -1, 0, 1, 200, 240, 280, 0x60FFFFFF},
     Kabel(11, 2, 640, 420),
@@ -186,8 +188,8 @@ constexpr Dekoration kDeko22[] = {
     Kabel(14, 4, 480, 340),
     Lampe(460, 360),
 };
-constexpr LevelFigur kFiguren22[] = {Blitz(8, kBlitzSchnell, 60, 170, 100, 8000)};
-constexpr LichtSetzen kLicht22[] = {Hell(LichtWahl::Level, 460, 360, 350, Schalter::Aus), kHeldAus,
+constexpr LevelFigur kFiguren24[] = {Blitz(8, kBlitzSchnell, 60, 170, 100, 8000)};
+constexpr LichtSetzen kLicht24[] = {Hell(LichtWahl::Level, 460, 360, 350, Schalter::Aus), kHeldAus,
                                     Gruen(550, 560, 100)};
 
 // World 3: caves lit by torches, and by the hero's own light when he carries the glowing wand.
@@ -195,8 +197,8 @@ constexpr LichtSetzen Fackellicht(float x, float y)
 {
     return {LichtWahl::Level, true, 450, 100, 0, 100, 30, 0, x, y, 300, Schalter::An};
 }
-constexpr Dekoration kDeko26[] = {Fackel(11, 400, 300)};
-constexpr LichtSetzen kLicht26[] = {Fackellicht(400, 300), kHeldWieLicht};
+constexpr Dekoration kDeko31[] = {Fackel(11, 400, 300)};
+constexpr LichtSetzen kLicht31[] = {Fackellicht(400, 300), kHeldWieLicht};
 constexpr Dekoration kDeko27[] = {Fackel(11, 300, 200)};
 constexpr LichtSetzen kLicht27[] = {Fackellicht(300, 200), kHeldWieLicht};
 
@@ -212,11 +214,11 @@ constexpr Dekoration kDeko30[] = {
 constexpr LichtSetzen kLicht30[] = {Hell(LichtWahl::Level, 380, 150, 300, Schalter::An), Gruen(380, 540, 100),
                                     kHeldWieLicht};
 
-constexpr Dekoration kDeko31[] = {
+constexpr Dekoration kDeko26[] = {
     {11, kNebel, 160, 40, true, -1, 0, 3, 100, 80, 520, 0xA0FFFFFF},
     Fackel(12, 200, 200),
 };
-constexpr LichtSetzen kLicht31[] = {Hell(LichtWahl::Level, 200, 200, 200, Schalter::An), kHeldWieLicht};
+constexpr LichtSetzen kLicht26[] = {Hell(LichtWahl::Level, 200, 200, 200, Schalter::An), kHeldWieLicht};
 
 constexpr Dekoration kDeko32[] = {
     {7, kNebel, 160, 40, true, -1, 0, 3, 500, 160, 520, 0x50FFFFFF},
@@ -310,24 +312,27 @@ const LevelBeschreibung kLevels[] = {
     {.level = 11},
     {.level = 12, .figuren = kFiguren12},
     {.level = 13, .deko = kDeko13},
-    {.level = 14, .auchVorschau = true, .deko = kDeko14, .lichter = kLicht14},
+    {.level = 14, .auchVorschau = true, .deko = kDeko14, .lichter = kLicht14, .lichtSpiel = Pendeln(500, 300)},
     {.level = 15, .eingang = {360, 440, 410}, .boni = kBoni15, .deko = kDeko15, .lichter = kLicht15},
     {.level = 16, .boni = kBoni16, .deko = kDeko16, .lichter = kLicht16},
     {.level = 17, .deko = kDeko17, .figuren = kFiguren17},
     {.level = 18, .deko = kDeko18, .figuren = kFiguren18},
     {.level = 19},
-    {.level = 20, .boni = kBoni20, .deko = kDeko20, .lichter = kLicht20},
-    {.level = 21},
-    {.level = 22, .boden = kTasche22, .boni = kBoni22, .deko = kDeko22, .figuren = kFiguren22, .lichter = kLicht22},
+    {.level = 20, .boni = kBoni20, .deko = kDeko20, .lichter = kLicht20, .lichtSpiel = Pendeln(500, 200)},
+    {.level = 21, .lichtSpiel = Flamme(5, 380, 400)},
+    {.level = 22, .lichtSpiel = Flamme(5, 380, 400)},
     {.level = 23},
-    {.level = 24},
+    {.level = 24, .boden = kTasche24, .boni = kBoni24, .deko = kDeko24, .figuren = kFiguren24, .lichter = kLicht24},
     {.level = 25, .figuren = kFiguren25},
     {.level = 26, .held = HeldBild::NachLicht, .deko = kDeko26, .lichter = kLicht26},
-    {.level = 27, .held = HeldBild::NachLicht, .deko = kDeko27, .lichter = kLicht27},
+    {.level = 27, .held = HeldBild::NachLicht, .deko = kDeko27, .lichter = kLicht27,
+     .lichtSpiel = Flamme(15, 300, 200)},
     {.level = 28, .held = HeldBild::NachLicht, .eingang = {600, 40, 440}, .lichter = kLichtDunkel},
     {.level = 29, .held = HeldBild::NachLicht, .deko = kDeko29, .lichter = kLicht29},
-    {.level = 30, .held = HeldBild::NachLicht, .deko = kDeko30, .lichter = kLicht30},
-    {.level = 31, .held = HeldBild::NachLicht, .deko = kDeko31, .lichter = kLicht31},
+    {.level = 30, .held = HeldBild::NachLicht, .deko = kDeko30, .lichter = kLicht30,
+     .lichtSpiel = Flamme(10, 380, 120)},
+    {.level = 31, .held = HeldBild::NachLicht, .deko = kDeko31, .lichter = kLicht31,
+     .lichtSpiel = Flamme(15, 400, 300)},
     {.level = 32, .held = HeldBild::NachLicht, .deko = kDeko32, .figuren = kFiguren32, .lichter = kLichtDunkel},
     {.level = 33, .held = HeldBild::NachLicht, .eingang = {240, 520, 430}, .lichter = kLichtDunkel},
     {.level = 34, .held = HeldBild::NachLicht, .lichter = kLichtDunkel},

@@ -46,6 +46,15 @@ struct LichtSetzen {
     Schalter schalter;
 };
 
+// What the level light does in every frame of lit play, after the build has set it: it follows
+// the swinging lamp picture of effect slot 7 (the lamp rooms), or it flickers like a flame.
+enum class LichtSpiel { Keins, Lampe, Flackern };
+struct LevelLichtSpiel {
+    LichtSpiel art = LichtSpiel::Keins;
+    int streuung = 0;  // a flame's colours vary by this frame's random numbers mod streuung
+    float x = 0, y = 0;
+};
+
 // Items a level places itself, outside its layout.
 enum class DirektArt { Lichtschalter, Diamant41 };
 struct DirektBonus {
@@ -93,6 +102,7 @@ struct LevelBeschreibung {
     std::span<const Dekoration> deko = {};
     std::span<const LevelFigur> figuren = {};
     std::span<const LichtSetzen> lichter = {};
+    LevelLichtSpiel lichtSpiel = {};              // travels with the room: its lamp or flame
     EigenerSchritt eigenerSchritt = KeinSchritt;  // the level's own last step of a full build
 };
 

@@ -23,9 +23,11 @@
 // hurts; tools/levels/seed-table):
 //   18 - 19                the generator hall (17.5 s, 6, 3) before the steam pipes (31.6 s, 3, 2).
 //   20 - 21 - 25           the great hall (22.8 s, 5, 1) before the mosquito galleries (36.7 s, 6, 3).
-//   24 and 26              keep their layouts: the game flickers their level light by number; on 24
-//                          it would wash out the machine room's lamp and green vat, on 26 it sits
-//                          on the torch cave's torch, not on the fog cave's.
+//   20 - 24 - 22           the machine room (26.6 s, 15, 1) before the pump works (32.7 s, 1, 1): the
+//                          seconds rise; the pump works' one stroke stays below 20's 14 either way.
+//   26, 27 - 31            the fog cave (25.1 s, 8, 0) opens world 3; the torch cave (32.7 s, 11, 2)
+//                          follows the bat cave (24.5 s, 11, 0).
+// A room's lamp or flickering flame is part of its level record and moves with it.
 // The bonus levels have no node: their entrances hide in levels 1 (to 42), 15 (41), 33 (43)
 // and 28 (44).
 #pragma once

@@ -1,5 +1,7 @@
 #include "scene/game_world.h"
 
+#include "level/level_setup.h"
+
 #include "sound/sound.h"
 #include "sprite/spieluhr.h"
 
@@ -21,16 +23,12 @@ constexpr D3DCOLOR kHeldNormal = 0xFFFFFFFF;
 // Five digits is all the score panel holds.
 constexpr int kPunkteHoechstens = 99999;
 
-// A light that follows the lamp (effect slot 7) or a flickering one.
-struct LevelLicht {
-    int level;
-    int flackern;  // 0: the lamp of levels 14 and 20; else the modulus of the flicker
-    float x, y;
-};
-constexpr LevelLicht kLevelLichter[] = {
-    {14, 0, 500, 300},  {20, 0, 500, 200},  {21, 5, 380, 400},  {24, 5, 380, 400},
-    {26, 15, 400, 300}, {27, 15, 300, 200}, {30, 10, 380, 120},
-};
+// The per-frame play of the level light of level number `level`; null when it has none.
+const LevelLichtSpiel* LichtSpielVon(int level)
+{
+    const LevelBeschreibung* l = FindeLevelBeschreibung(level);
+    return l && l->lichtSpiel.art != LichtSpiel::Keins ? &l->lichtSpiel : nullptr;
+}
 
 }  // namespace
 
@@ -190,8 +188,8 @@ void GameWorld::Animieren()
 void GameWorld::LichtWeiter()
 {
     i_LampenBild = m_Effekt[EFFEKT_TRUHE].m_Sprite.i_Frame;
-    for (const LevelLicht& l : kLevelLichter) {
-        if (l.level != i_Level || l.flackern == 0) continue;
+    const LevelLichtSpiel* l = LichtSpielVon(i_Level);
+    if (l && l->art == LichtSpiel::Flackern) {
         i_Flackern[0] = std::rand();
         i_Flackern[1] = std::rand();
     }
@@ -269,14 +267,13 @@ void GameWorld::RenderLicht()
         m_HeldLicht.SetPonit(0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, float(m_Tromsel.GetX()), float(m_Tromsel.GetY()),
                              10.0f, 0.001f, 0.002f, 0.0f, 400.0f);
     }
-    for (const LevelLicht& l : kLevelLichter) {
-        if (l.level != i_Level) continue;
-        if (l.flackern == 0) {
+    if (const LevelLichtSpiel* l = LichtSpielVon(i_Level)) {
+        if (l->art == LichtSpiel::Lampe) {
             const float f = float(i_LampenBild);
-            m_LevelLicht.SetPonit(300, 300, 300, 100, 100, 100, l.x - 20.0f * f, l.y, 10, 0.02f, 0.02f, 0, 300);
+            m_LevelLicht.SetPonit(300, 300, 300, 100, 100, 100, l->x - 20.0f * f, l->y, 10, 0.02f, 0.02f, 0, 300);
         } else {
             const int r1 = i_Flackern[0], r2 = i_Flackern[1];
-            m_LevelLicht.SetPonit(1, float(10 + r2 % l.flackern), 1, float(5 + r1 % l.flackern), 1, 1, l.x, l.y, 10,
+            m_LevelLicht.SetPonit(1, float(10 + r2 % l->streuung), 1, float(5 + r1 % l->streuung), 1, 1, l->x, l->y, 10,
                                   0.02f, 0.02f, 0, 300);
         }
     }

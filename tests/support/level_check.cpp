@@ -60,16 +60,16 @@ std::vector<LevelCounts> MakeCounts()
     add(19, Codes({{30, 31, 35, 43}, N(4, 32)}), Codes({N(2, 58), N(3, 66), N(3, 67)}));
     add(20, Codes({{30, 31}, N(4, 34)}), Codes({{51, 53}, N(2, 54)}));
     add(21, Codes({{30, 30, 31, 35, 37}, N(6, 32)}), Codes({N(3, 54)}));
-    add(22, Codes({{30, 31}, N(2, 35)}), Codes({{63}, N(2, 65)}));
+    add(22, Codes({{30, 31}, N(6, 34)}), Codes({N(3, 55), {66, 67}}));
     add(23, Codes({{30, 31, 41, 42, 48}}), Codes({N(4, 63), N(5, 65)}));
-    add(24, Codes({{30, 31}, N(6, 34)}), Codes({N(3, 55), {66, 67}}));
+    add(24, Codes({{30, 31}, N(2, 35)}), Codes({{63}, N(2, 65)}));
     add(25, Codes({{30, 31, 35}, N(6, 34)}), Codes({N(2, 53)}));
-    add(26, Codes({{30, 31, 45}, N(6, 34)}), Codes({N(2, 69)}));
+    add(26, Codes({{30, 31, 36, 45}, N(5, 44)}), Codes({N(2, 51), {69}, N(3, 71), N(2, 72)}));
     add(27, Codes({{30, 31, 45, 46}, N(4, 44)}), Codes({N(4, 51), N(2, 56)}));
     add(28, Codes({{30, 31, 37}, N(6, 32)}), Codes({N(3, 69), N(4, 70), {71}}));
     add(29, Codes({{30, 31}}), Codes({N(2, 54), N(3, 55), N(3, 70), N(2, 71)}));
     add(30, Codes({{30, 31, 39}, N(3, 32)}), Codes({N(3, 51), {55}, N(3, 63), {65, 71}}));
-    add(31, Codes({{30, 31, 36}, N(5, 44)}), Codes({N(2, 51), {69}, N(3, 71), N(2, 72)}));
+    add(31, Codes({{30, 31, 45}, N(6, 34)}), Codes({N(2, 69)}));
     add(32, Codes({{30, 31, 37, 38, 46}, N(5, 34)}), Codes({{57}, N(2, 70)}));
     add(33, Codes({{30, 31}, N(8, 32)}), Codes({N(4, 52)}));
     add(34, Codes({{30, 31}, N(4, 34), N(2, 44)}), Codes({N(6, 51)}));
@@ -335,7 +335,7 @@ private:
             for (int c = 0; c < kLevelColumns; ++c) {
                 const bool frame = r <= 1 || r >= 16 || c <= 2 || c >= 19;
                 if (!frame) continue;
-                const int want = (level_ == 22 && r == 16 && c >= 3 && c <= 8) ? 0 : 1;
+                const int want = (level_ == 24 && r == 16 && c >= 3 && c <= 8) ? 0 : 1;
                 if (plan_.cells[r][c] != want)
                     Problem("frame: row " + std::to_string(r) + ", column " + std::to_string(c) + " holds " +
                             std::to_string(plan_.cells[r][c]) + ", not " + std::to_string(want));

@@ -21,7 +21,8 @@ target_link_options(tromsel PRIVATE
   "SHELL:--exclude-file *saveit.png*"
   "SHELL:--pre-js ${page}/page.js")
 set_property(TARGET tromsel APPEND PROPERTY LINK_DEPENDS
-  ${page}/page.js ${page}/sdl_functions.txt ${TROMSEL_WEB_DATA}/../art.stamp ${TROMSEL_WEB_DATA}/../audio.stamp)
+  ${page}/page.js ${page}/sdl_functions.txt ${TROMSEL_WEB_DATA}/../art.stamp ${TROMSEL_WEB_DATA}/../audio.stamp
+  ${TROMSEL_LEVEL_FILES})
 # The picture's bytes put in the canvas's order each frame (src/platform/web.cpp), sixteen at a
 # time with WebAssembly's SIMD, which every current browser has.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/web.cpp PROPERTIES COMPILE_OPTIONS -msimd128)
