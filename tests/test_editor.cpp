@@ -427,3 +427,16 @@ TEST_F(EditorStrokes, TheSettingsLineChangesTheLookTheLightAndTheNameByClicks)
     Strg('Z');
     EXPECT_EQ(m_Editor.Level().backdrop, LevelBackdrop::World1);
 }
+
+TEST(EditorSession, ATerminationSignalEndsTheRunThoughChangesAreUnsaved)
+{
+    // Esc would only warn of the stone not saved; the signal's quit ends the game.
+    const std::string dir = TestDir("editor_signal");
+    std::ofstream(dir + "/in.txt") << ClickCell(10, 4, 4);
+    const GameRun run = RunGame("--headless --frames 100000000 --editor " + dir + "/mine.txt --input " + dir +
+                                    "/in.txt",
+                                "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir +
+                                    "/config timeout --preserve-status -k 20 -s TERM 3");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/mine.txt"));
+}

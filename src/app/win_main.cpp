@@ -128,6 +128,12 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
         case WM_DESTROY: PostQuitMessage(0); return 0;
         case WM_KEYDOWN: {
+            // The close button and a termination signal end the game from the editor too, where
+            // Esc itself only warns of unsaved changes.
+            if (g_TheGame.i_State == StateEditor && (lParam & KEY_QUIT)) {
+                DestroyWindow(hwnd);
+                break;
+            }
             // A key that leaves one screen for another (Esc out of a level file's play) is not
             // the next screen's key too.
             const GameState vorher = g_TheGame.i_State;

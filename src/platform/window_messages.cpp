@@ -125,10 +125,10 @@ void window_dispatch(const SDL_Event& ev, bool real, bool fromPad, bool padChoos
     const bool scripted = window_scripted();
     switch (ev.type) {
         case SDL_QUIT:
-            window_post(WM_KEYDOWN, VK_ESCAPE, 0);  // the close button quits like Esc
+            window_post(WM_KEYDOWN, VK_ESCAPE, KEY_QUIT);  // the close button quits like Esc
             return;
         case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) window_post(WM_KEYDOWN, VK_ESCAPE, 0);
+            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) window_post(WM_KEYDOWN, VK_ESCAPE, KEY_QUIT);
             // The window's focus is no input of a scripted run: its replay must not pause.
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 g_focus = true;
