@@ -64,6 +64,8 @@ TEST(Harness, BadCommandLinesAndScripts)
         {"--headless --input " + dir + "/bad.txt", "", 2, "bad.txt:3:"},
         {"--headless --data " + dir + "/nowhere", "", 1, "does not exist"},
         {"--headless --continue", "", 2, "--continue needs --level"},
+        {"--headless --editor", "", 2, "--editor needs a file"},
+        {"--headless --level 1 --editor " + dir + "/x.txt", "", 2, "--editor goes with no --level"},
         // No display and no --headless: a clear message, not a crash.
         {"--window --frames 5", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY", 1, "--headless"},
     };
