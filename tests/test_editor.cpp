@@ -413,6 +413,15 @@ TEST_F(EditorStrokes, TheSettingsLineChangesTheLookTheLightAndTheNameByClicks)
     click(450);  // the look: world 1 to the meadow
     EXPECT_EQ(m_Editor.Level().backdrop, LevelBackdrop::Meadow);
     EXPECT_EQ(m_Editor.Level().stones, LevelStones::World1);
+    m_Editor.Taste(VK_SHIFT, false, false);
+    Key('W');  // back past world 1 to the last look
+    Key('W');
+    m_Editor.TasteLos(VK_SHIFT);
+    EXPECT_EQ(m_Editor.Level().backdrop, LevelBackdrop::C64);
+    EXPECT_EQ(m_Editor.Level().world, 4);
+    Key('W');
+    Key('W');
+    EXPECT_EQ(m_Editor.Level().backdrop, LevelBackdrop::Meadow);
     click(600);  // dark, with a light to see by
     EXPECT_EQ(m_Editor.Level().light, LevelLight::On);
     EXPECT_NE(m_Editor.Level().ambient, 0u);
@@ -422,9 +431,7 @@ TEST_F(EditorStrokes, TheSettingsLineChangesTheLookTheLightAndTheNameByClicks)
     EXPECT_TRUE(m_Editor.b_Name);
     click(100);
     EXPECT_FALSE(m_Editor.b_Name);
-    Strg('Z');  // each change one step: the light twice, the look; the name did not change
-    Strg('Z');
-    Strg('Z');
+    for (int i = 0; i < 7; ++i) Strg('Z');  // each change one step: the light twice, the look five times
     EXPECT_EQ(m_Editor.Level().backdrop, LevelBackdrop::World1);
 }
 

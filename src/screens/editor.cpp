@@ -263,9 +263,12 @@ void Editor::Probespiel()
         i_Weiter = StatePlay;
 }
 
-void Editor::NaechstesAussehen()
+void Editor::NaechstesAussehen(int richtung)
 {
-    const Aussehen& a = kAussehen[(AussehenVon(m_Level) + 1) % int(std::size(kAussehen))];
+    // A look of no preset (a file written by hand) goes on from the first.
+    const int n = int(std::size(kAussehen));
+    const int jetzt = AussehenVon(m_Level);
+    const Aussehen& a = kAussehen[jetzt < 0 ? 0 : (jetzt + richtung + n) % n];
     Schritt();
     m_Level.world = a.welt;
     m_Level.stones = a.steine;
@@ -367,7 +370,7 @@ void Editor::Taste(WPARAM key, bool repeat, bool choose)
             Schritt();
             b_Name = true;
             break;
-        case 'W': NaechstesAussehen(); break;
+        case 'W': NaechstesAussehen(b_Shift ? -1 : +1); break;
         case 'L': LichtUmschalten(); break;
         case VK_F9: Probespiel(); break;
         case VK_ESCAPE:

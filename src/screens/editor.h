@@ -64,7 +64,7 @@ private:
     void Speichern();
     void Probespiel();
     void Rueckgaengig();
-    void NaechstesAussehen();
+    void NaechstesAussehen(int richtung);  // +1 the next look, -1 the one before
     void LichtUmschalten();
     void NameTaste(WPARAM key);
     void NameFertig();
