@@ -447,3 +447,22 @@ TEST(EditorSession, ATerminationSignalEndsTheRunThoughChangesAreUnsaved)
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_FALSE(std::filesystem::exists(dir + "/mine.txt"));
 }
+
+TEST(EditorSession, AScriptedDragPaintsARightDragClearsAndTheRecordingReplaysBoth)
+{
+    auto at = [](int x, int y) { return std::to_string(80 + 40 * x + 20) + " " + std::to_string(40 * y + 20); };
+    const std::string drags = ChoosePiece(10, 2) + "20 press " + at(2, 2) + "\n22 release " + at(8, 2) + "\n" +
+                              "30 press " + at(4, 2) + " right\n32 release " + at(5, 2) + " right\n" + Ctrl(40, "s") +
+                              "50 down esc\n51 up esc\n";
+    const Session first("editor_drag");
+    const GameRun run = first.Run(drags, 2000, "--record " + first.dir + "/rec.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Picture(first.Saved()).substr(17 * 2, 16), "1.22..222......1");
+
+    std::ostringstream recording;
+    recording << std::ifstream(first.dir + "/rec.txt").rdbuf();
+    EXPECT_NE(recording.str().find("\n30 press " + at(4, 2) + " right\n"), std::string::npos) << recording.str();
+    const Session replay("editor_drag_replay");
+    ASSERT_EQ(replay.Run(recording.str(), 2000).status, 0);
+    EXPECT_EQ(Picture(replay.Saved()), Picture(first.Saved()));
+}

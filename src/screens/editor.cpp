@@ -427,6 +427,8 @@ void Editor::Maus()
             b_StrichWirkt = false;
             Strich(x, y, links ? i_Stueck : PaletteVon(FELD_LEER));
         } else if ((links && b_Links) || (!links && b_Rechts)) {
+            // The stroke reaches where the button was let go, also when it moved there this frame.
+            if (FeldBei(p, x, y)) Strich(x, y, links ? i_Stueck : PaletteVon(FELD_LEER));
             b_Links = b_Rechts = false;
             if (!b_StrichWirkt) m_Schritte.pop_back();  // a stroke that changed nothing is no step
         }
