@@ -1,5 +1,5 @@
-// The editor's check on saving: every shipped level's file, checked as a
-// player's level (the wand from the start), its stuck places included.
+// The editor's check on saving: every shipped level's file, checked as a player's level (the wand
+// from the start), its stuck places included.
 #include "level/level_check.h"
 #include "level/level_file.h"
 #include "level/level_numbers.h"
@@ -16,7 +16,7 @@ void BM_SaveCheck(benchmark::State& state)
     const int number = static_cast<int>(state.range(0));
     LevelFile level;
     std::string error;
-    if (!LoadLevelFile(std::string(TROMSEL_DATA_DIR) + "/" + ShippedLevelPath(number), level, error)) {
+    if (!LoadLevelFile(TROMSEL_DATA_DIR "/" + ShippedLevelPath(number), level, error)) {
         state.SkipWithError(error.c_str());
         return;
     }

@@ -466,3 +466,27 @@ TEST(EditorSession, AScriptedDragPaintsARightDragClearsAndTheRecordingReplaysBot
     ASSERT_EQ(replay.Run(recording.str(), 2000).status, 0);
     EXPECT_EQ(Picture(replay.Saved()), Picture(first.Saved()));
 }
+
+TEST(EditorSession, FromThePlayersListANewLevelIsEditedSavedAndTheListComesBack)
+{
+    // The title menu (a click ends the intro), E: the list of an empty folder, "Neuer Level".
+    // Esc from the editor comes back to the list, where "Neuer Level" (under the new level's
+    // row now) opens a second one, saved at once.
+    const std::string dir = TestDir("editor_from_list");
+    const std::string script = "10 click 400 300\n200 down e\n201 up e\n230 down enter\n231 up enter\n" +
+                               ChoosePiece(260, 31) + ClickCell(262, 5, 7) + Ctrl(270, "s") +
+                               "280 down esc\n281 up esc\n300 down down\n301 up down\n310 down enter\n311 up enter\n" +
+                               Ctrl(340, "s");
+    std::ofstream(dir + "/in.txt") << script;
+    const GameRun run = RunGame("--headless --seed 5 --frames 360 --data " + WritableDataDir(dir) + " --input " + dir +
+                                    "/in.txt",
+                                "XDG_DATA_HOME=" + dir + "/user XDG_CONFIG_HOME=" + dir + "/config");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string levels = dir + "/user/tromsel/levels/";
+    LevelFile saved;
+    std::string error;
+    ASSERT_TRUE(LoadLevelFile(levels + "level01.txt", saved, error)) << error;
+    EXPECT_EQ(saved.cells[7 + 2][5 + 3], 31);
+    ASSERT_TRUE(LoadLevelFile(levels + "level02.txt", saved, error)) << error;
+    EXPECT_EQ(Picture(saved), Join(kNewLevel));
+}

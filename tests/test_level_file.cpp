@@ -150,6 +150,8 @@ const Malformed kMalformed[] = {
     {"21 items", WithLine(14, kTwentyOneItems), 15, "more than 20 items"},
     {"21 monsters", WithLine(14, kTwentyOneMonsters), 15, "more than 20 monsters"},
     {"no door", WithLine(24, "......K...q.....\n"), 11, "no door"},
+    {"a CR inside the name", WithLine(4, "name: Prüf\rraum\n"), 4, "control character '\\x0d'"},
+    {"a NUL in a comment", WithLine(2, std::string("# a\0b\n", 6)), 2, "control character '\\x00'"},
     {"bad UTF-8 in the name",
      WithLine(4,
               "name: Pr\xFC"

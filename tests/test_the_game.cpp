@@ -115,7 +115,10 @@ LevelFile Gang()
 TEST_F(GameStates, ALevelFileIsPlayedAloneAndEndsWhereItWasPlayedFrom)
 {
     TheGame& g = *m_Game;
-    const LevelFile gang = Gang();
+    LevelFile gang = Gang();
+    // Made in memory, without the frame the reader fills: the build puts it round the picture.
+    for (int r = 0; r < kLevelRows; ++r)
+        for (int c : {0, 1, 2, 19, 20, 21}) gang.cells[r][c] = 0;
     const auto ends = {"won", "lost", "Esc", "Esc in the pause"};
     for (const std::string ende : ends) {
         SCOPED_TRACE(ende);
@@ -133,6 +136,7 @@ TEST_F(GameStates, ALevelFileIsPlayedAloneAndEndsWhereItWasPlayedFrom)
         EXPECT_EQ(w.m_Steine.p_Material->c_Dateiname, "bilder/welt2/steine2.png");
         EXPECT_EQ(w.i_AnzahlBonus, 2) << "the key and the door, no entrance";
         EXPECT_EQ(w.GetFeld(0, 13), 1);
+        for (int y = -2; y <= 14; ++y) EXPECT_TRUE(w.GetFeld(1, y) == 1 && w.GetFeld(18, y) == 1) << "frame, row " << y;
         for (int i = 0; i < SLOT_ANZAHL; ++i) EXPECT_FALSE(w.m_Effekt[i].b_Aktiv) << "no decoration in slot " << i;
         Frames(2);
         EXPECT_EQ(g.i_State, StatePlay);

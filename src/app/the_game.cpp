@@ -102,6 +102,10 @@ void TheGame::SetState(GameState state)
             m_Editor.Load(hInstance, m_LevelAnsicht);
             if (i_State != StateEditor) m_Editor.Zurueck();
             break;
+        case StateEigeneLevel:
+            m_EigeneLevel.Load(hInstance);
+            if (i_State != StateEigeneLevel) m_EigeneLevel.Oeffne();  // back from play too: the folder anew
+            break;
         default: break;
     }
     i_State = state;
@@ -185,6 +189,14 @@ void TheGame::UpdateState()
                 PlayLevelFile(m_Editor.Level(), StateEditor);  // its end or Esc comes back
                 return;
             }
+            break;
+        case StateEigeneLevel:
+            next = m_EigeneLevel.Update();
+            if (next == StatePlay) {
+                PlayLevelFile(m_EigeneLevel.Spiel(), StateEigeneLevel);
+                return;
+            }
+            if (next == StateEditor) m_Editor.Oeffne(m_EigeneLevel.EditorPfad(), StateEigeneLevel);
             break;
         default: break;
     }
@@ -289,15 +301,8 @@ void TheGame::DrawState()
             m_ScreenBase.m_Interface.PrintText(_("--- Pause ---"), 375, 300);
             m_ScreenBase.m_Interface.PrintText(_("O: Optionen"), 373, 322);
             break;
-        case StateOptionen: {
-            // The screen tints its values; a window starts lit, which would draw them white.
-            DWORD licht = FALSE;
-            g_pd3dDevice->GetRenderState(D3DRS_LIGHTING, &licht);
-            m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, FALSE);
-            m_Optionen.Draw();
-            m_ScreenBase.m_Interface.SetRenderState(D3DRS_LIGHTING, licht);
-            break;
-        }
+        case StateOptionen: m_Optionen.Draw(); break;
+        case StateEigeneLevel: m_EigeneLevel.Draw(); break;
         case StateEditor: m_Editor.Draw(); break;
         case StateInfo: m_TitleMenu.DrawInfo(); break;
         case StateGameOver:

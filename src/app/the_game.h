@@ -6,6 +6,7 @@
 #include "scene/game_world.h"
 #include "scene/level_ansicht.h"
 #include "screens/editor.h"
+#include "screens/eigene_level.h"
 #include "screens/extro.h"
 #include "screens/game_state.h"
 #include "screens/intro.h"
@@ -51,6 +52,7 @@ public:
     Optionen m_Optionen;
     Editor m_Editor;
     LevelAnsicht m_LevelAnsicht;  // the editor's picture of its level
+    EigeneLevel m_EigeneLevel;
     ScreenBase m_ScreenBase;
     Sprite m_LoadingBanner;
     HWND hWnd = nullptr;

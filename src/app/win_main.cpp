@@ -33,6 +33,8 @@ void ChangeLevel(int step)
     g_TheGame.m_GameWorld.b_Gewonnen = true;
 }
 
+bool MenuShown() { return g_TheGame.i_State == StateMenu && g_TheGame.m_TitleMenu.b_Einblenden; }
+
 // The keys that bypass the input devices; test-mode keys only change fields.
 void OnKeyDown(HWND hwnd, WPARAM key)
 {
@@ -41,13 +43,15 @@ void OnKeyDown(HWND hwnd, WPARAM key)
     switch (key) {
         case VK_ESCAPE:
             if (g_TheGame.LeaveLevelFile()) return;
-            if (g_TheGame.i_State != StateOptionen) DestroyWindow(hwnd);  // there it only goes back
+            // The options and the own levels' list only go back.
+            if (g_TheGame.i_State != StateOptionen && g_TheGame.i_State != StateEigeneLevel) DestroyWindow(hwnd);
             return;
         case 'O':
             // From the shown menu (not while it fades out into a choice) and from the pause.
-            if ((g_TheGame.i_State == StateMenu && g_TheGame.m_TitleMenu.b_Einblenden) ||
-                g_TheGame.i_State == StatePause)
-                g_TheGame.SetState(StateOptionen);
+            if (MenuShown() || g_TheGame.i_State == StatePause) g_TheGame.SetState(StateOptionen);
+            return;
+        case 'E':
+            if (MenuShown()) g_TheGame.SetState(StateEigeneLevel);
             return;
         case 'P':
             if (g_TheGame.i_State == StatePlay || g_TheGame.i_State == StatePause) {
@@ -100,6 +104,7 @@ void OnScreenKey(WPARAM key, LPARAM flags)
             if (weiter) g_TheGame.m_TitleMenu.TastenKlick();
             break;
         case StateOptionen: g_TheGame.m_Optionen.Taste(key, waehlen); break;
+        case StateEigeneLevel: g_TheGame.m_EigeneLevel.Taste(key, waehlen); break;
         case StateMenu:
             if (waehlen)
                 g_TheGame.m_TitleMenu.TastenKlick();
@@ -134,8 +139,8 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
                 DestroyWindow(hwnd);
                 break;
             }
-            // A key that leaves one screen for another (Esc out of a level file's play) is not
-            // the next screen's key too.
+            // A key that changed the screen is done: Esc leaving a level for the list (or the
+            // editor) must not leave that too.
             const GameState vorher = g_TheGame.i_State;
             OnKeyDown(hwnd, wParam);
             if (g_TheGame.i_State == vorher) OnScreenKey(wParam, lParam);
@@ -145,8 +150,8 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             if (g_TheGame.i_State == StateEditor) g_TheGame.m_Editor.TasteLos(wParam);
             break;
         case WM_ACTIVATE:
-            // Leaving the window mid-level pauses it as P does; P resumes.
-            // Keys let go elsewhere never come back up.
+            // Leaving the window mid-level pauses it as P does; P resumes. Keys let go elsewhere
+            // never come up in the editor.
             if (wParam == WA_INACTIVE && g_TheGame.i_State == StateEditor) g_TheGame.m_Editor.TastenLos();
             if (wParam == WA_INACTIVE && g_TheGame.i_State == StatePlay) {
                 SpieluhrAnhalten();

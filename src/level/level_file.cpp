@@ -193,6 +193,10 @@ private:
     {
         if (m_Line == 1) return Version(line);
         if (m_Rows >= 0 && m_Rows < kPictureRows) return Row(line);
+        // A control character (a CR inside a line, NUL, an escape) is no text of a level: tabs aside.
+        for (char c : line)
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
+                return Fail(m_Line, "a control character '" + platform_quote(std::string(1, c)) + "' in the line");
         if (Trim(line).empty()) return true;
         if (line.front() == '#') {
             m_Level.comments.emplace_back(line.substr(1));

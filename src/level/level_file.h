@@ -16,7 +16,7 @@
 //
 // Every key once, in any order; an unknown or repeated key is an error. Empty lines are
 // skipped, CR LF line ends taken. The picture holds at most 20 items and 20 monsters, and a
-// door. A file is UTF-8 text of at most 64 KiB.
+// door. A file is UTF-8 text of at most 64 KiB, without control characters but tabs.
 #pragma once
 
 #include <cstddef>
@@ -44,7 +44,9 @@ struct LevelFile {
     LevelLight light = LevelLight::Kept;
     std::uint32_t ambient = 0;  // 0xRRGGBB
     int heroX = 0, heroY = 0;
-    LevelCells cells = {};  // the stored layout, the stone frame included
+    LevelCells cells = {};  // the layout: the picture at rows 2 .. 15, columns 3 .. 18, inside the
+                            // frame of fixed stone the reader fills (the build and the writer
+                            // take the picture alone)
 };
 
 // Reads a level file's bytes; false with "FILE:LINE: why" (one line) when they are malformed.

@@ -2,9 +2,8 @@
 #include "level/level_setup.h"
 
 #include "level/layout.h"
+#include "level/level_picture.h"
 #include "level/spielfeld_slots.h"
-
-#include <cstring>
 
 namespace {
 
@@ -350,8 +349,13 @@ const LevelBeschreibung kLevels[] = {
 
 void LevelZellen(const LevelFile& datei, const LevelBeschreibung& level, LevelCells& zellen)
 {
-    std::memcpy(zellen, datei.cells, sizeof zellen);
-    for (int c = level.boden.erste; c <= level.boden.letzte; ++c) zellen[kLevelRows - 2][c] = 0;
+    // The picture alone is the file's: a level made in memory may leave its frame unset.
+    for (int r = 0; r < kLevelRows; ++r)
+        for (int c = 0; c < kLevelColumns; ++c) {
+            const bool bild = r >= 2 && r < 2 + kPictureRows && c >= 3 && c < 3 + kPictureColumns;
+            zellen[r][c] = bild ? datei.cells[r][c] : STEIN_FEST;
+        }
+    for (int c = level.boden.erste; c <= level.boden.letzte; ++c) zellen[kLevelRows - 2][c] = FELD_LEER;
 }
 
 const LevelBeschreibung* FindeLevelBeschreibung(int level)

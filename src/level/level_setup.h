@@ -109,5 +109,6 @@ struct LevelBeschreibung {
 // The record of a level number, or null for numbers that are no level (0, 35 .. 39, 46, ...).
 const LevelBeschreibung* FindeLevelBeschreibung(int level);
 
-// The layout a level's build reads: its file's cells, and the floor its record leaves open.
+// The layout a level's build reads: its file's picture inside the frame of fixed stone, with the
+// floor its record leaves open.
 void LevelZellen(const LevelFile& datei, const LevelBeschreibung& level, LevelCells& zellen);

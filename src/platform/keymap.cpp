@@ -14,7 +14,7 @@ namespace {
 bool has(const std::vector<int>& codes, int code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
 
 // What the game itself answers to, whatever the player binds: quit, the test mode and its keys,
-// the options screen, the volume keys and the desktop's.
+// the options screen and the own levels', the volume keys and the desktop's.
 bool reserved_key(int scancode)
 {
     if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) return true;
@@ -30,6 +30,7 @@ bool reserved_key(int scancode)
         case SDL_SCANCODE_S:
         case SDL_SCANCODE_L:
         case SDL_SCANCODE_O:
+        case SDL_SCANCODE_E:
         case SDL_SCANCODE_M:
         case SDL_SCANCODE_MINUS:
         case SDL_SCANCODE_EQUALS:

@@ -113,7 +113,7 @@ void Editor::Load(HINSTANCE instance, LevelBild& bild)
 void Editor::Neu()
 {
     m_Level = LevelFile{};
-    m_Level.name = _("Neues Level");
+    m_Level.name = _("Neuer Level");
     m_Level.light = LevelLight::Off;
     for (auto& zeile : m_Level.cells) std::fill(std::begin(zeile), std::end(zeile), STEIN_FEST);
     for (int y = 1; y < kZeilen - 1; ++y)
@@ -135,7 +135,7 @@ void Editor::Oeffne(const std::string& path, GameState back)
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         Neu();
-        m_Meldungen.push_back(Ersetze(_("Neues Level: %s"), path));
+        m_Meldungen.push_back(Ersetze(_("Neuer Level: %s"), path));
     } else if (!LoadLevelFile(path, m_Level, c_Fehler)) {
         std::fprintf(stderr, "tromsel: %s\n", c_Fehler.c_str());
         i_Weiter = back;  // a damaged file stays as it is

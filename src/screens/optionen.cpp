@@ -14,9 +14,6 @@ using namespace optionen;
 namespace {
 
 constexpr D3DCOLOR kKey = 0xFFFF00FF;
-constexpr D3DCOLOR kHell = 0xFFFFF6E0;
-constexpr D3DCOLOR kGewaehlt = 0xFFFFD04A;
-constexpr D3DCOLOR kMeldungFarbe = 0xFFFFB0A0;
 
 bool IstAktion(int zeile) { return zeile >= ZeileLinks && zeile <= ZeilePause; }
 Action AktionDer(int zeile) { return static_cast<Action>(zeile - ZeileLinks); }
@@ -227,11 +224,11 @@ void Optionen::Draw()
             for (InputDevice spalte : {InputDevice::Keyboard, InputDevice::Pad}) {
                 const bool gewaehlt = z == i_Zeile && spalte == m_Spalte;
                 m_Schrift.Text(Wert(z, spalte), spalte == InputDevice::Keyboard ? kTastaturX : kControllerX, y,
-                               gewaehlt ? kGewaehlt : kHell);
+                               gewaehlt ? kSchriftGewaehlt : kSchriftHell);
             }
         } else {
-            m_Schrift.Text(Wert(z, InputDevice::Keyboard), kWertX, y, z == i_Zeile ? kGewaehlt : kHell);
+            m_Schrift.Text(Wert(z, InputDevice::Keyboard), kWertX, y, z == i_Zeile ? kSchriftGewaehlt : kSchriftHell);
         }
     }
-    if (!m_Meldung.empty()) m_Schrift.Text(m_Meldung, 400, kMeldungY, kMeldungFarbe);
+    if (!m_Meldung.empty()) m_Schrift.Text(m_Meldung, 400, kMeldungY, kSchriftMeldung);
 }

@@ -78,7 +78,8 @@ GameState TitleMenu::UpdateMenu()
     m_Cursor[1] = static_cast<float>(p.y);
     if (!klick) return StateMenu;
     const int x = p.x;
-    if (In(kOptionen, x) && p.y > kOptionenOben && b_Einblenden) return StateOptionen;
+    if (In(kEcke, x) && p.y > kEigeneLevelOben && b_Einblenden)
+        return p.y > kOptionenOben ? StateOptionen : StateEigeneLevel;
     if (In(kNeuesSpiel, x)) {
         i_NextState = StateWorldMap;
         StoppeAlleSounds();

@@ -7,6 +7,7 @@
 #include "platform/fmod.h"
 #include "screens/game_state.h"
 #include "screens/schrift.h"
+#include "screens/title_menu_bild.h"
 #include "sprite/sprite.h"
 
 // The menu's click bands, by the cursor's x in the picture (ends excluded).
@@ -17,9 +18,7 @@ constexpr KlickBereich kNeuesSpiel{90, 300};
 constexpr KlickBereich kWeiterspielen{300, 480};
 constexpr KlickBereich kInfo{490, 570};
 constexpr KlickBereich kBeenden{580, 650};
-// The options' corner, right of the bands and below the choices' labels.
-constexpr KlickBereich kOptionen{660, 790};
-constexpr int kOptionenOben = 535;
+constexpr KlickBereich kEcke{kEckeLinks, kEckeRechts};
 
 class TitleMenu {
 public:

@@ -4,7 +4,9 @@
 #include <tuple>
 #include <vector>
 
+#include "eigene_level_bild.h"
 #include "optionen_bild.h"
+#include "title_menu_bild.h"
 #include "scene_draw.h"
 #include "scene_parts.h"
 
@@ -105,20 +107,24 @@ void titlePicture(cairo_t* cr)
     label.fill = Paint::linear(0, 495, 0, 525, {{0, pal::white}, {0.4, hex(0xFFF0A0)}, {1, pal::titleGold}});
     label.outline = 3;
     for (const Choice& c : kChoices) sd::shadowText(cr, _(c.label), (c.x0 + c.x1) / 2, 510, label, 2.5);
-    // Right of the bands, the way to the options: its key, or a click there.
-    const double capX = 672, capY = 562;
-    roundRect(cr, capX - 12, capY - 12, 24, 24, 5, vertical(hex(0x5A4A40), hex(0x2A1E18), capY - 12, capY + 12),
-              kOutlineSmall);
+    // Right of the bands, the ways to the player's own levels and to the options: each its
+    // key, or a click there.
+    constexpr double capX = 672, corner = 790 - (capX + 18);
     TextStyle cap = label;
-    cap.size = 15;
-    cap.outline = 0;
-    cap.fill = Paint(pal::white);
-    text(cr, "O", capX, capY, cap);
-    cap.size = 17;
     cap.outline = 2;
-    cap.fit = 790 - (capX + 18);
-    cap.fill = label.fill;
-    sd::textLeft(cr, _("Optionen"), capX + 18, capY, cap);
+    cap.size = sd::fitSize(cr, cap, {{_("Eigene Level"), corner}, {_("Optionen"), corner}}, 17);
+    const auto way = [cr, &label, &cap](const char* key, const char* what, double capY) {
+        roundRect(cr, capX - 12, capY - 12, 24, 24, 5, vertical(hex(0x5A4A40), hex(0x2A1E18), capY - 12, capY + 12),
+                  kOutlineSmall);
+        TextStyle letter = label;
+        letter.size = 15;
+        letter.outline = 0;
+        letter.fill = Paint(pal::white);
+        text(cr, key, capX, capY, letter);
+        sd::textLeft(cr, what, capX + 18, capY, cap);
+    };
+    way("E", _("Eigene Level"), kEigeneLevelY);
+    way("O", _("Optionen"), kOptionenY);
 }
 
 void spotlightSheet(cairo_t* cr)
@@ -318,20 +324,53 @@ void optionsPage(cairo_t* cr)
     text(cr, _("↑ ↓ Zeile   ← → ändern   Eingabe: neue Taste   Esc: zurück"), 400, 568, hilfe);
 }
 
-// Frame 0, the chosen row's light: a soft gold band, brightest in the middle. Frame 1, at its
-// left, the chosen field of an action row: a bright rim.
-void optionsLight(cairo_t* cr, int n)
+// Frame 0, the chosen row's light (w x h): a soft gold band, brightest in the middle. Frame 1,
+// at its left, the chosen field of the row, `field` wide: a bright rim.
+void rowLight(cairo_t* cr, int n, double w, double h, double field)
 {
-    using namespace optionen;
-    const double w = kZeileRechts - kZeileLinks, h = kZeilenAbstand;
     if (n == 0) {
         roundRect(cr, 1, 2, w - 2, h - 4, 8,
                   Paint::linear(0, 0, w, 0,
                                 {{0, pal::titleGold, 0.08}, {0.5, pal::titleGold, 0.32}, {1, pal::titleGold, 0.08}}),
                   1.2, pal::goldLight);
     } else {
-        roundRect(cr, 1.5, 1.5, kSpaltenBreite + 1, h - 3, 7, Paint(pal::titleGold, 0.25), 2.5, pal::goldLight);
+        roundRect(cr, 1.5, 1.5, field + 1, h - 3, 7, Paint(pal::titleGold, 0.25), 2.5, pal::goldLight);
     }
+}
+
+void optionsLight(cairo_t* cr, int n)
+{
+    using namespace optionen;
+    rowLight(cr, n, kZeileRechts - kZeileLinks, kZeilenAbstand, kSpaltenBreite);
+}
+
+// ---- the player's own levels ----------------------------------------------------------------
+
+const Rgb kEigeneNacht = hex(0x2A3E4C);
+
+// The names come from the files; the page has the title, the two buttons and the help.
+void ownLevelsPage(cairo_t* cr)
+{
+    using namespace eigene;
+    page(cr, kEigeneNacht, darken(kEigeneNacht, 0.5));
+    sd::shadowText(cr, _("Eigene Level"), 400, 54, titleGold(44), 3);
+    TextStyle knopf = body(17, pal::white, true);
+    knopf.outline = 2;
+    for (const auto& [name, y] : {std::pair{kNeuerLevel, kNeuY}, {kZurueck, kZurueckY}}) {
+        knopf.fill = Paint::linear(0, y - 9, 0, y + 9, {{0, pal::white}, {0.5, hex(0xFFF0A0)}, {1, pal::titleGold}});
+        text(cr, _(name), 400, y, knopf);
+    }
+    const double strich = kNeuY - kZeilenAbstand / 2.0 - 4;
+    strokeLine(cr, {{kZeileLinks + 10.0, strich}, {kZeileRechts - 10.0, strich}}, 1, pal::goldDark, 0.6);
+    TextStyle hilfe = body(14, lighten(pal::w0Sky, 0.3), true);
+    hilfe.fit = 740;
+    text(cr, _("↑ ↓ Level   ← → spielen oder bearbeiten   Eingabe: los   Esc: zurück"), 400, 568, hilfe);
+}
+
+void ownLevelsLight(cairo_t* cr, int n)
+{
+    using namespace eigene;
+    rowLight(cr, n, kZeileRechts - kZeileLinks, kZeilenAbstand, kFeldBreite);
 }
 
 // The options screen's font: each letter white with the house's outline, on its baseline in
@@ -373,6 +412,9 @@ PictureList menu_pictures()
         single("bilder/menu/optionen.png", 800, 600, optionsPage),
         sheet("bilder/menu/optionen_leuchte.png", optionen::kZeileRechts - optionen::kZeileLinks,
               optionen::kZeilenAbstand, 1, 2, optionsLight),
+        single("bilder/menu/eigene_level.png", 800, 600, ownLevelsPage),
+        sheet("bilder/menu/eigene_level_leuchte.png", eigene::kZeileRechts - eigene::kZeileLinks,
+              eigene::kZeilenAbstand, 1, 2, ownLevelsLight),
         sheet("bilder/menu/schrift_24x30.png", optionen::kZeichenBreite, optionen::kZeichenHoehe,
               optionen::kZeichenSpalten,
               (letters(optionen::kZeichen) + optionen::kZeichenSpalten - 1) / optionen::kZeichenSpalten, fontSheet,
