@@ -102,6 +102,15 @@ constexpr const char* kNewLevel[kPictureRows] = {
 };
 // clang-format on
 
+// The new level's picture with some rows of its own.
+std::string NewLevelWith(std::initializer_list<std::pair<int, const char*>> rows)
+{
+    std::string picture = Join(kNewLevel);
+    for (const auto& [row, text] : rows)
+        picture.replace(std::size_t(row) * (kPictureColumns + 1), kPictureColumns, text);
+    return picture;
+}
+
 }  // namespace
 
 TEST_F(EditorStrokes, ANewLevelIsAFrameOfStonesWithADoorAndTheHeroInside)
@@ -117,25 +126,9 @@ TEST_F(EditorStrokes, ADragPaintsEveryCellOnItsWayAndOneUndoTakesTheWholeStroke)
     Key('3');
     // The cursor jumps from (2, 3) to (6, 3) between two updates, then down to (6, 6).
     Stroke(SDL_BUTTON_LEFT, {{2, 3}, {6, 3}, {6, 6}});
-    // clang-format off
-    const char* const painted[kPictureRows] = {
-        "1111111111111111",
-        "1..............1",
-        "1..............1",
-        "1.33333........1",
-        "1.....3........1",
-        "1.....3........1",
-        "1.....3........1",
-        "1..............1",
-        "1..............1",
-        "1..............1",
-        "1..............1",
-        "1..............1",
-        "1.............D1",
-        "1111111111111111",
-    };
-    // clang-format on
-    EXPECT_EQ(Picture(m_Editor.Level()), Join(painted));
+    const std::string painted = NewLevelWith(
+        {{3, "1.33333........1"}, {4, "1.....3........1"}, {5, "1.....3........1"}, {6, "1.....3........1"}});
+    EXPECT_EQ(Picture(m_Editor.Level()), painted);
     EXPECT_TRUE(m_Editor.b_Geaendert);
 
     // A right-button stroke clears what it passes: a second step.
@@ -143,7 +136,7 @@ TEST_F(EditorStrokes, ADragPaintsEveryCellOnItsWayAndOneUndoTakesTheWholeStroke)
     EXPECT_EQ(Picture(m_Editor.Level()).substr(17 * 3, 16), "1.3...3........1");
 
     Strg('Z');
-    EXPECT_EQ(Picture(m_Editor.Level()), Join(painted));
+    EXPECT_EQ(Picture(m_Editor.Level()), painted);
     Strg('Z');
     EXPECT_EQ(Picture(m_Editor.Level()), Join(kNewLevel));
     Strg('Z');  // nothing left: the level stays
@@ -317,24 +310,8 @@ struct Session {
     std::string dir, level;
 };
 
-// clang-format off
-constexpr const char* kBuilt[kPictureRows] = {
-    "1111111111111111",
-    "1..............1",
-    "1..............1",
-    "1.......b......1",
-    "1..............1",
-    "1....K.........1",
-    "1..............1",
-    "1..111.........1",
-    "1..............1",
-    "1..............1",
-    "1..............1",
-    "1..............1",
-    "1.........D...D1",
-    "1111111111111111",
-};
-// clang-format on
+const std::string kBuilt = NewLevelWith(
+    {{3, "1.......b......1"}, {5, "1....K.........1"}, {7, "1..111.........1"}, {12, "1.........D...D1"}});
 
 // The pieces of kBuilt, chosen and placed by clicks and keys from frame 10 on.
 std::string Build()
@@ -355,7 +332,7 @@ TEST(EditorSession, PiecesPlacedByClicksAreSavedExactlyAndEscThenEndsTheRun)
     const GameRun run = s.Run(Build() + Ctrl(40, "s") + "50 down esc\n51 up esc\n", 2000);
     ASSERT_EQ(run.status, 0) << run.output;  // ended by Esc, long before the frames ran out
     const LevelFile saved = s.Saved();
-    EXPECT_EQ(Picture(saved), Join(kBuilt));
+    EXPECT_EQ(Picture(saved), kBuilt);
     EXPECT_EQ(saved.heroX, 120);
     EXPECT_EQ(saved.heroY, 480);
     EXPECT_FALSE(std::filesystem::exists(s.level + ".tmp"));
