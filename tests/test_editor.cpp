@@ -467,3 +467,18 @@ TEST(EditorSession, FromThePlayersListANewLevelIsEditedSavedAndTheListComesBack)
     ASSERT_TRUE(LoadLevelFile(levels + "level02.txt", saved, error)) << error;
     EXPECT_EQ(Picture(saved), Join(kNewLevel));
 }
+
+TEST_F(EditorStrokes, TheMousePointerShowsInTheEditorAndIsAsBeforeOnceItIsLeft)
+{
+    auto count = [] {  // ShowCursor's count, unchanged
+        const int c = ShowCursor(TRUE) - 1;
+        ShowCursor(FALSE);
+        return c;
+    };
+    const int inside = count();
+    m_Editor.Zurueck();  // back from test-play: shown once, not twice
+    EXPECT_EQ(count(), inside);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(m_Editor.Update(), StateMenu);
+    EXPECT_EQ(count(), inside - 1);
+}

@@ -156,6 +156,9 @@ void Editor::Zurueck()
     m_Maus.Leeren();
     GetCursorPos(&m_Zuletzt);
     keymap_set_suspended(true);  // the editor reads the keys as they are
+    // The mouse points at cells and pieces: its pointer shows here, also in full screen.
+    if (!b_Zeiger) ShowCursor(TRUE);
+    b_Zeiger = true;
     Aendern();
 }
 
@@ -453,6 +456,8 @@ GameState Editor::Update()
     const GameState weiter = i_Weiter;
     i_Weiter = StateNone;
     keymap_set_suspended(false);
+    if (b_Zeiger) ShowCursor(FALSE);
+    b_Zeiger = false;
     return weiter;
 }
 

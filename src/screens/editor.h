@@ -52,6 +52,7 @@ public:
     bool b_StrichWirkt = false;              // the stroke changed something: an undo step
     bool b_Shift = false, b_Strg = false;
     bool b_Name = false;                   // typing the name
+    bool b_Zeiger = false;                 // the editor shows the mouse pointer: one ShowCursor of its own
     std::vector<std::string> m_Meldungen;  // shown over the field until the next edit
 
 private:
