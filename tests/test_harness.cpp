@@ -52,6 +52,7 @@ TEST(Harness, BadCommandLinesAndScripts)
 {
     const std::string dir = TestDir("bad");
     std::ofstream(dir + "/bad.txt") << "# fine\n10 down enter\n12 jump\n";
+    std::ofstream(dir + "/press.txt") << "10 press 100 100 middle\n";
     struct Case {
         std::string args, env;
         int status;
@@ -64,6 +65,9 @@ TEST(Harness, BadCommandLinesAndScripts)
         {"--headless --input " + dir + "/bad.txt", "", 2, "bad.txt:3:"},
         {"--headless --data " + dir + "/nowhere", "", 1, "does not exist"},
         {"--headless --continue", "", 2, "--continue needs --level"},
+        {"--headless --editor", "", 2, "--editor needs a file"},
+        {"--headless --input " + dir + "/press.txt", "", 2, "press.txt:1: expected 'FRAME press X Y'"},
+        {"--headless --level 1 --editor " + dir + "/x.txt", "", 2, "--editor goes with no --level"},
         // No display and no --headless: a clear message, not a crash.
         {"--window --frames 5", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY", 1, "--headless"},
     };

@@ -98,6 +98,10 @@ void TheGame::SetState(GameState state)
             m_Optionen.Load(hInstance);  // a few small pictures: no banner
             if (i_State != StateOptionen) m_Optionen.Oeffne(i_State);
             break;
+        case StateEditor:
+            m_Editor.Load(hInstance, m_LevelAnsicht);
+            if (i_State != StateEditor) m_Editor.Zurueck();
+            break;
         case StateEigeneLevel:
             m_EigeneLevel.Load(hInstance);
             if (i_State != StateEigeneLevel) m_EigeneLevel.Oeffne();  // back from play too: the folder anew
@@ -179,14 +183,20 @@ void TheGame::UpdateState()
         case StateQuit: DestroyWindow(hWnd); break;
         case StateGameOver: next = m_TitleMenu.UpdateGameOver(); break;
         case StateOptionen: next = m_Optionen.Update(); break;
+        case StateEditor:
+            next = m_Editor.Update();
+            if (next == StatePlay) {
+                PlayLevelFile(m_Editor.Level(), StateEditor);  // its end or Esc comes back
+                return;
+            }
+            break;
         case StateEigeneLevel:
             next = m_EigeneLevel.Update();
             if (next == StatePlay) {
                 PlayLevelFile(m_EigeneLevel.Spiel(), StateEigeneLevel);
                 return;
             }
-            // The editor opens m_EigeneLevel.EditorPfad(); until it is part of the game the list stays.
-            if (next == StateEditor) next = StateEigeneLevel;
+            if (next == StateEditor) m_Editor.Oeffne(m_EigeneLevel.EditorPfad(), StateEigeneLevel);
             break;
         default: break;
     }
@@ -276,6 +286,17 @@ void TheGame::BetritLevel(int level)
     SetState(StatePlay);
 }
 
+void TheGame::StarteEditor(const std::string& path)
+{
+    m_Editor.Oeffne(path, StateQuit);
+    if (!m_Editor.c_Fehler.empty()) {
+        platform_request_exit(2);
+        SetState(StateQuit);
+        return;
+    }
+    SetState(StateEditor);
+}
+
 void TheGame::DrawState()
 {
     switch (i_State) {
@@ -295,6 +316,7 @@ void TheGame::DrawState()
             break;
         case StateOptionen: m_Optionen.Draw(); break;
         case StateEigeneLevel: m_EigeneLevel.Draw(); break;
+        case StateEditor: m_Editor.Draw(); break;
         case StateInfo: m_TitleMenu.DrawInfo(); break;
         case StateGameOver:
             // The level still shows under the rising picture.

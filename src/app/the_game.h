@@ -4,6 +4,8 @@
 #include "gfx/directx_interface.h"
 #include "platform/win32.h"
 #include "scene/game_world.h"
+#include "scene/level_ansicht.h"
+#include "screens/editor.h"
 #include "screens/eigene_level.h"
 #include "screens/extro.h"
 #include "screens/game_state.h"
@@ -13,6 +15,7 @@
 #include "sprite/sprite.h"
 
 #include <optional>
+#include <string>
 
 class TheGame {
 public:
@@ -39,6 +42,8 @@ public:
     // Esc during play of a level file: back to where it was played from. False when Esc is not
     // the file's to take (it quits the game then).
     bool LeaveLevelFile();
+    // The editor on a level file, for --editor; the run ends when it is left (2: a damaged file).
+    void StarteEditor(const std::string& path);
     // The current state's picture into the back buffer, within a scene, not shown.
     void DrawState();
 
@@ -48,6 +53,8 @@ public:
     Intro m_Intro;
     Extro m_Extro;
     Optionen m_Optionen;
+    Editor m_Editor;
+    LevelAnsicht m_LevelAnsicht;  // the editor's picture of its level
     EigeneLevel m_EigeneLevel;
     ScreenBase m_ScreenBase;
     Sprite m_LoadingBanner;

@@ -39,6 +39,7 @@ bool MenuShown() { return g_TheGame.i_State == StateMenu && g_TheGame.m_TitleMen
 void OnKeyDown(HWND hwnd, WPARAM key)
 {
     GameWorld& world = g_TheGame.m_GameWorld;
+    if (g_TheGame.i_State == StateEditor) return;  // there every key is the editor's, Esc too
     switch (key) {
         case VK_ESCAPE:
             if (g_TheGame.LeaveLevelFile()) return;
@@ -84,6 +85,10 @@ void OnKeyDown(HWND hwnd, WPARAM key)
 // waits) clicks, the arrows walk the menu's bands; a controller's A, B and Start choose.
 void OnScreenKey(WPARAM key, LPARAM flags)
 {
+    if (g_TheGame.i_State == StateEditor) {  // the editor moves its cursor on held keys
+        g_TheGame.m_Editor.Taste(key, flags & KEY_WAS_DOWN, flags & KEY_PAD_CHOOSE);
+        return;
+    }
     if (flags & KEY_WAS_DOWN) return;  // a held key clicks once
     const bool waehlen = key == VK_RETURN || (flags & KEY_PAD_CHOOSE);
     const bool weiter = waehlen || key == VK_SPACE;
@@ -128,15 +133,26 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
         case WM_DESTROY: PostQuitMessage(0); return 0;
         case WM_KEYDOWN: {
-            // A key that changed the screen is done: Esc leaving a level for the list must not
-            // leave the list too.
+            // The close button and a termination signal end the game from the editor too, where
+            // Esc itself only warns of unsaved changes.
+            if (g_TheGame.i_State == StateEditor && (lParam & KEY_QUIT)) {
+                DestroyWindow(hwnd);
+                break;
+            }
+            // A key that changed the screen is done: Esc leaving a level for the list (or the
+            // editor) must not leave that too.
             const GameState vorher = g_TheGame.i_State;
             OnKeyDown(hwnd, wParam);
             if (g_TheGame.i_State == vorher) OnScreenKey(wParam, lParam);
             break;
         }
+        case WM_KEYUP:
+            if (g_TheGame.i_State == StateEditor) g_TheGame.m_Editor.TasteLos(wParam);
+            break;
         case WM_ACTIVATE:
-            // Leaving the window mid-level pauses it as P does; P resumes.
+            // Leaving the window mid-level pauses it as P does; P resumes. Keys let go elsewhere
+            // never come up in the editor.
+            if (wParam == WA_INACTIVE && g_TheGame.i_State == StateEditor) g_TheGame.m_Editor.TastenLos();
             if (wParam == WA_INACTIVE && g_TheGame.i_State == StatePlay) {
                 SpieluhrAnhalten();
                 g_TheGame.i_State = StatePause;
@@ -200,6 +216,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
         g_TheGame.StarteLevel(*platform_options().level);  // a scripted run of one level
     } else if (g_TheGame.m_LaufDatei) {
         g_TheGame.StarteLevelDatei(*g_TheGame.m_LaufDatei);  // the run ends with the level
+    } else if (!platform_options().editorFile.empty()) {
+        g_TheGame.StarteEditor(platform_options().editorFile);
     } else {
         g_TheGame.SetState(StateIntro);
     }

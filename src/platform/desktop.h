@@ -9,8 +9,10 @@ constexpr UINT WM_ACTIVATE = 0x0006;
 constexpr WPARAM WA_INACTIVE = 0;
 constexpr WPARAM WA_ACTIVE = 1;
 
-// A WM_KEYDOWN's lParam: the repeat count 1, KEY_WAS_DOWN for the repeats of a held key, and
-// KEY_PAD_CHOOSE when a controller's A, B or Start pressed it (they choose in the menus).
+// A WM_KEYDOWN's lParam: the repeat count 1, KEY_WAS_DOWN for the repeats of a held key,
+// KEY_PAD_CHOOSE when a controller's A, B or Start pressed it (they choose in the menus), and
+// KEY_QUIT on the Esc that the window's close button or a termination signal sends.
+constexpr LPARAM KEY_QUIT = LPARAM{1} << 27;
 constexpr LPARAM KEY_PAD_CHOOSE = LPARAM{1} << 28;
 constexpr LPARAM KEY_WAS_DOWN = LPARAM{1} << 30;
 

@@ -334,6 +334,11 @@ bool platform_write_game_file(const char* gamePath, const void* data, std::size_
     return false;
 }
 
+bool platform_write_file(const std::string& path, const void* data, std::size_t size, std::string& why)
+{
+    return write_atomically(fs::path(path), data, size, why) == WriteResult::Written;
+}
+
 void platform_files_fail_next_rename() { g_failNextRename = true; }
 
 void platform_files_set_user_dir(const std::string& dir) { g_userDirOverride = dir; }

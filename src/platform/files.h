@@ -48,6 +48,10 @@ bool platform_read_game_file(const char* gamePath, std::vector<std::uint8_t>& da
 // could be written; standard error then says where and why.
 bool platform_write_game_file(const char* gamePath, const void* data, std::size_t size);
 
+// The same for a file the player named (a level of the editor): that path and no other. False
+// with why when nothing was written; the old file is then as it was.
+bool platform_write_file(const std::string& path, const void* data, std::size_t size, std::string& why);
+
 // Tests: the next rename of a finished temporary file fails, as a crash at that moment would.
 void platform_files_fail_next_rename();
 // Tests: use this folder as the player's own folder (empty: back to SDL's).

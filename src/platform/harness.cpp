@@ -104,6 +104,8 @@ const char* const kUsage =
     "  --continue           with --level: start from the saved progress (score, big\n"
     "                       key and lock, hero light, full energy) as the menu's\n"
     "                       continue does\n"
+    "  --editor FILE        edit the level file FILE (a new level when there is none);\n"
+    "                       the run ends when the editor is left\n"
     "  --language de|en     the game's language: German or English (over\n"
     "                       settings.ini and the environment)\n"
     "  --settings FILE      read and write the settings in FILE instead of\n"
@@ -273,14 +275,24 @@ bool parse_input_script(std::istream& in, const std::string& name, InputScript& 
             ev.kind = verb == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
             ev.scancode = script_key_scancode(w[2]);
             if (ev.scancode == 0) return fail("unknown key '" + platform_quote(w[2]) + "'");
-        } else if (verb == "click" || verb == "move") {
+        } else if (verb == "click" || verb == "press" || verb == "release") {
+            // A point of the picture, and the left button unless the line names the right.
             long long x = 0, y = 0;
-            const bool click = verb == "click";
-            const long long lo = click ? 0 : -100000, hiX = click ? 799 : 100000, hiY = click ? 599 : 100000;
-            if (w.size() != 4 || !parse_number(w[2], lo, hiX, x) || !parse_number(w[3], lo, hiY, y))
-                return fail(click ? "expected 'FRAME click X Y' with X 0..799 and Y 0..599"
-                                  : "expected 'FRAME move DX DY'");
-            ev.kind = click ? ScriptEvent::Kind::Click : ScriptEvent::Kind::Move;
+            const bool right = w.size() == 5 && w[4] == "right";
+            if ((w.size() != 4 && !right && !(w.size() == 5 && w[4] == "left")) || !parse_number(w[2], 0, 799, x) ||
+                !parse_number(w[3], 0, 599, y))
+                return fail("expected 'FRAME " + verb + " X Y' with X 0..799 and Y 0..599, then 'left' or 'right'");
+            ev.kind = verb == "click"   ? ScriptEvent::Kind::Click
+                      : verb == "press" ? ScriptEvent::Kind::Press
+                                        : ScriptEvent::Kind::Release;
+            ev.scancode = right ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+            ev.x = static_cast<int>(x);
+            ev.y = static_cast<int>(y);
+        } else if (verb == "move") {
+            long long x = 0, y = 0;
+            if (w.size() != 4 || !parse_number(w[2], -100000, 100000, x) || !parse_number(w[3], -100000, 100000, y))
+                return fail("expected 'FRAME move DX DY'");
+            ev.kind = ScriptEvent::Kind::Move;
             ev.x = static_cast<int>(x);
             ev.y = static_cast<int>(y);
         } else if (verb == "pad") {
@@ -314,7 +326,15 @@ std::string format_script_event(const ScriptEvent& e)
     switch (e.kind) {
         case ScriptEvent::Kind::KeyDown: return s + "down " + script_key_name(e.scancode);
         case ScriptEvent::Kind::KeyUp: return s + "up " + script_key_name(e.scancode);
-        case ScriptEvent::Kind::Click: return s + "click " + std::to_string(e.x) + " " + std::to_string(e.y);
+        case ScriptEvent::Kind::Click:
+        case ScriptEvent::Kind::Press:
+        case ScriptEvent::Kind::Release: {
+            const char* verb = e.kind == ScriptEvent::Kind::Click   ? "click "
+                               : e.kind == ScriptEvent::Kind::Press ? "press "
+                                                                    : "release ";
+            return s + verb + std::to_string(e.x) + " " + std::to_string(e.y) +
+                   (e.scancode == SDL_BUTTON_RIGHT ? " right" : "");
+        }
         case ScriptEvent::Kind::Move: return s + "move " + std::to_string(e.x) + " " + std::to_string(e.y);
         case ScriptEvent::Kind::PadDown: return s + "pad down " + gamepad_button_name(e.scancode);
         case ScriptEvent::Kind::PadUp: return s + "pad up " + gamepad_button_name(e.scancode);
@@ -375,7 +395,8 @@ int parse_command_line(int argc, char** argv, RunOptions& o)
         } else if (arg == "--continue") {
             o.continueSave = true;
         } else if (arg == "--input" || arg == "--record" || arg == "--screenshot" || arg == "--data" ||
-                   arg == "--sound-trace" || arg == "--level-trace" || arg == "--settings" || arg == "--level-file") {
+                   arg == "--sound-trace" || arg == "--level-trace" || arg == "--settings" || arg == "--level-file" ||
+                   arg == "--editor") {
             std::string& target = arg == "--input"         ? o.inputScript
                                   : arg == "--record"      ? o.recordFile
                                   : arg == "--screenshot"  ? o.screenshotFile
@@ -383,6 +404,7 @@ int parse_command_line(int argc, char** argv, RunOptions& o)
                                   : arg == "--sound-trace" ? o.soundTrace
                                   : arg == "--settings"    ? o.settingsFile
                                   : arg == "--level-file"  ? o.levelFile
+                                  : arg == "--editor"      ? o.editorFile
                                                            : o.levelTrace;
             if (!value(target)) return bad(arg + " needs a file or folder name");
         } else {
@@ -391,7 +413,8 @@ int parse_command_line(int argc, char** argv, RunOptions& o)
     }
     if (o.continueSave && !o.level) return bad("--continue needs --level N");
     if (o.level && !o.levelFile.empty()) return bad("--level and --level-file exclude each other");
-    if ((o.headless || o.LevelRun()) && o.startMode == RunOptions::StartMode::Dialog)
+    if (o.LevelRun() && !o.editorFile.empty()) return bad("--editor goes with no --level or --level-file");
+    if ((o.headless || o.LevelRun() || !o.editorFile.empty()) && o.startMode == RunOptions::StartMode::Dialog)
         o.startMode = RunOptions::StartMode::Window;
     return -1;
 }

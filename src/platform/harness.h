@@ -8,8 +8,9 @@
 #include <vector>
 
 struct ScriptEvent {
-    // Pad*: the script's own game controller; scancode holds the button or the axis.
-    enum class Kind { KeyDown, KeyUp, Click, Move, PadDown, PadUp, PadAxis };
+    // Pad*: the script's own game controller; scancode holds the button or the axis. Click,
+    // Press, Release: a mouse button (SDL's number, left or right) in scancode, at (x, y).
+    enum class Kind { KeyDown, KeyUp, Click, Move, PadDown, PadUp, PadAxis, Press, Release };
     long long frame = 0;
     Kind kind = Kind::KeyDown;
     int scancode = 0;  // SDL scancode, for key events

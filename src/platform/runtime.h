@@ -24,6 +24,7 @@ struct RunOptions {
     std::string language;       // --language: "de" or "en", over settings.ini and the environment
     std::string settingsFile;   // --settings: this file instead of the player's settings.ini
     bool continueSave = false;  // --continue: the level run starts from the saved progress instead
+    std::string editorFile;     // --editor: edit this level file, then end
 
     // A run of one level, shipped or from a file: it ends when the level is left.
     bool LevelRun() const { return level || !levelFile.empty(); }

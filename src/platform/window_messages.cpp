@@ -38,6 +38,13 @@ int virtual_key(SDL_Scancode sc)
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return VK_RETURN;
         case SDL_SCANCODE_SPACE: return VK_SPACE;
+        case SDL_SCANCODE_TAB: return VK_TAB;
+        case SDL_SCANCODE_BACKSPACE: return VK_BACK;
+        case SDL_SCANCODE_DELETE: return VK_DELETE;
+        case SDL_SCANCODE_PAGEUP: return VK_PRIOR;
+        case SDL_SCANCODE_PAGEDOWN: return VK_NEXT;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT: return VK_SHIFT;
         case SDL_SCANCODE_LEFT: return VK_LEFT;
         case SDL_SCANCODE_RIGHT: return VK_RIGHT;
         case SDL_SCANCODE_UP: return VK_UP;
@@ -118,10 +125,10 @@ void window_dispatch(const SDL_Event& ev, bool real, bool fromPad, bool padChoos
     const bool scripted = window_scripted();
     switch (ev.type) {
         case SDL_QUIT:
-            window_post(WM_KEYDOWN, VK_ESCAPE, 0);  // the close button quits like Esc
+            window_post(WM_KEYDOWN, VK_ESCAPE, KEY_QUIT);  // the close button quits like Esc
             return;
         case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) window_post(WM_KEYDOWN, VK_ESCAPE, 0);
+            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) window_post(WM_KEYDOWN, VK_ESCAPE, KEY_QUIT);
             // The window's focus is no input of a scripted run: its replay must not pause.
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 g_focus = true;

@@ -66,9 +66,12 @@ void window_record(const SDL_Event& ev)
             g_recordMoveX += ev.motion.xrel;
             g_recordMoveY += ev.motion.yrel;
             return;
+        // Each press and release as it came: a drag replays as one (the editor paints by drags).
+        case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (ev.button.button != SDL_BUTTON_LEFT) return;
-            e.kind = ScriptEvent::Kind::Click;
+            if (ev.button.button != SDL_BUTTON_LEFT && ev.button.button != SDL_BUTTON_RIGHT) return;
+            e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? ScriptEvent::Kind::Press : ScriptEvent::Kind::Release;
+            e.scancode = ev.button.button;
             e.x = window_cursor().x;
             e.y = window_cursor().y;
             break;

@@ -24,11 +24,11 @@ SDL_Event motion_event(POINT before)
     return ev;
 }
 
-SDL_Event button_event(bool down)
+SDL_Event button_event(bool down, int button)
 {
     SDL_Event ev{};
     ev.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    ev.button.button = SDL_BUTTON_LEFT;
+    ev.button.button = static_cast<Uint8>(button);
     ev.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     ev.button.clicks = 1;
     ev.button.x = window_cursor().x;
@@ -51,13 +51,15 @@ void play_script_event(const ScriptEvent& e)
             window_dispatch(motion_event(before), false);
             break;
         }
-        case ScriptEvent::Kind::Click: {
+        case ScriptEvent::Kind::Click:
+        case ScriptEvent::Kind::Press:
+        case ScriptEvent::Kind::Release: {
             const POINT before = window_cursor();
             window_set_cursor({e.x, e.y});
             const POINT cursor = window_cursor();
             if (cursor.x != before.x || cursor.y != before.y) window_dispatch(motion_event(before), false);
-            window_dispatch(button_event(true), false);
-            window_dispatch(button_event(false), false);
+            if (e.kind != ScriptEvent::Kind::Release) window_dispatch(button_event(true, e.scancode), false);
+            if (e.kind != ScriptEvent::Kind::Press) window_dispatch(button_event(false, e.scancode), false);
             break;
         }
         case ScriptEvent::Kind::PadDown:

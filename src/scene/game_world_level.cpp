@@ -8,6 +8,7 @@
 #include "level/shipped_levels.h"
 #include "scene/figur_setup.h"
 #include "scene/game_world.h"
+#include "scene/level_bilder.h"
 #include "scene/monster_setup.h"
 #include "sound/sound.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr D3DCOLOR kFarbschluessel = 0xFFFF00FF;
 constexpr int kCodeEingang = 49;  // the bonus-level entrance
-constexpr UINT kHintergrundBreite = 640, kHintergrundHoehe = 560;
 
 const char* const kHeldNormal = "bilder/tromsel_walk.png";
 const char* const kHeldLicht = "bilder/tromsel_walk_Licht.png";
@@ -70,17 +70,6 @@ void HeldAufstellen(GameWorld& welt, const LevelFile& datei, const LevelBeschrei
     // A load puts the sprite at (0, 0), so the picture comes before the start position.
     if (bild != nullptr) welt.m_Tromsel.LoadSprite2D(TROMSEL_GROESSE, TROMSEL_GROESSE, bild, kFarbschluessel);
     welt.m_Tromsel.SetPosition(float(datei.heroX), float(datei.heroY));
-}
-
-void LadeBilder(GameWorld& welt, const LevelFile& datei)
-{
-    welt.m_Steine.LoadSprite2D(FELD_ZELLE, FELD_ZELLE, StonesPicture(datei.stones), kFarbschluessel);
-    const char* hintergrund = BackdropPicture(datei.backdrop);
-    if (datei.backdropCells > 0)
-        welt.m_Hintergrund.LoadSprite2DGrid(kHintergrundBreite, kHintergrundHoehe, hintergrund, kFarbschluessel,
-                                            UINT(datei.backdropCells));
-    else
-        welt.m_Hintergrund.LoadSprite2D(kHintergrundBreite, kHintergrundHoehe, hintergrund, kFarbschluessel);
 }
 
 void SetzeDekoration(Effekt& effekt, const Dekoration& deko)
@@ -248,7 +237,7 @@ void BaueLevel(GameWorld& welt, const LevelFile& datei, const LevelBeschreibung&
     LevelZellen(datei, level, zellen);
     welt.SetzeLayout(zellen, level.letzteSpalte, bVoll);
     HeldAufstellen(welt, datei, level);
-    LadeBilder(welt, datei);
+    LadeLevelBilder(welt.m_Steine, welt.m_Hintergrund, datei);
 
     if (bVoll || level.auchVorschau) RichteEin(welt, datei, level);
     if (bVoll) EigenerSchrittDes(welt, level.eigenerSchritt);
