@@ -64,7 +64,7 @@ TEST(Harness, BadCommandLinesAndScripts)
         {"--headless --input " + dir + "/missing.txt", "", 2, "missing.txt"},
         {"--headless --input " + dir + "/bad.txt", "", 2, "bad.txt:3:"},
         {"--headless --data " + dir + "/nowhere", "", 1, "does not exist"},
-        {"--headless --continue", "", 2, "--continue needs --level"},
+        {"--headless --continue", "", 2, "--continue needs --level N or --level-file"},
         {"--headless --editor", "", 2, "--editor needs a file"},
         {"--headless --input " + dir + "/press.txt", "", 2, "press.txt:1: expected 'FRAME press X Y'"},
         {"--headless --level 1 --editor " + dir + "/x.txt", "", 2, "--editor goes with no --level"},

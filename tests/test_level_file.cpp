@@ -1,6 +1,7 @@
 #include "level/level_file.h"
 #include "level/level_numbers.h"
 #include "level/shipped_levels.h"
+#include "level/spielstand.h"
 
 #include "harness_run.h"
 
@@ -280,13 +281,22 @@ TEST(ShippedLevelFiles, ReadAndWriteTheirOwnBytes)
 }
 
 // A shipped level's file, wherever it lies, plays as that level, what its record adds included
-// (12's big spider and fireballs): its solution wins.
+// (12's big spider and fireballs; 45's chest, from the saved game with the big key and lock that
+// its solution comes with): its solution wins.
 TEST(ShippedLevelFiles, PlayedAsFilesTheirSolutionsWin)
 {
-    for (int level : {1, 12, 13}) {
+    for (int level : {1, 12, 13, 45}) {
         const std::string name = ShippedLevelPath(level).substr(7);  // levelNN.txt
         const std::string dir = TestDir("level_file_solution" + std::to_string(level));
-        const GameRun run = RunGame("--headless --level-file " TROMSEL_SOURCE_DIR "/data/levels/" + name +
+        const fs::path save = fs::path(TROMSEL_TEST_DIR "/solutions/" + name).replace_extension(".sav");
+        std::string from;
+        if (fs::exists(save)) {
+            const fs::path target = fs::path(dir) / "tromsel" / kSpielstandDatei;  // the player's own copy
+            fs::create_directories(target.parent_path());
+            fs::copy_file(save, target);
+            from = " --continue";
+        }
+        const GameRun run = RunGame("--headless --level-file " TROMSEL_SOURCE_DIR "/data/levels/" + name + from +
                                         " --input " TROMSEL_TEST_DIR "/solutions/" + name + " --frames 20000",
                                     "XDG_DATA_HOME=" + dir + " XDG_CONFIG_HOME=" + dir);
         EXPECT_EQ(run.status, 0) << name << " (0 won, 3 lost, 4 frames ran out, 5 quit)\n" << run.output;

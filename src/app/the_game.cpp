@@ -213,23 +213,29 @@ void TheGame::UpdateState()
     SetState(next);
 }
 
-void TheGame::StarteLevel(int level)
+bool TheGame::SpielDesLaufs()
 {
     b_LevelLauf = true;
-    SetState(StateWorldMap);  // the play screen loads behind its banner
-    if (platform_options().continueSave) {
-        // The menu's continue quietly starts a new game without a save; a run that asked for
-        // the saved progress would then play something else, so it ends here instead.
-        if (Spielstand probe; !probe.Load()) {
-            std::fprintf(stderr, "tromsel: --continue: there is no saved progress (%s), or it is damaged\n",
-                         kSpielstandDatei);
-            platform_request_exit(1);
-            return;
-        }
-        m_GameWorld.LoadSpielstand();
-    } else {
+    SetState(StateWorldMap);  // the play screen loads behind its banner, the shipped levels with it
+    if (!platform_options().continueSave) {
         m_GameWorld.NeuesSpiel();
+        return true;
     }
+    // The menu's continue quietly starts a new game without a save; a run that asked for the
+    // saved progress would then play something else, so it ends here instead.
+    if (Spielstand probe; !probe.Load()) {
+        std::fprintf(stderr, "tromsel: --continue: there is no saved progress (%s), or it is damaged\n",
+                     kSpielstandDatei);
+        platform_request_exit(1);
+        return false;
+    }
+    m_GameWorld.LoadSpielstand();
+    return true;
+}
+
+void TheGame::StarteLevel(int level)
+{
+    if (!SpielDesLaufs()) return;
     // Its file could not be read (the load has said why): a level that cannot be built is never entered.
     if (!ShippedLevel(level)) {
         platform_request_exit(1);
@@ -240,13 +246,14 @@ void TheGame::StarteLevel(int level)
 
 void TheGame::StarteLevelDatei(const LevelFile& level)
 {
-    SetState(StateWorldMap);  // the play screen loads, and with it the shipped levels
-    if (const int shipped = ShippedLevelLike(level)) {
-        StarteLevel(shipped);  // a shipped level's own file: what its record adds plays too
-        return;
+    if (!SpielDesLaufs()) return;
+    // A shipped level's own file plays as that level, with what its record adds.
+    const int shipped = ShippedLevelLike(level);
+    if (!shipped) {
+        m_GameWorld.m_LevelDatei = level;
+        i_LevelDateiZurueck = StateQuit;
     }
-    b_LevelLauf = true;
-    PlayLevelFile(level, StateQuit);
+    BetritLevel(shipped);
 }
 
 void TheGame::PlayLevelFile(const LevelFile& level, GameState back)

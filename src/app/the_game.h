@@ -33,8 +33,8 @@ public:
     // A new game (or, with the harness's --continue, the saved progress) straight into one
     // level, for scripted runs; the run ends when it is left.
     void StarteLevel(int level);
-    // The harness's --level-file: a shipped level's own file plays as StarteLevel plays its
-    // number, any other file as PlayLevelFile does; the run ends when it is left.
+    // The harness's --level-file, as StarteLevel (--continue too): a shipped level's own file
+    // plays as its number, any other file as PlayLevelFile does; the run ends when it is left.
     void StarteLevelDatei(const LevelFile& level);
     // A level file played with a new game's state, built from the file alone; when it is won,
     // lost or left with Esc the game goes to `back` (in a harness run the run ends instead).
@@ -70,6 +70,9 @@ public:
     int i_TraceLevel = 0;                  // the level last written to the level trace; 0 outside play
 
 private:
+    // A scripted run's game: a new one, or with --continue the saved progress; false (the run
+    // ends) when there is none.
+    bool SpielDesLaufs();
     void UpdateState();
     // The level i_Level (or the file in its place) built and entered, without the world map.
     void BetritLevel(int level);

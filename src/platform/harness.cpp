@@ -101,9 +101,9 @@ const char* const kUsage =
     "                       the run ends when the level is left\n"
     "  --level-file FILE    play a level file (the format is in README) with a new\n"
     "                       game's state; the run ends as with --level\n"
-    "  --continue           with --level: start from the saved progress (score, big\n"
-    "                       key and lock, hero light, full energy) as the menu's\n"
-    "                       continue does\n"
+    "  --continue           with --level or --level-file: start from the saved\n"
+    "                       progress (score, big key and lock, hero light, full\n"
+    "                       energy) as the menu's continue does\n"
     "  --editor FILE        edit the level file FILE (a new level when there is none);\n"
     "                       the run ends when the editor is left\n"
     "  --language de|en     the game's language: German or English (over\n"
@@ -411,7 +411,7 @@ int parse_command_line(int argc, char** argv, RunOptions& o)
             return bad("unknown option '" + platform_quote(arg) + "'");
         }
     }
-    if (o.continueSave && !o.level) return bad("--continue needs --level N");
+    if (o.continueSave && !o.LevelRun()) return bad("--continue needs --level N or --level-file FILE");
     if (o.level && !o.levelFile.empty()) return bad("--level and --level-file exclude each other");
     if (o.LevelRun() && !o.editorFile.empty()) return bad("--editor goes with no --level or --level-file");
     if ((o.headless || o.LevelRun() || !o.editorFile.empty()) && o.startMode == RunOptions::StartMode::Dialog)
