@@ -49,5 +49,6 @@ set(CPACK_PACKAGE_DESCRIPTION
 game. Tromsel walks, jumps and ducks through 40 single-screen levels in three
 worlds, makes and removes stones with his magic wand, the Schimmerkeule,
 collects money, keys and bonus items, avoids 23 kinds of monsters and walks
-a world map between the levels. The texts of the game are German.")
+a world map between the levels. A level editor makes levels of one's own.
+The game speaks German, or English where the system or its options ask for it.")
 include(CPack)
