@@ -15,9 +15,9 @@ void BM_SaveCheck(benchmark::State& state)
 {
     const int number = static_cast<int>(state.range(0));
     LevelFile level;
-    std::string error;
+    LevelFileError error;
     if (!LoadLevelFile(TROMSEL_DATA_DIR "/" + ShippedLevelPath(number), level, error)) {
-        state.SkipWithError(error.c_str());
+        state.SkipWithError(error.Message().c_str());
         return;
     }
     for (auto _ : state) benchmark::DoNotOptimize(LevelFileWarnings(level));

@@ -218,16 +218,16 @@ TEST_F(EditorStrokes, EscWithUnsavedChangesWarnsFirstAndLeavesTheSecondTime)
 
 TEST_F(EditorStrokes, ALevelTheGameCouldNotReadIsNeitherSavedNorPlayedAndASavedOneIsNoLongerUnsaved)
 {
-    Stroke(SDL_BUTTON_RIGHT, {{14, 12}});  // the only door
+    Stroke(SDL_BUTTON_RIGHT, {{14, 12}});  // the only door: the reason shows in the game's language
     Strg('S');
     EXPECT_FALSE(std::filesystem::exists(m_Editor.c_Datei));
     ASSERT_FALSE(m_Editor.m_Meldungen.empty());
-    EXPECT_NE(m_Editor.m_Meldungen[0].find("door"), std::string::npos) << m_Editor.m_Meldungen[0];
+    EXPECT_NE(m_Editor.m_Meldungen[0].find("keine Tür"), std::string::npos) << m_Editor.m_Meldungen[0];
     EXPECT_TRUE(m_Editor.b_Geaendert);
 
     Key(VK_F9);  // nor played
     EXPECT_EQ(m_Editor.Update(), StateEditor);
-    EXPECT_NE(m_Editor.m_Meldungen[0].find("door"), std::string::npos) << m_Editor.m_Meldungen[0];
+    EXPECT_NE(m_Editor.m_Meldungen[0].find("keine Tür"), std::string::npos) << m_Editor.m_Meldungen[0];
 
     Strg('Z');
     Strg('S');
@@ -303,8 +303,8 @@ struct Session {
         std::ostringstream text;
         text << std::ifstream(level, std::ios::binary).rdbuf();
         LevelFile saved;
-        std::string error;
-        EXPECT_TRUE(ParseLevelFile(text.str(), level, saved, error)) << error;
+        LevelFileError error;
+        EXPECT_TRUE(ParseLevelFile(text.str(), level, saved, error)) << error.Message();
         return saved;
     }
     std::string dir, level;
@@ -461,10 +461,10 @@ TEST(EditorSession, FromThePlayersListANewLevelIsEditedSavedAndTheListComesBack)
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string levels = dir + "/user/tromsel/levels/";
     LevelFile saved;
-    std::string error;
-    ASSERT_TRUE(LoadLevelFile(levels + "level01.txt", saved, error)) << error;
+    LevelFileError error;
+    ASSERT_TRUE(LoadLevelFile(levels + "level01.txt", saved, error)) << error.Message();
     EXPECT_EQ(saved.cells[7 + 2][5 + 3], 31);
-    ASSERT_TRUE(LoadLevelFile(levels + "level02.txt", saved, error)) << error;
+    ASSERT_TRUE(LoadLevelFile(levels + "level02.txt", saved, error)) << error.Message();
     EXPECT_EQ(Picture(saved), Join(kNewLevel));
 }
 

@@ -3,6 +3,7 @@
 #include "harness_run.h"
 #include "level/level_folder.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "screens/eigene_level.h"
 #include "screens/eigene_level_bild.h"
 #include "screens/title_menu.h"
@@ -85,6 +86,26 @@ int Pixel(const std::string& png, SDL_Rect r, Uint32 rgb)
     return n;
 }
 
+// The pixels in which two screenshots' rectangles differ.
+int Verschieden(const std::string& a, const std::string& b, SDL_Rect r)
+{
+    SDL_Surface* bilder[2] = {IMG_Load(a.c_str()), IMG_Load(b.c_str())};
+    int n = -1;
+    if (bilder[0] && bilder[1]) {
+        SDL_Surface* x = SDL_ConvertSurfaceFormat(bilder[0], SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* y = SDL_ConvertSurfaceFormat(bilder[1], SDL_PIXELFORMAT_ARGB8888, 0);
+        n = 0;
+        for (int row = r.y; row < r.y + r.h; ++row)
+            for (int col = r.x; col < r.x + r.w; ++col)
+                n += static_cast<const Uint32*>(x->pixels)[row * (x->pitch / 4) + col] !=
+                     static_cast<const Uint32*>(y->pixels)[row * (y->pitch / 4) + col];
+        SDL_FreeSurface(x);
+        SDL_FreeSurface(y);
+    }
+    for (SDL_Surface* s : bilder) SDL_FreeSurface(s);
+    return n;
+}
+
 // The rectangle of the list's row (0 the first shown), left of the chosen level's fields.
 SDL_Rect Zeile(int zeile)
 {
@@ -118,13 +139,14 @@ TEST(EigeneLevel, TheFolderListsItsLevelFilesByNameAndADamagedOneWithWhy)
 
     const std::vector<FolderLevel> list = ListLevelFolder(o.levels);
     std::vector<std::string> names;
-    for (const FolderLevel& l : list) names.push_back(l.error.empty() ? l.name : l.file);
+    for (const FolderLevel& l : list) names.push_back(l.error ? l.file : l.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Abendrot", "level 9", "Level 09", "Level 10", "Mondschein",
                                                "zwergenweg", "b_kaputt.txt", "kaputt.txt"}));
     ASSERT_EQ(list.size(), 8u);
     EXPECT_EQ(list[0].path, o.levels + "c.txt");
-    EXPECT_EQ(list[7].error.rfind("kaputt.txt:", 0), 0u) << "the file and its line, not the folder: " << list[7].error;
-    EXPECT_EQ(list[7].error.find('\n'), std::string::npos) << list[7].error;
+    ASSERT_TRUE(list[7].error);
+    EXPECT_EQ(list[7].error->Message(), o.levels + "kaputt.txt:2: no 'world:' line");
+    EXPECT_EQ(list[7].error->Text(), "Zeile 2: »world:« fehlt");
 
     EXPECT_TRUE(ListLevelFolder(o.dir + "/nirgends/").empty());
 }
@@ -194,7 +216,25 @@ TEST(EigeneLevel, TheListPlaysEditsOrMakesANewLevelAndGoesBack)
     o.Datei("c.txt", kKaputt);
     screen.Taste(VK_RETURN, true);
     EXPECT_EQ(screen.Update(), StateEigeneLevel);
-    EXPECT_FALSE(screen.m_Level[0].error.empty()) << "the row shows it damaged now";
+    EXPECT_TRUE(screen.m_Level[0].error) << "the row shows it damaged now";
+    platform_files_set_user_dir("");
+}
+
+// The line below the list: a damaged level's reason, with its line, in the game's language.
+TEST(EigeneLevel, TheLineBelowTheListSaysWhyALevelIsDamagedInTheGamesLanguage)
+{
+    const Ordner o("eigene_warum");
+    o.Datei("a.txt", Level("Abendrot"));
+    o.Datei("kaputt.txt", kKaputt);
+    platform_files_set_user_dir(o.dir + "/user/tromsel");
+    EigeneLevel screen;
+    screen.Oeffne();
+    EXPECT_EQ(screen.Meldung(), "") << "a good level chosen";
+    screen.Taste(VK_DOWN, false);
+    EXPECT_EQ(screen.Meldung(), "Zeile 2: »world:« fehlt");
+    platform_set_language(Language::English, TROMSEL_DATA_DIR "/locale");
+    EXPECT_EQ(screen.Meldung(), "line 2: no 'world:' line");
+    platform_set_language(Language::German, TROMSEL_DATA_DIR "/locale");
     platform_files_set_user_dir("");
 }
 
@@ -204,11 +244,11 @@ TEST(EigeneLevel, TheListPlaysEditsOrMakesANewLevelAndGoesBack)
 TEST(EigeneLevel, TheScreenShowsTheLevelsByNameAndTheDamagedOneWithItsReason)
 {
     const auto liste = [](const std::string& name, const std::vector<std::pair<std::string, std::string>>& files,
-                          const std::string& script = kZurListe) {
+                          const std::string& script = kZurListe, const std::string& more = "") {
         const Ordner o(name);
         for (const auto& [file, text] : files) o.Datei(file, text);
         const std::string png = o.dir + "/liste.png";
-        const GameRun run = o.Run(script, 240, "--screenshot " + png);
+        const GameRun run = o.Run(script, 240, "--screenshot " + png + " " + more);
         EXPECT_EQ(run.status, 0) << name << "\n" << run.output;
         return png;
     };
@@ -230,6 +270,11 @@ TEST(EigeneLevel, TheScreenShowsTheLevelsByNameAndTheDamagedOneWithItsReason)
     const std::string gewaehlt = liste("eigene_bild_d", {{"a.txt", Level("Abendrot")}, {"kaputt.txt", kKaputt}},
                                        kZurListe + Keys(210, "down"));
     EXPECT_GT(Pixel(gewaehlt, meldung, 0xFFB0A0), 150) << "the damaged file's reason";
+    // In English the reason stands there in other words.
+    const std::string englisch = liste("eigene_bild_f", {{"a.txt", Level("Abendrot")}, {"kaputt.txt", kKaputt}},
+                                       kZurListe + Keys(210, "down"), "--language en");
+    EXPECT_GT(Pixel(englisch, meldung, 0xFFB0A0), 150) << "the damaged file's reason in English";
+    EXPECT_GT(Verschieden(englisch, gewaehlt, meldung), 300) << "other words than the German ones";
 
     const std::string ecke =
         liste("eigene_bild_e", {{"a.txt", Level("Abendrot")}, {"b.txt", Level("Mondschein")}, {"kaputt.txt", kKaputt}},

@@ -2,6 +2,9 @@
 #include "level/level_numbers.h"
 #include "level/shipped_levels.h"
 #include "level/spielstand.h"
+#include "platform/language.h"
+#include "screens/eigene_level_bild.h"
+#include "screens/schrift.h"
 
 #include "harness_run.h"
 
@@ -46,11 +49,17 @@ const std::string kFixture =
     "......K...q....D\n"
     "1111111111111111\n";
 
+// The game's texts in a language while it lives, German again after it.
+struct InLanguage {
+    explicit InLanguage(Language language) { platform_set_language(language, TROMSEL_DATA_DIR "/locale"); }
+    ~InLanguage() { platform_set_language(Language::German, TROMSEL_DATA_DIR "/locale"); }
+};
+
 TEST(LevelFile, ReadsWhatTheFixtureSaysAndWritesItsBytesAgain)
 {
     LevelFile level;
-    std::string error;
-    ASSERT_TRUE(ParseLevelFile(kFixture, "fixture.txt", level, error)) << error;
+    LevelFileError error;
+    ASSERT_TRUE(ParseLevelFile(kFixture, "fixture.txt", level, error)) << error.Message();
     EXPECT_EQ(level.name, "Prüfraum");
     EXPECT_EQ(level.world, 2);
     EXPECT_EQ(level.stones, LevelStones::World2b);
@@ -90,7 +99,7 @@ struct Malformed {
     const char* what;
     std::string bytes;
     int line;
-    const char* why;  // part of the message
+    const char* why;  // part of the English message
 };
 
 // Line numbers of the fixture: 1 version, 4 name, 5 world, 6 stones, 7 backdrop, 8 light,
@@ -168,18 +177,64 @@ void PrintTo(const Malformed& m, std::ostream* os) { *os << m.what; }
 
 class MalformedLevelFile : public testing::TestWithParam<Malformed> {};
 
+// Standard error's line, English in any language; and the screen's, the reason with its line in
+// the game's language, short enough for the line below the list.
 TEST_P(MalformedLevelFile, IsRefusedWithFileAndLine)
 {
     const Malformed& m = GetParam();
     LevelFile level;
     level.name = "untouched";
-    std::string error;
+    LevelFileError error;
     EXPECT_FALSE(ParseLevelFile(m.bytes, "levels/bad.txt", level, error)) << m.what;
+    const std::string message = error.Message();
     const std::string where = "levels/bad.txt:" + std::to_string(m.line) + ": ";
-    EXPECT_EQ(error.substr(0, where.size()), where) << m.what << ": " << error;
-    EXPECT_NE(error.find(m.why), std::string::npos) << m.what << ": " << error;
-    EXPECT_EQ(error.find('\n'), std::string::npos) << m.what << ": one line, " << error;
+    ASSERT_EQ(message.substr(0, where.size()), where) << m.what << ": " << message;
+    EXPECT_NE(message.find(m.why), std::string::npos) << m.what << ": " << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << m.what << ": one line, " << message;
     EXPECT_EQ(level.name, "untouched") << m.what << ": a refused file leaves the level as it was";
+
+    const auto onTheScreen = [&](const std::string& text, const std::string& word) {
+        const std::string line = word + std::to_string(m.line) + ": ";
+        EXPECT_EQ(text.substr(0, line.size()), line) << m.what << ": " << text;
+        EXPECT_EQ(Schrift::Gekuerzt(text, eigene::kMeldungZeichen), text) << m.what << ": cut short";
+        EXPECT_EQ(text.find('\n'), std::string::npos) << m.what << ": one line, " << text;
+    };
+    const std::string german = error.Text();
+    onTheScreen(german, "Zeile ");
+    const std::string why = message.substr(where.size());
+    EXPECT_EQ(german.find(why), std::string::npos) << m.what << ": no English on a German screen, " << german;
+    const InLanguage english(Language::English);
+    onTheScreen(error.Text(), "line ");
+    EXPECT_NE(error.Text().substr(5), german.substr(6)) << m.what << ": in English";
+    EXPECT_EQ(error.Message(), message) << m.what << ": standard error speaks English in either language";
+}
+
+// The screen's reasons as a player reads them, their blanks filled: words, numbers, letters.
+TEST(LevelFile, TheScreenSaysWhyInTheGamesLanguage)
+{
+    struct Case {
+        std::string bytes, german, english;
+    };
+    const Case cases[] = {
+        {WithLine(14, "......A.........\n"), "Zeile 14: unbekanntes Zeichen »A« in Spalte 7",
+         "line 14: unknown character 'A' in column 7"},
+        {WithLine(5, "world: 2\nworld: 3\n"), "Zeile 6: »world« steht zweimal da (zuerst in Zeile 5)",
+         "line 6: 'world' given twice (first on line 5)"},
+        {WithLine(25, ""), "Zeile 24: das Bild hat nur 13 von 14 Zeilen", "line 24: the picture has 13 rows of 14"},
+        {WithLine(10, ""), "Zeile 24: »start:« fehlt", "line 24: no 'start:' line"},
+        {WithLine(1, "tromsel-level 2\n"), "Zeile 1: Format-Version 2, dieses Spiel liest Version 1",
+         "line 1: format version 2, this game reads version 1"},
+        {WithLine(24, "......K...q.....\n"), "Zeile 11: das Bild hat keine Tür (D)",
+         "line 11: the picture has no door (D)"},
+    };
+    for (const Case& c : cases) {
+        LevelFile level;
+        LevelFileError error;
+        ASSERT_FALSE(ParseLevelFile(c.bytes, "bad.txt", level, error)) << c.german;
+        EXPECT_EQ(error.Text(), c.german);
+        const InLanguage english(Language::English);
+        EXPECT_EQ(error.Text(), c.english);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MalformedLevelFile, testing::ValuesIn(kMalformed),
@@ -201,9 +256,9 @@ TEST(LevelFile, TakesOtherToolsLineEndsAndOrder)
     std::string crlf;
     for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     LevelFile level, fixture;
-    std::string error;
-    ASSERT_TRUE(ParseLevelFile(crlf, "crlf.txt", level, error)) << error << "\n" << crlf;
-    ASSERT_TRUE(ParseLevelFile(kFixture, "fixture.txt", fixture, error)) << error;
+    LevelFileError error;
+    ASSERT_TRUE(ParseLevelFile(crlf, "crlf.txt", level, error)) << error.Message() << "\n" << crlf;
+    ASSERT_TRUE(ParseLevelFile(kFixture, "fixture.txt", fixture, error)) << error.Message();
     level.comments = fixture.comments;
     EXPECT_EQ(WriteLevelFile(level), kFixture);
 }
@@ -216,16 +271,26 @@ TEST(LevelFile, LoadingNamesTheFileOnDisk)
     std::ofstream(bad) << WithLine(6, "stones: marble\n");
     std::ofstream(big) << WithLine(3, Repeated(kBigComment, 400));
     LevelFile level;
-    std::string error;
-    EXPECT_TRUE(LoadLevelFile(good, level, error)) << error;
+    LevelFileError error;
+    EXPECT_TRUE(LoadLevelFile(good, level, error)) << error.Message();
     EXPECT_EQ(level.name, "Prüfraum");
     EXPECT_FALSE(LoadLevelFile(bad, level, error));
-    EXPECT_EQ(error.rfind(bad + ":6: ", 0), 0u) << error;
-    for (const std::string& refused : {big, dir, dir + "/none.txt"}) {
-        EXPECT_FALSE(LoadLevelFile(refused, level, error)) << refused;
-        EXPECT_EQ(error.rfind(refused + ": ", 0), 0u) << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_EQ(error.Message().rfind(bad + ":6: ", 0), 0u) << error.Message();
+    EXPECT_EQ(error.Text().rfind("Zeile 6: ", 0), 0u) << error.Text();
+    // Not read at all: the system's words on standard error, the game's on the screen.
+    const std::pair<std::string, std::string> refused[] = {{big, "Die Datei ist größer als 64 KiB."},
+                                                           {dir, "Die Datei lässt sich nicht lesen."},
+                                                           {dir + "/none.txt", "Die Datei lässt sich nicht lesen."}};
+    for (const auto& [file, text] : refused) {
+        EXPECT_FALSE(LoadLevelFile(file, level, error)) << file;
+        const std::string message = error.Message();
+        EXPECT_EQ(message.rfind(file + ": ", 0), 0u) << message;
+        EXPECT_GT(message.size(), file.size() + 2) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        EXPECT_EQ(error.Text(), text) << file;
     }
+    const InLanguage english(Language::English);
+    EXPECT_EQ(error.Text(), "The file cannot be read.");
     RemoveWhenPassed(dir);
 }
 
@@ -270,8 +335,8 @@ TEST(ShippedLevelFiles, ReadAndWriteTheirOwnBytes)
         std::ifstream in(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         LevelFile file;
-        std::string error;
-        ASSERT_TRUE(ParseLevelFile(bytes, path, file, error)) << error;
+        LevelFileError error;
+        ASSERT_TRUE(ParseLevelFile(bytes, path, file, error)) << error.Message();
         EXPECT_FALSE(file.comments.empty()) << path << ": a level says what it is about";
         EXPECT_EQ(WriteLevelFile(file), bytes) << path;
         std::ifstream built(TROMSEL_DATA_DIR "/" + ShippedLevelPath(level), std::ios::binary);

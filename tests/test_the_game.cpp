@@ -105,8 +105,8 @@ LevelFile Gang()
     for (int r = 0; r < 12; ++r) text += "................\n";
     text += "......K........D\n1111111111111111\n";
     LevelFile level;
-    std::string error;
-    EXPECT_TRUE(ParseLevelFile(text, "gang.txt", level, error)) << error;
+    LevelFileError error;
+    EXPECT_TRUE(ParseLevelFile(text, "gang.txt", level, error)) << error.Message();
     return level;
 }
 

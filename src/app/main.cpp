@@ -16,9 +16,9 @@ int main(int argc, char** argv)
         return platform_refuse_option("--level needs a level number: " + LevelNumbersText());
     // So is a level file it cannot play: one line says where and why.
     if (!o.levelFile.empty()) {
-        std::string error;
+        LevelFileError error;
         if (!LoadLevelFile(o.levelFile, g_TheGame.m_LaufDatei.emplace(), error)) {
-            std::fprintf(stderr, "tromsel: %s\n", error.c_str());
+            std::fprintf(stderr, "tromsel: %s\n", error.Message().c_str());
             return 2;
         }
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <deque>
 #include <map>
 #include <memory>
@@ -628,16 +627,6 @@ std::string Capitalized(std::string text)
     return text;
 }
 
-// A sentence of the catalogue with its blanks filled in (printf's %s and %d).
-template <typename... Args>
-std::string Sentence(const char* format, Args... args)
-{
-    const int size = std::snprintf(nullptr, 0, format, args...);
-    std::string out(static_cast<std::size_t>(std::max(size, 0)), '\0');
-    std::snprintf(out.data(), out.size() + 1, format, args...);
-    return out;
-}
-
 // Columns and rows as the player counts them: from 1, the play field's top left.
 int Column(Cell c) { return c.x - 1; }
 int Row(Cell c) { return c.y + 1; }
@@ -645,7 +634,7 @@ int Row(Cell c) { return c.y + 1; }
 // A sentence about the thing in a cell, named first.
 std::string AboutThing(const char* format, const LevelFinding& f)
 {
-    return Sentence(format, Capitalized(ThingName(f.code)).c_str(), Column(f.cell), Row(f.cell));
+    return platform_sentence(format, Capitalized(ThingName(f.code)).c_str(), Column(f.cell), Row(f.cell));
 }
 
 std::string MonsterFaultText(const LevelFinding& f)
@@ -668,21 +657,23 @@ std::string WarningText(const LevelFinding& f)
 {
     switch (f.kind) {
         case LevelFinding::StrangeCode:
-            return Sentence(_("In Spalte %d, Zeile %d steht etwas Unbekanntes (Code %d)."), Column(f.cell), Row(f.cell),
-                            f.code);
+            return platform_sentence(_("In Spalte %d, Zeile %d steht etwas Unbekanntes (Code %d)."), Column(f.cell),
+                                     Row(f.cell), f.code);
         case LevelFinding::StartInStones:
             return _("Tromsels Startplatz liegt in den Steinen: dort kann er nicht stehen.");
         case LevelFinding::StartTaken:
-            return Sentence(_("Auf Tromsels Startplatz (Spalte %d, Zeile %d) befindet sich schon %s."), Column(f.cell),
-                            Row(f.cell), ThingName(f.code));
+            return platform_sentence(_("Auf Tromsels Startplatz (Spalte %d, Zeile %d) befindet sich schon %s."),
+                                     Column(f.cell), Row(f.cell), ThingName(f.code));
         case LevelFinding::TooManyMonsters:
-            return Sentence(_("Der Level hat %d Monster, aber nur die ersten zehn (Zeile für Zeile von oben gezählt) "
-                              "bewegen sich und sind zu sehen."),
-                            f.count);
+            return platform_sentence(
+                _("Der Level hat %d Monster, aber nur die ersten zehn (Zeile für Zeile von oben gezählt) "
+                  "bewegen sich und sind zu sehen."),
+                f.count);
         case LevelFinding::TooManySlots:
-            return Sentence(_("Zu viele Gegenstände: sie brauchen %d Plätze, es gibt nur 20 (der große Schlüssel und "
-                              "das große Schloss brauchen je zwei)."),
-                            f.count);
+            return platform_sentence(
+                _("Zu viele Gegenstände: sie brauchen %d Plätze, es gibt nur 20 (der große Schlüssel und "
+                  "das große Schloss brauchen je zwei)."),
+                f.count);
         case LevelFinding::NotMoney:
             return AboutThing(_("%s (Spalte %d, Zeile %d) kann verschwinden: nach den ersten zehn Gegenständen (Zeile "
                                 "für Zeile von oben gezählt) ist nur Geld sicher."),
@@ -697,9 +688,10 @@ std::string WarningText(const LevelFinding& f)
             if (f.code == 30 || f.code == 31) return {};
             return AboutThing(_("%s (Spalte %d, Zeile %d) ist nicht zu erreichen."), f);
         case LevelFinding::Stuck:
-            return Sentence(_("Bei Spalte %d, Zeile %d sitzt Tromsel fest: von dort ist der Level nicht mehr zu "
-                              "schaffen."),
-                            Column(f.cells[0]), Row(f.cells[0]));
+            return platform_sentence(
+                _("Bei Spalte %d, Zeile %d sitzt Tromsel fest: von dort ist der Level nicht mehr zu "
+                  "schaffen."),
+                Column(f.cells[0]), Row(f.cells[0]));
     }
     return {};
 }
@@ -714,7 +706,8 @@ std::vector<std::string> LevelFileWarnings(const LevelFile& level)
     for (const LevelFinding& f : CheckLayout(plan, KeyThenDoor(plan))) {
         std::string text = WarningText(f);
         if (text.empty()) continue;
-        if (f.eaten) text = Sentence(_("Sobald sich die Monster durch die Steine gefressen haben: %s"), text.c_str());
+        if (f.eaten)
+            text = platform_sentence(_("Sobald sich die Monster durch die Steine gefressen haben: %s"), text.c_str());
         if (std::find(warnings.begin(), warnings.end(), text) == warnings.end()) warnings.push_back(std::move(text));
     }
     return warnings;

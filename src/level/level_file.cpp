@@ -2,10 +2,12 @@
 
 #include "level/level_picture.h"
 #include "platform/files.h"
+#include "platform/language.h"
 
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -133,19 +135,9 @@ std::vector<std::string_view> Words(std::string_view text)
     return words;
 }
 
-// The message for a key given twice.
-std::string Twice(std::string_view key, int firstLine)
-{
-    std::string why = "'";
-    why += key;
-    why += "' given twice (first on line ";
-    why += std::to_string(firstLine);
-    return why + ")";
-}
-
 class Parser {
 public:
-    Parser(std::string_view bytes, const std::string& fileName, LevelFile& level, std::string& error)
+    Parser(std::string_view bytes, const std::string& fileName, LevelFile& level, LevelFileError& error)
         : m_Bytes(bytes), m_File(fileName), m_Level(level), m_Error(error)
     {
     }
@@ -153,10 +145,11 @@ public:
     bool Run()
     {
         if (m_Bytes.size() > kLevelFileMaxBytes)
-            return Fail(LineOf(m_Bytes, kLevelFileMaxBytes), "the file is larger than 64 KiB");
+            return Fail(LineOf(m_Bytes, kLevelFileMaxBytes), N_("die Datei ist größer als 64 KiB"),
+                        "the file is larger than 64 KiB");
         for (std::size_t i = 0; i < m_Bytes.size();) {
             const std::size_t n = Utf8Length(m_Bytes, i);
-            if (n == 0) return Fail(LineOf(m_Bytes, i), "not UTF-8 text");
+            if (n == 0) return Fail(LineOf(m_Bytes, i), N_("kein UTF-8-Text"), "not UTF-8 text");
             i += n;
         }
         m_Level = LevelFile{};
@@ -173,19 +166,22 @@ public:
             ++m_Line;
             if (!Line(line)) return false;
         }
-        if (m_Line == 0) return Fail(1, "empty, not a level file");
+        if (m_Line == 0) return Fail(1, N_("leer, keine Level-Datei"), "empty, not a level file");
         if (m_Rows >= 0 && m_Rows < kPictureRows)
-            return Fail(m_Line, "the picture has " + std::to_string(m_Rows) + " rows of 14");
+            return Fail(m_Line, N_("das Bild hat nur %s von 14 Zeilen"), "the picture has %s rows of 14",
+                        std::to_string(m_Rows));
         for (int k = 0; k < kKeyCount; ++k)
-            if (m_Seen[k] == 0) return Fail(m_Line, "no '" + std::string(kKeys[k]) + ":' line");
-        if (!m_Door) return Fail(m_Seen[kPicture], "the picture has no door (D)");
+            if (m_Seen[k] == 0) return Fail(m_Line, N_("»%s:« fehlt"), "no '%s:' line", std::string(kKeys[k]));
+        if (!m_Door) return Fail(m_Seen[kPicture], N_("das Bild hat keine Tür (D)"), "the picture has no door (D)");
         return true;
     }
 
 private:
-    bool Fail(int line, const std::string& why)
+    // The reason in German, short for the screen and marked for the catalogue, and in English for
+    // standard error; first and second fill their blanks (%s), the screen's may leave one out.
+    bool Fail(int line, const char* german, const char* english, std::string first = {}, std::string second = {})
     {
-        m_Error = m_File + ":" + std::to_string(line) + ": " + why;
+        m_Error = {m_File, line, german, english, {std::move(first), std::move(second)}};
         return false;
     }
 
@@ -196,7 +192,8 @@ private:
         // A control character (a CR inside a line, NUL, an escape) is no text of a level: tabs aside.
         for (char c : line)
             if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
-                return Fail(m_Line, "a control character '" + platform_quote(std::string(1, c)) + "' in the line");
+                return Fail(m_Line, N_("ein Steuerzeichen »%s« in der Zeile"), "a control character '%s' in the line",
+                            platform_quote(std::string(1, c)));
         if (Trim(line).empty()) return true;
         if (line.front() == '#') {
             m_Level.comments.emplace_back(line.substr(1));
@@ -205,16 +202,20 @@ private:
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) {
             if (m_Rows == kPictureRows && m_Seen[kPicture] + kPictureRows == m_Line - 1)
-                return Fail(m_Line, "the picture has more than 14 rows");
-            return Fail(m_Line, "expected 'key: value', a '#' comment or an empty line");
+                return Fail(m_Line, N_("das Bild hat mehr als 14 Zeilen"), "the picture has more than 14 rows");
+            return Fail(m_Line, N_("kein »Stichwort: Wert« und kein Kommentar (#)"),
+                        "expected 'key: value', a '#' comment or an empty line");
         }
         const std::string_view name = line.substr(0, colon);
         int key = 0;
         while (key < kKeyCount && kKeys[key] != name) ++key;
         if (key == kKeyCount)
-            return Fail(m_Line, "unknown key '" + platform_quote(std::string(name)) +
-                                    "' (name, world, stones, backdrop, light, ambient, start, picture)");
-        if (m_Seen[key] != 0) return Fail(m_Line, Twice(kKeys[key], m_Seen[key]));
+            return Fail(m_Line, N_("unbekanntes Stichwort »%s«"),
+                        "unknown key '%s' (name, world, stones, backdrop, light, ambient, start, picture)",
+                        platform_quote(std::string(name)));
+        if (m_Seen[key] != 0)
+            return Fail(m_Line, N_("»%s« steht zweimal da (zuerst in Zeile %s)"), "'%s' given twice (first on line %s)",
+                        std::string(kKeys[key]), std::to_string(m_Seen[key]));
         m_Seen[key] = m_Line;
         return Value(Key(key), Trim(line.substr(colon + 1)));
     }
@@ -224,10 +225,12 @@ private:
         const std::vector<std::string_view> w = Words(line);
         int version = 0;
         if (w.size() != 2 || w[0] != kVersionWord || !Number(w[1], 0, 999999, version))
-            return Fail(1, "not a level file: the first line must be 'tromsel-level 1'");
+            return Fail(1, N_("keine Level-Datei, hier fehlt »tromsel-level 1«"),
+                        "not a level file: the first line must be 'tromsel-level 1'");
         if (version != kLevelFileFormat)
-            return Fail(1, "format version " + std::to_string(version) + ", this game reads version " +
-                               std::to_string(kLevelFileFormat));
+            return Fail(1, N_("Format-Version %s, dieses Spiel liest Version %s"),
+                        "format version %s, this game reads version %s", std::to_string(version),
+                        std::to_string(kLevelFileFormat));
         return true;
     }
 
@@ -236,34 +239,40 @@ private:
         const std::vector<std::string_view> w = Words(value);
         switch (key) {
             case kName:
-                if (value.empty()) return Fail(m_Line, "the name is empty");
+                if (value.empty()) return Fail(m_Line, N_("der Name ist leer"), "the name is empty");
                 m_Level.name = value;
                 return true;
             case kWorld:
                 if (w.size() != 1 || !Number(w[0], 1, 4, m_Level.world))
-                    return Fail(m_Line, "the world must be 1, 2, 3 or 4");
+                    return Fail(m_Line, N_("die Welt muss 1, 2, 3 oder 4 sein"), "the world must be 1, 2, 3 or 4");
                 return true;
             case kStonesKey:
                 if (w.size() != 1 || !ValueOf(kStones, w[0], m_Level.stones))
-                    return Fail(m_Line, "the stones must be one of " + NamesOf(kStones));
+                    return Fail(m_Line, N_("diese Steine gibt es nicht"), "the stones must be one of %s",
+                                NamesOf(kStones));
                 return true;
             case kBackdrop:
                 if (w.size() != 2 || !ValueOf(kBackdrops, w[0], m_Level.backdrop))
-                    return Fail(m_Line, "expected 'backdrop: LOOK CELLS' with LOOK one of " + NamesOf(kBackdrops));
+                    return Fail(m_Line, N_("erwartet wird »backdrop: BILD FELDER«"),
+                                "expected 'backdrop: LOOK CELLS' with LOOK one of %s", NamesOf(kBackdrops));
                 if (!Number(w[1], 0, 16, m_Level.backdropCells) ||
                     (m_Level.backdropCells != 0 && m_Level.backdropCells != 5 && m_Level.backdropCells != 15 &&
                      m_Level.backdropCells != 16))
-                    return Fail(m_Line, "the backdrop's cells must be 0, 5, 15 or 16");
+                    return Fail(m_Line, N_("der Hintergrund hat 0, 5, 15 oder 16 Felder"),
+                                "the backdrop's cells must be 0, 5, 15 or 16");
                 return true;
             case kLight:
                 if (w.size() != 1 || !ValueOf(kLights, w[0], m_Level.light))
-                    return Fail(m_Line, "the light must be one of " + NamesOf(kLights));
+                    return Fail(m_Line, N_("als Licht gibt es nur %s"), "the light must be one of %s",
+                                NamesOf(kLights));
                 return true;
             case kAmbient: {
                 unsigned rgb = 0;
                 const bool hex = w.size() == 1 && w[0].size() == 6 &&
                                  w[0].find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
-                if (!hex) return Fail(m_Line, "the ambient colour must be six hex digits RRGGBB");
+                if (!hex)
+                    return Fail(m_Line, N_("die Umgebungsfarbe braucht 6 Hex-Ziffern RRGGBB"),
+                                "the ambient colour must be six hex digits RRGGBB");
                 std::from_chars(w[0].data(), w[0].data() + 6, rgb, 16);
                 m_Level.ambient = rgb;
                 return true;
@@ -271,10 +280,13 @@ private:
             case kStart:
                 if (w.size() != 2 || !Number(w[0], kFieldLeft, kFieldRight - 1, m_Level.heroX) ||
                     !Number(w[1], kFieldTop, kFieldBottom - 1, m_Level.heroY))
-                    return Fail(m_Line, "the hero's start must be 'X Y' on the field, X 80 ... 719 and Y 0 ... 559");
+                    return Fail(m_Line, N_("der Start muss »X Y« sein, X 80–719, Y 0–559"),
+                                "the hero's start must be 'X Y' on the field, X 80 ... 719 and Y 0 ... 559");
                 return true;
             case kPicture:
-                if (!value.empty()) return Fail(m_Line, "'picture:' stands alone; its rows follow it");
+                if (!value.empty())
+                    return Fail(m_Line, N_("»picture:« steht allein, das Bild darunter"),
+                                "'picture:' stands alone; its rows follow it");
                 m_Rows = 0;
                 return true;
             case kKeyCount: break;
@@ -288,16 +300,19 @@ private:
         std::size_t letters = 0;
         for (char b : row) letters += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
         if (letters != kPictureColumns)
-            return Fail(m_Line, "a picture row has 16 cells, this one " + std::to_string(letters) + " characters");
+            return Fail(m_Line, N_("eine Bildzeile hat 16 Felder, diese %s Zeichen"),
+                        "a picture row has 16 cells, this one %s characters", std::to_string(letters));
         for (std::size_t i = 0, column = 1; i < row.size(); i += Utf8Length(row, i), ++column) {
             const int code = PictureCodeOf(row[i]);
             if (code < 0) {
                 const std::string letter(row.substr(i, Utf8Length(row, i)));
-                return Fail(m_Line, "unknown character '" + (letter.size() > 1 ? letter : platform_quote(letter)) +
-                                        "' in column " + std::to_string(column));
+                return Fail(m_Line, N_("unbekanntes Zeichen »%s« in Spalte %s"), "unknown character '%s' in column %s",
+                            letter.size() > 1 ? letter : platform_quote(letter), std::to_string(column));
             }
-            if (code >= 30 && code < 50 && ++m_Items > kMaxItems) return Fail(m_Line, "more than 20 items");
-            if (code >= 50 && ++m_Monsters > kMaxMonsters) return Fail(m_Line, "more than 20 monsters");
+            if (code >= 30 && code < 50 && ++m_Items > kMaxItems)
+                return Fail(m_Line, N_("mehr als 20 Gegenstände"), "more than 20 items");
+            if (code >= 50 && ++m_Monsters > kMaxMonsters)
+                return Fail(m_Line, N_("mehr als 20 Monster"), "more than 20 monsters");
             if (code == kDoorCode) m_Door = true;
             m_Level.cells[m_Rows + 2][column + 2] = static_cast<std::int16_t>(code);
         }
@@ -308,7 +323,7 @@ private:
     std::string_view m_Bytes;
     const std::string& m_File;
     LevelFile& m_Level;
-    std::string& m_Error;
+    LevelFileError& m_Error;
     int m_Line = 0;
     std::array<int, kKeyCount> m_Seen = {};  // the line of each key, 0 before it came
     int m_Rows = -1;                         // picture rows read; -1 before 'picture:'
@@ -318,7 +333,7 @@ private:
 
 }  // namespace
 
-bool ParseLevelFile(std::string_view bytes, const std::string& fileName, LevelFile& level, std::string& error)
+bool ParseLevelFile(std::string_view bytes, const std::string& fileName, LevelFile& level, LevelFileError& error)
 {
     LevelFile parsed;
     if (!Parser(bytes, fileName, parsed, error).Run()) return false;
@@ -351,12 +366,36 @@ std::string WriteLevelFile(const LevelFile& level)
     return text;
 }
 
-bool LoadLevelFile(const std::string& path, LevelFile& level, std::string& error)
+std::string LevelFileError::Message() const
+{
+    std::string text = file;
+    if (line > 0) {
+        text += ':';
+        text += std::to_string(line);
+    }
+    return text + ": " + platform_sentence(english, blanks[0].c_str(), blanks[1].c_str());
+}
+
+std::string LevelFileError::Text() const
+{
+    const std::string why = platform_sentence(_(german), blanks[0].c_str(), blanks[1].c_str());
+    return line > 0 ? platform_sentence(_("Zeile %d: %s"), line, why.c_str()) : why;
+}
+
+bool LoadLevelFile(const std::string& path, LevelFile& level, LevelFileError& error)
 {
     std::vector<std::uint8_t> bytes;
     std::string why;
     if (!platform_read_file(path, kLevelFileMaxBytes, bytes, why)) {
-        error = path + ": " + why;
+        // Standard error keeps the system's words; the screen says it in the player's language.
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        const bool big = !ec && size > kLevelFileMaxBytes;
+        error = {path,
+                 0,
+                 big ? N_("Die Datei ist größer als 64 KiB.") : N_("Die Datei lässt sich nicht lesen."),
+                 "%s",
+                 {why, {}}};
         return false;
     }
     return ParseLevelFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path, level,

@@ -49,14 +49,31 @@ struct LevelFile {
                             // take the picture alone)
 };
 
-// Reads a level file's bytes; false with "FILE:LINE: why" (one line) when they are malformed.
-bool ParseLevelFile(std::string_view bytes, const std::string& fileName, LevelFile& level, std::string& error);
+// Why a file is refused: where, and the reason twice, each a printf format whose blanks (%s)
+// the words in `blanks` fill: in German, short for the screen and translated there through the
+// catalogue (N_), and in English for standard error, which speaks English in any language.
+struct LevelFileError {
+    std::string file;  // the name the reader was given
+    int line = 0;      // from 1; 0 when the file could not be read at all
+    const char* german = "";
+    const char* english = "";
+    std::string blanks[2];
+
+    // "FILE:LINE: why" (an unreadable file "FILE: why"), English, one line: for standard error.
+    std::string Message() const;
+    // "Zeile 5: why" in the game's language, one line, for the screen, which names the file
+    // itself; an unreadable file's sentence alone.
+    std::string Text() const;
+};
+
+// Reads a level file's bytes; false, with where and why, when they are malformed.
+bool ParseLevelFile(std::string_view bytes, const std::string& fileName, LevelFile& level, LevelFileError& error);
 
 // The file's text; parsing it gives the same level, and a shipped file written anew its own bytes.
 std::string WriteLevelFile(const LevelFile& level);
 
 // Reads and parses a file on disk (a regular file of at most kLevelFileMaxBytes).
-bool LoadLevelFile(const std::string& path, LevelFile& level, std::string& error);
+bool LoadLevelFile(const std::string& path, LevelFile& level, LevelFileError& error);
 
 // The pictures a look names, game paths under the data folder.
 const char* StonesPicture(LevelStones stones);

@@ -61,14 +61,13 @@ std::string PlayerLevelFolder()
 
 bool LoadFolderLevel(FolderLevel& level, LevelFile& parsed)
 {
-    level.error.clear();
-    if (LoadLevelFile(level.path, parsed, level.error)) {
+    LevelFileError error;
+    if (LoadLevelFile(level.path, parsed, error)) {
+        level.error.reset();
         level.name = parsed.name;
         return true;
     }
-    // The folder is the player's own: the file's name is enough.
-    const std::string folder = fs::path(level.path).parent_path().string() + "/";
-    if (level.error.rfind(folder, 0) == 0) level.error.erase(0, folder.size());
+    level.error = std::move(error);
     return false;
 }
 
@@ -86,9 +85,9 @@ std::vector<FolderLevel> ListLevelFolder(const std::string& folder)
         levels.push_back(std::move(level));
     }
     std::sort(levels.begin(), levels.end(), [](const FolderLevel& a, const FolderLevel& b) {
-        if (a.error.empty() != b.error.empty()) return a.error.empty();
-        const std::string& x = a.error.empty() ? a.name : a.file;
-        const std::string& y = b.error.empty() ? b.name : b.file;
+        if (a.error.has_value() != b.error.has_value()) return !a.error;
+        const std::string& x = a.error ? a.file : a.name;
+        const std::string& y = b.error ? b.file : b.name;
         if (NameLess(x, y) || NameLess(y, x)) return NameLess(x, y);
         return a.file < b.file;
     });

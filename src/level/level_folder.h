@@ -1,16 +1,17 @@
 // The player's own levels: the level files of one folder, listed by the levels' names.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "level/level_file.h"
 
 struct FolderLevel {
-    std::string path;   // the file, in the folder
-    std::string file;   // its name alone, as it may be shown
-    std::string name;   // the level's name, when the file is good
-    std::string error;  // why it is damaged, one line; empty when it is good
+    std::string path;                     // the file, in the folder
+    std::string file;                     // its name alone, as it may be shown
+    std::string name;                     // the level's name, when the file is good
+    std::optional<LevelFileError> error;  // why it is damaged; none when it is good
 };
 
 // The folder of the player's own levels, with its '/' at the end, made when it is missing;

@@ -35,11 +35,13 @@ void LoadShippedLevels()
         const std::string gamePath = ShippedLevelPath(level);
         const std::string path = platform_resolve_path(gamePath.c_str());
         LevelFile file;
-        std::string why = "not found";
-        if (!path.empty() && LoadLevelFile(path, file, why))
+        LevelFileError error;
+        if (path.empty())
+            platform_report_bad_file("level", gamePath.c_str(), "not found");
+        else if (LoadLevelFile(path, file, error))
             slot = std::move(file);
         else
-            platform_report_bad_file("level", gamePath.c_str(), why);
+            platform_report_bad_file("level", gamePath.c_str(), error.Message());
     }
 }
 

@@ -3,6 +3,8 @@
 // (po/), so German needs none.
 #pragma once
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 enum class Language { German, English };
@@ -31,6 +33,16 @@ std::string platform_language_folder();
 
 // The text in this run's language: a German text as it stands, or its translation.
 const char* platform_text(const char* german);
+
+// A text of the catalogue with its blanks filled in (printf's %s and %d).
+template <typename... Args>
+std::string platform_sentence(const char* format, Args... args)
+{
+    const int size = std::snprintf(nullptr, 0, format, args...);
+    std::string out(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    std::snprintf(out.data(), out.size() + 1, format, args...);
+    return out;
+}
 
 // Marks a German text for the catalogue (xgettext --keyword=_ --keyword=N_); N_ where the
 // text is only named and translated later.

@@ -63,12 +63,6 @@ int AussehenVon(const LevelFile& level)
     return -1;
 }
 
-std::string Ersetze(std::string text, const std::string& was)
-{
-    if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, was);
-    return text;
-}
-
 bool IstBonus(int code) { return code >= CODE_BONUS_ERSTER && code < MONSTER_ERSTER; }
 bool IstMonster(int code) { return code >= MONSTER_ERSTER && code <= MONSTER_LETZTER; }
 
@@ -135,8 +129,9 @@ void Editor::Oeffne(const std::string& path, GameState back)
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         Neu();
-        m_Meldungen.push_back(Ersetze(_("Neuer Level: %s"), path));
-    } else if (!LoadLevelFile(path, m_Level, c_Fehler)) {
+        m_Meldungen.push_back(platform_sentence(_("Neuer Level: %s"), path.c_str()));
+    } else if (LevelFileError fehler; !LoadLevelFile(path, m_Level, fehler)) {
+        c_Fehler = fehler.Message();
         std::fprintf(stderr, "tromsel: %s\n", c_Fehler.c_str());
         i_Weiter = back;  // a damaged file stays as it is
         return;
@@ -233,16 +228,17 @@ void Editor::Rueckgaengig()
 std::string Editor::Unlesbar() const
 {
     LevelFile probe;
-    std::string warum;
+    LevelFileError warum;
     if (ParseLevelFile(WriteLevelFile(m_Level), c_Datei, probe, warum)) return {};
-    return warum;
+    return warum.Text();
 }
 
 void Editor::Speichern()
 {
     // What the game could not read again is not written: the work would be lost on opening it.
     if (const std::string warum = Unlesbar(); !warum.empty()) {
-        m_Meldungen.assign(1, Ersetze(_("Nicht gespeichert, das Spiel könnte die Datei nicht lesen: %s"), warum));
+        m_Meldungen.assign(1, platform_sentence(_("Nicht gespeichert, das Spiel könnte die Datei nicht lesen: %s"),
+                                                warum.c_str()));
         return;
     }
     m_Meldungen = LevelFileWarnings(m_Level);  // told, and the file written all the same
@@ -250,18 +246,19 @@ void Editor::Speichern()
     std::string warum;
     if (!platform_write_file(c_Datei, text.data(), text.size(), warum)) {
         std::fprintf(stderr, "tromsel: \"%s\" could not be written: %s\n", c_Datei.c_str(), warum.c_str());
-        m_Meldungen.insert(m_Meldungen.begin(), Ersetze(_("Nicht gespeichert: %s"), warum));
+        m_Meldungen.insert(m_Meldungen.begin(), platform_sentence(_("Nicht gespeichert: %s"), warum.c_str()));
         return;
     }
     b_Geaendert = false;
-    m_Meldungen.insert(m_Meldungen.begin(), Ersetze(_("Gespeichert: %s"), c_Datei));
+    m_Meldungen.insert(m_Meldungen.begin(), platform_sentence(_("Gespeichert: %s"), c_Datei.c_str()));
 }
 
 void Editor::Probespiel()
 {
     // Played as its file would be: a level the game could not read is not played either.
     if (const std::string warum = Unlesbar(); !warum.empty())
-        m_Meldungen.assign(1, Ersetze(_("Kein Probespiel, das Spiel könnte die Datei nicht lesen: %s"), warum));
+        m_Meldungen.assign(1, platform_sentence(_("Kein Probespiel, das Spiel könnte die Datei nicht lesen: %s"),
+                                                warum.c_str()));
     else
         i_Weiter = StatePlay;
 }
@@ -479,9 +476,11 @@ void Editor::Kopfzeile(DirectXinterface& schirm) const
     const int aussehen = AussehenVon(m_Level);
     const std::string name = _("Name (N): ") + m_Level.name + (b_Name ? "_" : "");
     schirm.PrintText(name.c_str(), kNameX, kZeile2);
-    const std::string look = Ersetze(_("Aussehen (W): %s"), aussehen >= 0 ? _(kAussehen[aussehen].name) : _("eigenes"));
+    const std::string look = platform_sentence(_("Aussehen (W): %s"),
+                                               aussehen >= 0 ? _(kAussehen[aussehen].name) : _("eigenes"));
     schirm.PrintText(look.c_str(), kAussehenX, kZeile2);
-    const std::string licht = Ersetze(_("Licht (L): %s"), m_Level.light == LevelLight::On ? _("dunkel") : _("hell"));
+    const std::string licht = platform_sentence(_("Licht (L): %s"),
+                                                m_Level.light == LevelLight::On ? _("dunkel") : _("hell"));
     schirm.PrintText(licht.c_str(), kLichtX, kZeile2);
     if (b_Geaendert) schirm.PrintText(_("(nicht gespeichert)"), kUngespeichertX, kZeile2);
 }
@@ -504,7 +503,7 @@ void Editor::Draw()
 
     const std::string unter = Unter(i_CursorX, i_CursorY);
     schirm.PrintText(unter.c_str(), 4, kZeile1);
-    const std::string gewaehlt = Ersetze(_("Gewählt: %s"), PaletteName(i_Stueck));
+    const std::string gewaehlt = platform_sentence(_("Gewählt: %s"), PaletteName(i_Stueck).c_str());
     schirm.PrintText(gewaehlt.c_str(), kGewaehltX, kZeile1);
     char zahlen[96];
     std::snprintf(zahlen, sizeof zahlen, _("Gegenstände %d/20, Monster %d/20"), Anzahl(m_Level, IstBonus),

@@ -88,7 +88,7 @@ void EigeneLevel::Ausfuehren()
         }
         m_Datei = m_EditorPfad = NextFreeLevelFile(m_Ordner);
         i_Weiter = StateEditor;
-    } else if (FolderLevel& level = m_Level[i_Zeile]; level.error.empty()) {
+    } else if (FolderLevel& level = m_Level[i_Zeile]; !level.error) {
         m_Datei = level.path;
         if (b_Bearbeiten) {
             m_EditorPfad = level.path;
@@ -158,7 +158,7 @@ void EigeneLevel::Draw()
         const FolderLevel& level = m_Level[z];
         const bool gewaehlt = z == i_Zeile;
         if (gewaehlt) licht(y);
-        if (!level.error.empty()) {
+        if (level.error) {
             m_Schrift.Text(Schrift::Gekuerzt(level.file, kNamenZeichen - 13) + " – " + _("beschädigt"), kNameX, y,
                            kBeschaedigt);
             continue;
@@ -177,8 +177,12 @@ void EigeneLevel::Draw()
     if (IstLevel(i_Oben + kSichtbar)) m_Schrift.Text("↓", 400, kPfeilRunterY, kSchriftHell);
     if (i_Zeile == ZeileNeu()) licht(kNeuY);
     if (i_Zeile == ZeileZurueck()) licht(kZurueckY);
-    // A damaged level's reason stands below the list while it is chosen.
-    const bool kaputt = IstLevel(i_Zeile) && !m_Level[i_Zeile].error.empty();
-    const std::string& meldung = kaputt ? m_Level[i_Zeile].error : m_Meldung;
-    m_Schrift.Text(Schrift::Gekuerzt(meldung, kMeldungZeichen), 400, kMeldungY, kSchriftMeldung);
+    m_Schrift.Text(Schrift::Gekuerzt(Meldung(), kMeldungZeichen), 400, kMeldungY, kSchriftMeldung);
+}
+
+std::string EigeneLevel::Meldung() const
+{
+    // A damaged level's reason stands below the list while it is chosen; its row names the file.
+    if (IstLevel(i_Zeile) && m_Level[i_Zeile].error) return m_Level[i_Zeile].error->Text();
+    return m_Meldung;
 }

@@ -28,6 +28,8 @@ public:
     const LevelFile& Spiel() const { return m_Spiel; }
     // The file to edit: the chosen level's, or for a new one the next free name in the folder.
     const std::string& EditorPfad() const { return m_EditorPfad; }
+    // The line below the list: why the chosen level is damaged, else the last choice's message.
+    std::string Meldung() const;
 
     ScreenBase m_ScreenBase;
     bool b_Geladen = false;

@@ -20,12 +20,6 @@ Action AktionDer(int zeile) { return static_cast<Action>(zeile - ZeileLinks); }
 
 void Umschalten(int& prozent, int schritt) { prozent = std::clamp(prozent + schritt * kVolumeStep, 0, 100); }
 
-std::string Ersetze(std::string text, const std::string& was)
-{
-    if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, was);
-    return text;
-}
-
 }  // namespace
 
 void Optionen::Load(HINSTANCE instance)
@@ -121,9 +115,9 @@ void Optionen::Ergebnis(int code)
     switch (keymap_bind(settings().keys, m_Spalte, AktionDer(i_Zeile), code, &halter)) {
         case BindResult::Bound: settings_save(); break;
         case BindResult::Taken:
-            m_Meldung = Ersetze(m_Spalte == InputDevice::Keyboard ? _("Diese Taste gehört schon zu »%s«.")
-                                                                  : _("Dieser Knopf gehört schon zu »%s«."),
-                                _(kZeilenNamen[ZeileLinks + static_cast<int>(halter)]));
+            m_Meldung = platform_sentence(m_Spalte == InputDevice::Keyboard ? _("Diese Taste gehört schon zu »%s«.")
+                                                                            : _("Dieser Knopf gehört schon zu »%s«."),
+                                          _(kZeilenNamen[ZeileLinks + static_cast<int>(halter)]));
             break;
         case BindResult::Reserved:
             m_Meldung = m_Spalte == InputDevice::Keyboard ? _("Diese Taste braucht das Spiel selbst.")

@@ -39,10 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1) return 0;
     LevelFile level;
-    std::string error;
+    LevelFileError error;
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     if (!ParseLevelFile(bytes, "fuzz.txt", level, error)) {
-        if (error.rfind("fuzz.txt:", 0) != 0 || error.find('\n') != std::string::npos) std::abort();
+        const std::string message = error.Message(), text = error.Text();
+        if (message.rfind("fuzz.txt:", 0) != 0 || message.find('\n') != std::string::npos ||
+            text.find('\n') != std::string::npos)
+            std::abort();
         return 0;
     }
     // What the reader takes, the writer gives back as it read it.

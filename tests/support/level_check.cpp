@@ -133,10 +133,10 @@ const Shipped& FindShipped(int level)
     if (!s) {
         auto shipped = std::make_unique<Shipped>();
         const LevelBeschreibung* record = FindeLevelBeschreibung(level);
-        std::string error;
+        LevelFileError error;
         if (!record) throw std::runtime_error("no level " + std::to_string(level));
         if (!LoadLevelFile(TROMSEL_SOURCE_DIR "/data/" + ShippedLevelPath(level), shipped->file, error))
-            throw std::runtime_error(error);
+            throw std::runtime_error(error.Message());
         LevelZellen(shipped->file, *record, shipped->cells);
         s = std::move(shipped);
     }
