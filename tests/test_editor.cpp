@@ -85,20 +85,20 @@ protected:
 
 // clang-format off
 constexpr const char* kNewLevel[kPictureRows] = {
-    "1111111111111111",
-    "1..............1",
-    "1..............1",
-    "1..............1",
-    "1..............1",
-    "1..............1",
-    "1..............1",
-    "1..............1",
-    "1..............1",
-    "1..............1",
-    "1..............1",
-    "1..............1",
-    "1.............D1",
-    "1111111111111111",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "...............D",
 };
 // clang-format on
 
@@ -113,11 +113,13 @@ std::string NewLevelWith(std::initializer_list<std::pair<int, const char*>> rows
 
 }  // namespace
 
-TEST_F(EditorStrokes, ANewLevelIsAFrameOfStonesWithADoorAndTheHeroInside)
+TEST_F(EditorStrokes, ANewLevelIsEmptyWithTheHeroAndTheDoorInTheBottomCorners)
 {
     EXPECT_EQ(Picture(m_Editor.Level()), Join(kNewLevel));
-    EXPECT_EQ(m_Editor.Level().heroX, 120);
-    EXPECT_EQ(m_Editor.Level().heroY, 480);
+    EXPECT_EQ(m_Editor.Level().heroX, 80);
+    EXPECT_EQ(m_Editor.Level().heroY, 520);
+    // The check sees the walls the game builds: a key is all that is missing.
+    EXPECT_EQ(LevelFileWarnings(m_Editor.Level()), std::vector<std::string>{"Der Level hat keinen Schlüssel."});
     EXPECT_FALSE(m_Editor.b_Geaendert);
 }
 
@@ -127,13 +129,13 @@ TEST_F(EditorStrokes, ADragPaintsEveryCellOnItsWayAndOneUndoTakesTheWholeStroke)
     // The cursor jumps from (2, 3) to (6, 3) between two updates, then down to (6, 6).
     Stroke(SDL_BUTTON_LEFT, {{2, 3}, {6, 3}, {6, 6}});
     const std::string painted = NewLevelWith(
-        {{3, "1.33333........1"}, {4, "1.....3........1"}, {5, "1.....3........1"}, {6, "1.....3........1"}});
+        {{3, "..33333........."}, {4, "......3........."}, {5, "......3........."}, {6, "......3........."}});
     EXPECT_EQ(Picture(m_Editor.Level()), painted);
     EXPECT_TRUE(m_Editor.b_Geaendert);
 
     // A right-button stroke clears what it passes: a second step.
     Stroke(SDL_BUTTON_RIGHT, {{3, 3}, {5, 3}});
-    EXPECT_EQ(Picture(m_Editor.Level()).substr(17 * 3, 16), "1.3...3........1");
+    EXPECT_EQ(Picture(m_Editor.Level()).substr(17 * 3, 16), "..3...3.........");
 
     Strg('Z');
     EXPECT_EQ(Picture(m_Editor.Level()), painted);
@@ -218,7 +220,7 @@ TEST_F(EditorStrokes, EscWithUnsavedChangesWarnsFirstAndLeavesTheSecondTime)
 
 TEST_F(EditorStrokes, ALevelTheGameCouldNotReadIsNeitherSavedNorPlayedAndASavedOneIsNoLongerUnsaved)
 {
-    Stroke(SDL_BUTTON_RIGHT, {{14, 12}});  // the only door: the reason shows in the game's language
+    Stroke(SDL_BUTTON_RIGHT, {{15, 13}});  // the only door: the reason shows in the game's language
     Strg('S');
     EXPECT_FALSE(std::filesystem::exists(m_Editor.c_Datei));
     ASSERT_FALSE(m_Editor.m_Meldungen.empty());
@@ -310,15 +312,18 @@ struct Session {
     std::string dir, level;
 };
 
-const std::string kBuilt = NewLevelWith(
-    {{3, "1.......b......1"}, {5, "1....K.........1"}, {7, "1..111.........1"}, {12, "1.........D...D1"}});
+const std::string kBuilt = NewLevelWith({{0, "...............1"},
+                                         {3, "........b......."},
+                                         {5, ".....K.........."},
+                                         {7, "111............."},
+                                         {13, "..........D....D"}});
 
 // The pieces of kBuilt, chosen and placed by clicks and keys from frame 10 on.
 std::string Build()
 {
-    return ChoosePiece(10, 31) + ClickCell(12, 5, 5) + ChoosePiece(14, 30) + ClickCell(16, 10, 12) +
-           ChoosePiece(18, 1) + ClickCell(20, 3, 7) + ClickCell(22, 4, 7) + ClickCell(24, 5, 7) + ChoosePiece(26, 50) +
-           ClickCell(28, 8, 3) +
+    return ChoosePiece(10, 31) + ClickCell(12, 5, 5) + ChoosePiece(14, 30) + ClickCell(16, 10, 13) +
+           ChoosePiece(18, 1) + ClickCell(20, 0, 7) + ClickCell(22, 1, 7) + ClickCell(24, 2, 7) + ClickCell(25, 15, 0) +
+           ChoosePiece(26, 50) + ClickCell(28, 8, 3) +
            // From the frog two on, one back with Shift, and placed at the cursor the click left.
            "30 down tab\n30 up tab\n31 down tab\n31 up tab\n32 down shift\n32 down tab\n32 up tab\n32 up shift\n"
            "33 down space\n33 up space\n";
@@ -333,8 +338,8 @@ TEST(EditorSession, PiecesPlacedByClicksAreSavedExactlyAndEscThenEndsTheRun)
     ASSERT_EQ(run.status, 0) << run.output;  // ended by Esc, long before the frames ran out
     const LevelFile saved = s.Saved();
     EXPECT_EQ(Picture(saved), kBuilt);
-    EXPECT_EQ(saved.heroX, 120);
-    EXPECT_EQ(saved.heroY, 480);
+    EXPECT_EQ(saved.heroX, 80);
+    EXPECT_EQ(saved.heroY, 520);
     EXPECT_FALSE(std::filesystem::exists(s.level + ".tmp"));
 }
 
@@ -354,7 +359,7 @@ TEST(EditorSession, TestPlayWinsOrLeavesWithEscAndTheEditorComesBackWithTheLayou
 {
     // The key on the floor between Tromsel's start and the new level's door: walking right
     // takes it and reaches the door.
-    const std::string key = ChoosePiece(10, 31) + ClickCell(12, 6, 12);
+    const std::string key = ChoosePiece(10, 31) + ClickCell(12, 6, 13);
     struct Case {
         const char* name;
         std::string play;  // from frame 30, F9 pressed at 20
@@ -371,8 +376,7 @@ TEST(EditorSession, TestPlayWinsOrLeavesWithEscAndTheEditorComesBackWithTheLayou
                                       "510 down esc\n511 up esc\n",
                                   2000, "--sound-trace " + s.dir + "/trace.txt");
         ASSERT_EQ(run.status, 0) << c.name << run.output;  // the editor's Esc, with nothing unsaved
-        EXPECT_EQ(Picture(s.Saved()).substr(17 * 12, 16), "1.....K.......D1") << c.name;
-        EXPECT_EQ(Picture(s.Saved()).substr(0, 17 * 12), Join(kNewLevel).substr(0, 17 * 12)) << c.name;
+        EXPECT_EQ(Picture(s.Saved()), NewLevelWith({{13, "......K........D"}})) << c.name;
         std::ostringstream trace;
         trace << std::ifstream(s.dir + "/trace.txt").rdbuf();
         EXPECT_EQ(CountInOutput(trace.str(), "Gamelevelwin.wav") > 0, c.won) << c.name << trace.str();
@@ -428,13 +432,13 @@ TEST(EditorSession, ATerminationSignalEndsTheRunThoughChangesAreUnsaved)
 TEST(EditorSession, AScriptedDragPaintsARightDragClearsAndTheRecordingReplaysBoth)
 {
     auto at = [](int x, int y) { return std::to_string(80 + 40 * x + 20) + " " + std::to_string(40 * y + 20); };
-    const std::string drags = ChoosePiece(10, 2) + "20 press " + at(2, 2) + "\n22 release " + at(8, 2) + "\n" +
+    const std::string drags = ChoosePiece(10, 2) + "20 press " + at(0, 2) + "\n22 release " + at(15, 2) + "\n" +
                               "30 press " + at(4, 2) + " right\n32 release " + at(5, 2) + " right\n" + Ctrl(40, "s") +
                               "50 down esc\n51 up esc\n";
     const Session first("editor_drag");
     const GameRun run = first.Run(drags, 2000, "--record " + first.dir + "/rec.txt");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Picture(first.Saved()).substr(17 * 2, 16), "1.22..222......1");
+    EXPECT_EQ(Picture(first.Saved()), NewLevelWith({{2, "2222..2222222222"}}));
 
     std::ostringstream recording;
     recording << std::ifstream(first.dir + "/rec.txt").rdbuf();

@@ -109,12 +109,15 @@ void Editor::Neu()
     m_Level = LevelFile{};
     m_Level.name = _("Neuer Level");
     m_Level.light = LevelLight::Off;
+    // Stone around the picture, as the reader leaves it (the level check walks the whole
+    // layout); the game builds that wall itself, so the picture is all the player's, with
+    // Tromsel and the door on the wall's floor in the bottom corners.
     for (auto& zeile : m_Level.cells) std::fill(std::begin(zeile), std::end(zeile), STEIN_FEST);
-    for (int y = 1; y < kZeilen - 1; ++y)
-        for (int x = 1; x < kSpalten - 1; ++x) Zelle(m_Level, x, y) = FELD_LEER;
-    Zelle(m_Level, kSpalten - 2, kZeilen - 2) = kCodeTuer;
-    m_Level.heroX = kFeldLinks + FELD_ZELLE;
-    m_Level.heroY = (kZeilen - 2) * FELD_ZELLE;
+    for (int y = 0; y < kZeilen; ++y)
+        for (int x = 0; x < kSpalten; ++x) Zelle(m_Level, x, y) = FELD_LEER;
+    Zelle(m_Level, kSpalten - 1, kZeilen - 1) = kCodeTuer;
+    m_Level.heroX = kFeldLinks;
+    m_Level.heroY = (kZeilen - 1) * FELD_ZELLE;
 }
 
 void Editor::Oeffne(const std::string& path, GameState back)
