@@ -700,22 +700,25 @@ void gouraud_solid(Shade (&color)[4], std::uint32_t* dst, const std::uint32_t* s
 void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const std::uint32_t* texRow,
              const std::int32_t* cols, std::int64_t xl, std::int64_t xr)
 {
-    // Lights change the colour, not the alpha: with an opaque vertex alpha only the colour
-    // needs stepping and scaling.
-    if (color[0].flat() && ops.texel_scale(static_cast<std::uint32_t>(color[0].value()) << 24) >> 24 == 0xFFu) {
+    // Lights change the colour, not the alpha: with one vertex alpha only the colour needs
+    // stepping.
+    if (color[0].flat()) {
+        const std::uint32_t alphaScale = ops.texel_scale(static_cast<std::uint32_t>(color[0].value()) << 24) &
+                                         0xFF000000u;
         const auto nextScale = [&] {
             const auto rgb = static_cast<std::uint32_t>(color[1].value() << 16 | color[2].value() << 8 |
                                                         color[3].value());
             for (int c = 1; c < 4; ++c) color[c].step();
-            return ops.texel_scale(0xFF000000u | rgb);
+            return ops.texel_scale(alphaScale | rgb);
         };
         std::int64_t x = xl;
 #ifdef TROMSEL_SSE2
         if (ops.tints_by_diffuse() && colours_fit_lanes(color, xr - xl + 1)) {
             // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
-            // they stay in 0 .. 255), opaque texels (all of a background) tinted together.
+            // they stay in 0 .. 255), the texels scaled together; those left opaque (all of a
+            // background) replace the pixels, the rest are blended.
             __m128i acc[3], step4[3];
-            const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+            const __m128i alpha = _mm_set1_epi32(int(0xFF000000u)), scaleAlpha = _mm_set1_epi32(int(alphaScale));
             for (int c = 0; c < 3; ++c) {
                 const Shade& sh = color[c + 1];
                 acc[c] = _mm_setr_epi32(int(sh.ahead(0)), int(sh.ahead(1)), int(sh.ahead(2)), int(sh.ahead(3)));
@@ -724,7 +727,7 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
             for (; x + 3 <= xr; x += 4) {
                 const __m128i r = _mm_slli_epi32(_mm_srai_epi32(acc[0], 16), 16);
                 const __m128i g = _mm_slli_epi32(_mm_srai_epi32(acc[1], 16), 8);
-                const __m128i scales = _mm_or_si128(_mm_or_si128(alpha, r),
+                const __m128i scales = _mm_or_si128(_mm_or_si128(scaleAlpha, r),
                                                     _mm_or_si128(g, _mm_srai_epi32(acc[2], 16)));
                 for (int c = 0; c < 3; ++c) acc[c] = _mm_add_epi32(acc[c], step4[c]);
                 // Neighbouring texels (the usual case) in one load; gathered ones are put
@@ -735,15 +738,16 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
                                        : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]),
                                                         int(texRow[cols[x + 2]]), int(texRow[cols[x + 3]]));
                 __m128i* out = reinterpret_cast<__m128i*>(dst + x);
-                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(tv, alpha), alpha)) == 0xFFFF)
-                    _mm_storeu_si128(out, mul8_pixels(tv, scales));
+                const __m128i scaled = mul8_pixels(tv, scales);
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(scaled, alpha), alpha)) == 0xFFFF)
+                    _mm_storeu_si128(out, scaled);
                 else
-                    _mm_storeu_si128(out, blend_pixels(mul8_pixels(tv, scales), _mm_loadu_si128(out)));
+                    _mm_storeu_si128(out, blend_pixels(scaled, _mm_loadu_si128(out)));
             }
             for (int c = 1; c < 4; ++c) color[c].skip(x - xl);
         }
 #endif
-        for (; x <= xr; ++x) put_texel<true, false>(dst[x], texRow[cols[x]], nextScale());
+        for (; x <= xr; ++x) put_texel<true, true>(dst[x], texRow[cols[x]], nextScale());
         return;
     }
     for (std::int64_t x = xl; x <= xr; ++x) {
