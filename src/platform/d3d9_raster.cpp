@@ -413,9 +413,14 @@ inline void tint_opaque(std::uint32_t* dst, const std::uint32_t* src, std::int64
     std::int64_t i = 0;
 #ifdef TROMSEL_SSE2
     const __m128i scales = _mm_set1_epi32(static_cast<int>(scale));
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
-                         mul8_pixels(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), scales));
+    const auto four = [&](std::int64_t at) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at),
+                         mul8_pixels(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at)), scales));
+    };
+    for (; i + 4 <= n; i += 4) four(i);
+    // The last one to three as the last four again: a pixel's new value does not depend on
+    // what was there, so setting it twice gives it the same.
+    if (i > 0 && i < n) four(n - 4), i = n;
 #endif
     const std::uint32_t sr = byte_at(scale, 16), sg = byte_at(scale, 8), sb = byte_at(scale, 0);
     for (; i < n; ++i) {
@@ -443,11 +448,17 @@ inline void copy_texels(std::uint32_t* dst, const std::uint32_t* src, std::int64
 {
 #ifdef TROMSEL_SSE2
     if (n < 128) {
+        const auto four = [&](std::int64_t at) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at)));
+        };
+        if (n < 4) {
+            for (std::int64_t i = 0; i < n; ++i) dst[i] = src[i];
+            return;
+        }
         std::int64_t i = 0;
-        for (; i + 4 <= n; i += 4)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
-        for (; i < n; ++i) dst[i] = src[i];
+        for (; i + 4 <= n; i += 4) four(i);
+        if (i < n) four(n - 4);  // the last one to three as the last four again
         return;
     }
 #endif
