@@ -662,12 +662,13 @@ bool colours_fit_lanes(const Shade (&color)[4], std::int64_t n)
 // Exact while the whole parts stay in 0 .. 255, which a pixel of its own triangle always is.
 class LaneColours {
 public:
-    // The colours of pixels at .. at + 3, counted from where the colours stand.
-    LaneColours(const Shade (&c)[4], std::int64_t at)
+    // The colours of pixels at .. at + 3, counted from where the colours stand, under one alpha.
+    LaneColours(const Shade (&c)[4], std::int64_t at, std::uint32_t alpha = 255)
     {
         // In 32-bit lanes first, a pixel to a register; then the whole parts and the offset
         // fractions of two pixels packed into one (both fit 16 signed bits).
-        const __m128i p0 = _mm_setr_epi32(int(c[3].ahead(at)), int(c[2].ahead(at)), int(c[1].ahead(at)), 255 << 16);
+        const __m128i p0 = _mm_setr_epi32(int(c[3].ahead(at)), int(c[2].ahead(at)), int(c[1].ahead(at)),
+                                          int(alpha << 16));
         const __m128i d = _mm_setr_epi32(int(c[3].ahead(1) - c[3].ahead(0)), int(c[2].ahead(1) - c[2].ahead(0)),
                                          int(c[1].ahead(1) - c[1].ahead(0)), 0);
         const __m128i p1 = _mm_add_epi32(p0, d), p2 = _mm_add_epi32(p1, d), p3 = _mm_add_epi32(p2, d);
@@ -687,7 +688,7 @@ public:
         stepFraction_ = _mm_xor_si128(carryAt_, _mm_set1_epi16(-0x8000));
     }
 
-    // Four opaque texels tinted by the four pixels' colours.
+    // Four texels scaled by the four pixels' colours and the alpha.
     __m128i tint(__m128i texels) const
     {
         const __m128i zero = _mm_setzero_si128();
@@ -775,31 +776,20 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
         std::int64_t x = xl;
 #ifdef TROMSEL_SSE2
         if (ops.tints_by_diffuse() && colours_fit_lanes(color, xr - xl + 1)) {
-            // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
-            // they stay in 0 .. 255), the texels scaled together; those left opaque (all of a
+            // Four pixels at a time, the texels scaled together; those left opaque (all of a
             // background) replace the pixels, the rest are blended.
-            __m128i acc[3], step4[3];
-            const __m128i alpha = _mm_set1_epi32(int(0xFF000000u)), scaleAlpha = _mm_set1_epi32(int(alphaScale));
-            for (int c = 0; c < 3; ++c) {
-                const Shade& sh = color[c + 1];
-                acc[c] = _mm_setr_epi32(int(sh.ahead(0)), int(sh.ahead(1)), int(sh.ahead(2)), int(sh.ahead(3)));
-                step4[c] = _mm_set1_epi32(int(sh.ahead(4) - sh.ahead(0)));
-            }
-            for (; x + 3 <= xr; x += 4) {
-                const __m128i r = _mm_slli_epi32(_mm_srai_epi32(acc[0], 16), 16);
-                const __m128i g = _mm_slli_epi32(_mm_srai_epi32(acc[1], 16), 8);
-                const __m128i scales = _mm_or_si128(_mm_or_si128(scaleAlpha, r),
-                                                    _mm_or_si128(g, _mm_srai_epi32(acc[2], 16)));
-                for (int c = 0; c < 3; ++c) acc[c] = _mm_add_epi32(acc[c], step4[c]);
+            LaneColours colours(color, 0, alphaScale >> 24);
+            const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+            for (; x + 3 <= xr; x += 4, colours.step()) {
                 // Neighbouring texels (the usual case) in one load; gathered ones are put
                 // together in registers, not through memory.
                 const std::int32_t c0 = cols[x];
                 const __m128i tv = cols[x + 1] == c0 + 1 && cols[x + 2] == c0 + 2 && cols[x + 3] == c0 + 3
-                                       ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + c0))
+                                       ? four_texels(texRow, c0)
                                        : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]),
                                                         int(texRow[cols[x + 2]]), int(texRow[cols[x + 3]]));
                 __m128i* out = reinterpret_cast<__m128i*>(dst + x);
-                const __m128i scaled = mul8_pixels(tv, scales);
+                const __m128i scaled = colours.tint(tv);
                 if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(scaled, alpha), alpha)) == 0xFFFF)
                     _mm_storeu_si128(out, scaled);
                 else
