@@ -656,81 +656,15 @@ bool colours_fit_lanes(const Shade (&color)[4], std::int64_t n)
 #endif
 
 #ifdef TROMSEL_SSE2
-// The colours of one triangle's pixels in 16-bit lanes, two pixels to a register in the order of
-// the unpacked texels (blue, green, red, alpha): the whole part of each 16.16 value in one
-// register, its fraction in another, offset by 0x8000 so that a signed compare finds the carry.
-// Exact while the whole parts stay in 0 .. 255, which a pixel of its own triangle always is.
-class LaneColours {
-public:
-    // The colours of pixels at .. at + 3, counted from where the colours stand, under one alpha.
-    LaneColours(const Shade (&c)[4], std::int64_t at, std::uint32_t alpha = 255)
-    {
-        // In 32-bit lanes first, a pixel to a register; then the whole parts and the offset
-        // fractions of two pixels packed into one (both fit 16 signed bits).
-        const __m128i p0 = _mm_setr_epi32(int(c[3].ahead(at)), int(c[2].ahead(at)), int(c[1].ahead(at)),
-                                          int(alpha << 16));
-        const __m128i d = _mm_setr_epi32(int(c[3].ahead(1) - c[3].ahead(0)), int(c[2].ahead(1) - c[2].ahead(0)),
-                                         int(c[1].ahead(1) - c[1].ahead(0)), 0);
-        const __m128i p1 = _mm_add_epi32(p0, d), p2 = _mm_add_epi32(p1, d), p3 = _mm_add_epi32(p2, d);
-        const __m128i low = _mm_set1_epi32(0xFFFF), offset = _mm_set1_epi32(0x8000);
-        const auto whole = [](__m128i a, __m128i b) {
-            return _mm_packs_epi32(_mm_srai_epi32(a, 16), _mm_srai_epi32(b, 16));
-        };
-        const auto fraction = [&](__m128i a, __m128i b) {
-            return _mm_packs_epi32(_mm_sub_epi32(_mm_and_si128(a, low), offset),
-                                   _mm_sub_epi32(_mm_and_si128(b, low), offset));
-        };
-        whole_[0] = whole(p0, p1), whole_[1] = whole(p2, p3);
-        fraction_[0] = fraction(p0, p1), fraction_[1] = fraction(p2, p3);
-        const __m128i step = _mm_slli_epi32(d, 2);
-        stepWhole_ = whole(step, step);
-        carryAt_ = fraction(step, step);
-        stepFraction_ = _mm_xor_si128(carryAt_, _mm_set1_epi16(-0x8000));
-    }
-
-    // Four texels scaled by the four pixels' colours and the alpha.
-    __m128i tint(__m128i texels) const
-    {
-        const __m128i zero = _mm_setzero_si128();
-        return _mm_packus_epi16(mul8_lanes(_mm_unpacklo_epi8(texels, zero), whole_[0]),
-                                mul8_lanes(_mm_unpackhi_epi8(texels, zero), whole_[1]));
-    }
-
-    // On four pixels: the fraction wraps below its step exactly when it carries.
-    void step()
-    {
-        for (int pair = 0; pair < 2; ++pair) {
-            fraction_[pair] = _mm_add_epi16(fraction_[pair], stepFraction_);
-            const __m128i carry = _mm_cmplt_epi16(fraction_[pair], carryAt_);
-            whole_[pair] = _mm_sub_epi16(_mm_add_epi16(whole_[pair], stepWhole_), carry);
-        }
-    }
-
-private:
-    __m128i whole_[2], fraction_[2], stepWhole_, stepFraction_, carryAt_;
-};
-
-// n opaque texels tinted by colours into dst, four at a time: four(i) gives texels i .. i + 3,
-// one(i) texel i.
-template <class Four, class One>
-void tint_lanes(LaneColours colours, std::uint32_t* dst, std::int64_t n, Four&& four, One&& one)
+// Four opaque texels tinted by the colours of four pixels, each pixel's 16.16 channels in its own
+// register (blue, green, red, alpha at 255).
+inline __m128i tint_four(__m128i texels, const __m128i (&acc)[4])
 {
-    std::int64_t i = 0;
-    for (; i + 4 <= n; i += 4, colours.step())
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), colours.tint(four(i)));
-    if (const std::int64_t rest = n - i; rest > 0) {
-        // The last one to three pixels in registers: nothing past the row is read or written.
-        const auto texel = [&](std::int64_t k) { return k < rest ? int(one(i + k)) : 0; };
-        __m128i out = colours.tint(_mm_setr_epi32(texel(0), texel(1), texel(2), 0));
-        for (std::int64_t k = 0; k < rest; ++k, out = _mm_srli_si128(out, 4))
-            dst[i + k] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(out));
-    }
-}
-
-// Four neighbouring texels from src + i on.
-inline __m128i four_texels(const std::uint32_t* src, std::int64_t i)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i s01 = _mm_packs_epi32(_mm_srli_epi32(acc[0], 16), _mm_srli_epi32(acc[1], 16));
+    const __m128i s23 = _mm_packs_epi32(_mm_srli_epi32(acc[2], 16), _mm_srli_epi32(acc[3], 16));
+    return _mm_packus_epi16(mul8_lanes(_mm_unpacklo_epi8(texels, zero), s01),
+                            mul8_lanes(_mm_unpackhi_epi8(texels, zero), s23));
 }
 #endif
 
@@ -741,9 +675,24 @@ void gouraud_solid(Shade (&color)[4], std::uint32_t* dst, const std::uint32_t* s
     std::int64_t i = 0;
 #ifdef TROMSEL_SSE2
     if (colours_fit_lanes(color, n)) {
-        tint_lanes(
-            LaneColours(color, 0), dst, n, [&](std::int64_t k) { return four_texels(src, k); },
-            [&](std::int64_t k) { return src[k]; });
+        __m128i acc[4];
+        for (int k = 0; k < 4; ++k)
+            acc[k] = _mm_setr_epi32(int(color[3].ahead(k)), int(color[2].ahead(k)), int(color[1].ahead(k)), 255 << 16);
+        const __m128i step4 = _mm_setr_epi32(int(color[3].ahead(4) - color[3].ahead(0)),
+                                             int(color[2].ahead(4) - color[2].ahead(0)),
+                                             int(color[1].ahead(4) - color[1].ahead(0)), 0);
+        for (; i + 4 <= n; i += 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                             tint_four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), acc));
+            for (__m128i& a : acc) a = _mm_add_epi32(a, step4);
+        }
+        if (const std::int64_t rest = n - i; rest > 0) {
+            // The last one to three pixels in registers: nothing past the row is read or written.
+            const auto texel = [&](std::int64_t k) { return k < rest ? int(src[i + k]) : 0; };
+            __m128i out = tint_four(_mm_setr_epi32(texel(0), texel(1), texel(2), 0), acc);
+            for (std::int64_t k = 0; k < rest; ++k, out = _mm_srli_si128(out, 4))
+                dst[i + k] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(out));
+        }
         for (int c = 1; c < 4; ++c) color[c].skip(n);
         return;
     }
@@ -776,20 +725,31 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
         std::int64_t x = xl;
 #ifdef TROMSEL_SSE2
         if (ops.tints_by_diffuse() && colours_fit_lanes(color, xr - xl + 1)) {
-            // Four pixels at a time, the texels scaled together; those left opaque (all of a
+            // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
+            // they stay in 0 .. 255), the texels scaled together; those left opaque (all of a
             // background) replace the pixels, the rest are blended.
-            LaneColours colours(color, 0, alphaScale >> 24);
-            const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
-            for (; x + 3 <= xr; x += 4, colours.step()) {
+            __m128i acc[3], step4[3];
+            const __m128i alpha = _mm_set1_epi32(int(0xFF000000u)), scaleAlpha = _mm_set1_epi32(int(alphaScale));
+            for (int c = 0; c < 3; ++c) {
+                const Shade& sh = color[c + 1];
+                acc[c] = _mm_setr_epi32(int(sh.ahead(0)), int(sh.ahead(1)), int(sh.ahead(2)), int(sh.ahead(3)));
+                step4[c] = _mm_set1_epi32(int(sh.ahead(4) - sh.ahead(0)));
+            }
+            for (; x + 3 <= xr; x += 4) {
+                const __m128i r = _mm_slli_epi32(_mm_srai_epi32(acc[0], 16), 16);
+                const __m128i g = _mm_slli_epi32(_mm_srai_epi32(acc[1], 16), 8);
+                const __m128i scales = _mm_or_si128(_mm_or_si128(scaleAlpha, r),
+                                                    _mm_or_si128(g, _mm_srai_epi32(acc[2], 16)));
+                for (int c = 0; c < 3; ++c) acc[c] = _mm_add_epi32(acc[c], step4[c]);
                 // Neighbouring texels (the usual case) in one load; gathered ones are put
                 // together in registers, not through memory.
                 const std::int32_t c0 = cols[x];
                 const __m128i tv = cols[x + 1] == c0 + 1 && cols[x + 2] == c0 + 2 && cols[x + 3] == c0 + 3
-                                       ? four_texels(texRow, c0)
+                                       ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + c0))
                                        : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]),
                                                         int(texRow[cols[x + 2]]), int(texRow[cols[x + 3]]));
                 __m128i* out = reinterpret_cast<__m128i*>(dst + x);
-                const __m128i scaled = colours.tint(tv);
+                const __m128i scaled = mul8_pixels(tv, scales);
                 if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(scaled, alpha), alpha)) == 0xFFFF)
                     _mm_storeu_si128(out, scaled);
                 else
@@ -808,6 +768,59 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
 }
 
 #ifdef TROMSEL_SSE2
+// The colours of one triangle's pixels in 16-bit lanes, two pixels to a register in the order of
+// the unpacked texels (blue, green, red, alpha): the whole part of each 16.16 value in one
+// register, its fraction in another, offset by 0x8000 so that a signed compare finds the carry.
+// Exact while the whole parts stay in 0 .. 255, which a pixel of its own triangle always is.
+class LaneColours {
+public:
+    // The colours of pixels at .. at + 3, counted from where the colours stand.
+    LaneColours(const Shade (&c)[4], std::int64_t at)
+    {
+        // In 32-bit lanes first, a pixel to a register; then the whole parts and the offset
+        // fractions of two pixels packed into one (both fit 16 signed bits).
+        const __m128i p0 = _mm_setr_epi32(int(c[3].ahead(at)), int(c[2].ahead(at)), int(c[1].ahead(at)), 255 << 16);
+        const __m128i d = _mm_setr_epi32(int(c[3].ahead(1) - c[3].ahead(0)), int(c[2].ahead(1) - c[2].ahead(0)),
+                                         int(c[1].ahead(1) - c[1].ahead(0)), 0);
+        const __m128i p1 = _mm_add_epi32(p0, d), p2 = _mm_add_epi32(p1, d), p3 = _mm_add_epi32(p2, d);
+        const __m128i low = _mm_set1_epi32(0xFFFF), offset = _mm_set1_epi32(0x8000);
+        const auto whole = [](__m128i a, __m128i b) {
+            return _mm_packs_epi32(_mm_srai_epi32(a, 16), _mm_srai_epi32(b, 16));
+        };
+        const auto fraction = [&](__m128i a, __m128i b) {
+            return _mm_packs_epi32(_mm_sub_epi32(_mm_and_si128(a, low), offset),
+                                   _mm_sub_epi32(_mm_and_si128(b, low), offset));
+        };
+        whole_[0] = whole(p0, p1), whole_[1] = whole(p2, p3);
+        fraction_[0] = fraction(p0, p1), fraction_[1] = fraction(p2, p3);
+        const __m128i step = _mm_slli_epi32(d, 2);
+        stepWhole_ = whole(step, step);
+        carryAt_ = fraction(step, step);
+        stepFraction_ = _mm_xor_si128(carryAt_, _mm_set1_epi16(-0x8000));
+    }
+
+    // Four opaque texels tinted by the four pixels' colours.
+    __m128i tint(__m128i texels) const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        return _mm_packus_epi16(mul8_lanes(_mm_unpacklo_epi8(texels, zero), whole_[0]),
+                                mul8_lanes(_mm_unpackhi_epi8(texels, zero), whole_[1]));
+    }
+
+    // On four pixels: the fraction wraps below its step exactly when it carries.
+    void step()
+    {
+        for (int pair = 0; pair < 2; ++pair) {
+            fraction_[pair] = _mm_add_epi16(fraction_[pair], stepFraction_);
+            const __m128i carry = _mm_cmplt_epi16(fraction_[pair], carryAt_);
+            whole_[pair] = _mm_sub_epi16(_mm_add_epi16(whole_[pair], stepWhole_), carry);
+        }
+    }
+
+private:
+    __m128i whole_[2], fraction_[2], stepWhole_, stepFraction_, carryAt_;
+};
+
 // Columns [b, e) of one triangle's pixels of a lit quad row whose texels are all opaque, its
 // colours standing at column origin; cols is indexed by pixel column. neighbouring: the columns'
 // texels lie side by side.
@@ -815,23 +828,27 @@ void solid_triangle_row(const Shade (&c)[4], std::int64_t origin, std::uint32_t*
                         const std::int32_t* cols, std::int64_t b, std::int64_t e, bool neighbouring)
 {
     if (b >= e) return;
-    const LaneColours colours(c, b - origin);
+    LaneColours colours(c, b - origin);
+    std::int64_t x = b;
     if (neighbouring) {
-        const std::uint32_t* src = texRow + cols[b];
-        tint_lanes(
-            colours, dst + b, e - b, [&](std::int64_t k) { return four_texels(src, k); },
-            [&](std::int64_t k) { return src[k]; });
-        return;
+        const std::uint32_t* src = texRow + cols[b] - b;
+        for (; x + 4 <= e; x += 4, colours.step())
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                             colours.tint(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x))));
+    } else {
+        // Gathered texels are put together in registers, not through memory.
+        for (; x + 4 <= e; x += 4, colours.step())
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                             colours.tint(_mm_setr_epi32(int(texRow[cols[x]]), int(texRow[cols[x + 1]]),
+                                                         int(texRow[cols[x + 2]]), int(texRow[cols[x + 3]]))));
     }
-    // Gathered texels are put together in registers, not through memory.
-    const std::int32_t* at = cols + b;
-    tint_lanes(
-        colours, dst + b, e - b,
-        [&](std::int64_t k) {
-            return _mm_setr_epi32(int(texRow[at[k]]), int(texRow[at[k + 1]]), int(texRow[at[k + 2]]),
-                                  int(texRow[at[k + 3]]));
-        },
-        [&](std::int64_t k) { return texRow[at[k]]; });
+    if (const std::int64_t rest = e - x; rest > 0) {
+        // The last one to three pixels in registers: nothing past the row is read or written.
+        const auto texel = [&](std::int64_t k) { return k < rest ? int(texRow[cols[x + k]]) : 0; };
+        __m128i out = colours.tint(_mm_setr_epi32(texel(0), texel(1), texel(2), 0));
+        for (std::int64_t k = 0; k < rest; ++k, out = _mm_srli_si128(out, 4))
+            dst[x + k] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(out));
+    }
 }
 
 // Columns [b, e) of a row of a lit quad whose texels are all opaque: the left triangle's colours
