@@ -413,9 +413,14 @@ inline void tint_opaque(std::uint32_t* dst, const std::uint32_t* src, std::int64
     std::int64_t i = 0;
 #ifdef TROMSEL_SSE2
     const __m128i scales = _mm_set1_epi32(static_cast<int>(scale));
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
-                         mul8_pixels(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), scales));
+    const auto four = [&](std::int64_t at) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at),
+                         mul8_pixels(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at)), scales));
+    };
+    for (; i + 4 <= n; i += 4) four(i);
+    // The last one to three as the last four again: a pixel's new value does not depend on
+    // what was there, so setting it twice gives it the same.
+    if (i > 0 && i < n) four(n - 4), i = n;
 #endif
     const std::uint32_t sr = byte_at(scale, 16), sg = byte_at(scale, 8), sb = byte_at(scale, 0);
     for (; i < n; ++i) {
@@ -443,11 +448,17 @@ inline void copy_texels(std::uint32_t* dst, const std::uint32_t* src, std::int64
 {
 #ifdef TROMSEL_SSE2
     if (n < 128) {
+        const auto four = [&](std::int64_t at) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at)));
+        };
+        if (n < 4) {
+            for (std::int64_t i = 0; i < n; ++i) dst[i] = src[i];
+            return;
+        }
         std::int64_t i = 0;
-        for (; i + 4 <= n; i += 4)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
-        for (; i < n; ++i) dst[i] = src[i];
+        for (; i + 4 <= n; i += 4) four(i);
+        if (i < n) four(n - 4);  // the last one to three as the last four again
         return;
     }
 #endif
@@ -513,6 +524,14 @@ public:
             if (it == last || !it->opaque || it->begin > c0 || it->end < c1) return false;
         }
         return true;
+    }
+
+    // Whether table columns [from, to) are neighbouring texels.
+    bool neighbouring(std::int64_t from, std::int64_t to) const
+    {
+        for (std::size_t r = 0; r < runCount_; ++r)
+            if (runs_[r].first <= from && to <= runs_[r].second) return true;
+        return false;
     }
 
     // Whether the table keeps jumping (then it is walked texel by texel).
@@ -692,22 +711,25 @@ void gouraud_solid(Shade (&color)[4], std::uint32_t* dst, const std::uint32_t* s
 void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const std::uint32_t* texRow,
              const std::int32_t* cols, std::int64_t xl, std::int64_t xr)
 {
-    // Lights change the colour, not the alpha: with an opaque vertex alpha only the colour
-    // needs stepping and scaling.
-    if (color[0].flat() && ops.texel_scale(static_cast<std::uint32_t>(color[0].value()) << 24) >> 24 == 0xFFu) {
+    // Lights change the colour, not the alpha: with one vertex alpha only the colour needs
+    // stepping.
+    if (color[0].flat()) {
+        const std::uint32_t alphaScale = ops.texel_scale(static_cast<std::uint32_t>(color[0].value()) << 24) &
+                                         0xFF000000u;
         const auto nextScale = [&] {
             const auto rgb = static_cast<std::uint32_t>(color[1].value() << 16 | color[2].value() << 8 |
                                                         color[3].value());
             for (int c = 1; c < 4; ++c) color[c].step();
-            return ops.texel_scale(0xFF000000u | rgb);
+            return ops.texel_scale(alphaScale | rgb);
         };
         std::int64_t x = xl;
 #ifdef TROMSEL_SSE2
         if (ops.tints_by_diffuse() && colours_fit_lanes(color, xr - xl + 1)) {
             // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
-            // they stay in 0 .. 255), opaque texels (all of a background) tinted together.
+            // they stay in 0 .. 255), the texels scaled together; those left opaque (all of a
+            // background) replace the pixels, the rest are blended.
             __m128i acc[3], step4[3];
-            const __m128i alpha = _mm_set1_epi32(int(0xFF000000u));
+            const __m128i alpha = _mm_set1_epi32(int(0xFF000000u)), scaleAlpha = _mm_set1_epi32(int(alphaScale));
             for (int c = 0; c < 3; ++c) {
                 const Shade& sh = color[c + 1];
                 acc[c] = _mm_setr_epi32(int(sh.ahead(0)), int(sh.ahead(1)), int(sh.ahead(2)), int(sh.ahead(3)));
@@ -716,7 +738,7 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
             for (; x + 3 <= xr; x += 4) {
                 const __m128i r = _mm_slli_epi32(_mm_srai_epi32(acc[0], 16), 16);
                 const __m128i g = _mm_slli_epi32(_mm_srai_epi32(acc[1], 16), 8);
-                const __m128i scales = _mm_or_si128(_mm_or_si128(alpha, r),
+                const __m128i scales = _mm_or_si128(_mm_or_si128(scaleAlpha, r),
                                                     _mm_or_si128(g, _mm_srai_epi32(acc[2], 16)));
                 for (int c = 0; c < 3; ++c) acc[c] = _mm_add_epi32(acc[c], step4[c]);
                 // Neighbouring texels (the usual case) in one load; gathered ones are put
@@ -727,15 +749,16 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
                                        : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]),
                                                         int(texRow[cols[x + 2]]), int(texRow[cols[x + 3]]));
                 __m128i* out = reinterpret_cast<__m128i*>(dst + x);
-                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(tv, alpha), alpha)) == 0xFFFF)
-                    _mm_storeu_si128(out, mul8_pixels(tv, scales));
+                const __m128i scaled = mul8_pixels(tv, scales);
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(scaled, alpha), alpha)) == 0xFFFF)
+                    _mm_storeu_si128(out, scaled);
                 else
-                    _mm_storeu_si128(out, blend_pixels(mul8_pixels(tv, scales), _mm_loadu_si128(out)));
+                    _mm_storeu_si128(out, blend_pixels(scaled, _mm_loadu_si128(out)));
             }
             for (int c = 1; c < 4; ++c) color[c].skip(x - xl);
         }
 #endif
-        for (; x <= xr; ++x) put_texel<true, false>(dst[x], texRow[cols[x]], nextScale());
+        for (; x <= xr; ++x) put_texel<true, true>(dst[x], texRow[cols[x]], nextScale());
         return;
     }
     for (std::int64_t x = xl; x <= xr; ++x) {
@@ -745,71 +768,97 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
 }
 
 #ifdef TROMSEL_SSE2
+// The colours of one triangle's pixels in 16-bit lanes, two pixels to a register in the order of
+// the unpacked texels (blue, green, red, alpha): the whole part of each 16.16 value in one
+// register, its fraction in another, offset by 0x8000 so that a signed compare finds the carry.
+// Exact while the whole parts stay in 0 .. 255, which a pixel of its own triangle always is.
+class LaneColours {
+public:
+    // The colours of pixels at .. at + 3, counted from where the colours stand.
+    LaneColours(const Shade (&c)[4], std::int64_t at)
+    {
+        // In 32-bit lanes first, a pixel to a register; then the whole parts and the offset
+        // fractions of two pixels packed into one (both fit 16 signed bits).
+        const __m128i p0 = _mm_setr_epi32(int(c[3].ahead(at)), int(c[2].ahead(at)), int(c[1].ahead(at)), 255 << 16);
+        const __m128i d = _mm_setr_epi32(int(c[3].ahead(1) - c[3].ahead(0)), int(c[2].ahead(1) - c[2].ahead(0)),
+                                         int(c[1].ahead(1) - c[1].ahead(0)), 0);
+        const __m128i p1 = _mm_add_epi32(p0, d), p2 = _mm_add_epi32(p1, d), p3 = _mm_add_epi32(p2, d);
+        const __m128i low = _mm_set1_epi32(0xFFFF), offset = _mm_set1_epi32(0x8000);
+        const auto whole = [](__m128i a, __m128i b) {
+            return _mm_packs_epi32(_mm_srai_epi32(a, 16), _mm_srai_epi32(b, 16));
+        };
+        const auto fraction = [&](__m128i a, __m128i b) {
+            return _mm_packs_epi32(_mm_sub_epi32(_mm_and_si128(a, low), offset),
+                                   _mm_sub_epi32(_mm_and_si128(b, low), offset));
+        };
+        whole_[0] = whole(p0, p1), whole_[1] = whole(p2, p3);
+        fraction_[0] = fraction(p0, p1), fraction_[1] = fraction(p2, p3);
+        const __m128i step = _mm_slli_epi32(d, 2);
+        stepWhole_ = whole(step, step);
+        carryAt_ = fraction(step, step);
+        stepFraction_ = _mm_xor_si128(carryAt_, _mm_set1_epi16(-0x8000));
+    }
+
+    // Four opaque texels tinted by the four pixels' colours.
+    __m128i tint(__m128i texels) const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        return _mm_packus_epi16(mul8_lanes(_mm_unpacklo_epi8(texels, zero), whole_[0]),
+                                mul8_lanes(_mm_unpackhi_epi8(texels, zero), whole_[1]));
+    }
+
+    // On four pixels: the fraction wraps below its step exactly when it carries.
+    void step()
+    {
+        for (int pair = 0; pair < 2; ++pair) {
+            fraction_[pair] = _mm_add_epi16(fraction_[pair], stepFraction_);
+            const __m128i carry = _mm_cmplt_epi16(fraction_[pair], carryAt_);
+            whole_[pair] = _mm_sub_epi16(_mm_add_epi16(whole_[pair], stepWhole_), carry);
+        }
+    }
+
+private:
+    __m128i whole_[2], fraction_[2], stepWhole_, stepFraction_, carryAt_;
+};
+
+// Columns [b, e) of one triangle's pixels of a lit quad row whose texels are all opaque, its
+// colours standing at column origin; cols is indexed by pixel column. neighbouring: the columns'
+// texels lie side by side.
+void solid_triangle_row(const Shade (&c)[4], std::int64_t origin, std::uint32_t* dst, const std::uint32_t* texRow,
+                        const std::int32_t* cols, std::int64_t b, std::int64_t e, bool neighbouring)
+{
+    if (b >= e) return;
+    LaneColours colours(c, b - origin);
+    std::int64_t x = b;
+    if (neighbouring) {
+        const std::uint32_t* src = texRow + cols[b] - b;
+        for (; x + 4 <= e; x += 4, colours.step())
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                             colours.tint(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x))));
+    } else {
+        // Gathered texels are put together in registers, not through memory.
+        for (; x + 4 <= e; x += 4, colours.step())
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                             colours.tint(_mm_setr_epi32(int(texRow[cols[x]]), int(texRow[cols[x + 1]]),
+                                                         int(texRow[cols[x + 2]]), int(texRow[cols[x + 3]]))));
+    }
+    if (const std::int64_t rest = e - x; rest > 0) {
+        // The last one to three pixels in registers: nothing past the row is read or written.
+        const auto texel = [&](std::int64_t k) { return k < rest ? int(texRow[cols[x + k]]) : 0; };
+        __m128i out = colours.tint(_mm_setr_epi32(texel(0), texel(1), texel(2), 0));
+        for (std::int64_t k = 0; k < rest; ++k, out = _mm_srli_si128(out, 4))
+            dst[x + k] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(out));
+    }
+}
+
 // Columns [b, e) of a row of a lit quad whose texels are all opaque: the left triangle's colours
-// stand at column lx, the right one's at rx, where the right triangle begins. Each pixel gets
-// what its own triangle would give it; both are worked out four pixels at a time and each lane
-// keeps its triangle's, so the row goes in one pass without a jump where the diagonal crosses it.
+// stand at column lx, the right one's at rx, where the right triangle begins.
 void solid_quad_row(const Shade (&left)[4], std::int64_t lx, const Shade (&right)[4], std::int64_t rx,
                     std::uint32_t* dst, const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t b,
-                    std::int64_t e)
+                    std::int64_t e, bool neighbouring)
 {
-    const std::int64_t n = e - b;
-    if (n <= 0) return;
-    if (n < 4) {
-        for (std::int64_t x = b; x < e; ++x) {
-            const Shade(&c)[4] = x < rx ? left : right;
-            const std::int64_t at = x - (x < rx ? lx : rx);
-            const std::uint32_t t = texRow[cols[x]];
-            dst[x] = 0xFF000000u | (mul8(byte_at(t, 16), std::uint32_t(c[1].ahead(at) >> 16)) << 16) |
-                     (mul8(byte_at(t, 8), std::uint32_t(c[2].ahead(at) >> 16)) << 8) |
-                     mul8(byte_at(t, 0), std::uint32_t(c[3].ahead(at) >> 16));
-        }
-        return;
-    }
-    // Red, green, blue of pixels x .. x + 3 in 16.16 (exact while in 0 .. 255, which a pixel of
-    // its own triangle always is; the other triangle's lanes are dropped, whatever they hold).
-    __m128i l[3], r[3], lStep[3], rStep[3], column;
-    const auto at = [&](std::int64_t x) {
-        for (int c = 0; c < 3; ++c) {
-            const auto lanes = [&](const Shade& s, std::int64_t from, __m128i& acc, __m128i& step) {
-                const std::int64_t a = s.ahead(from), d = s.ahead(1) - s.ahead(0);
-                acc = _mm_setr_epi32(int(a), int(a + d), int(a + 2 * d), int(a + 3 * d));
-                step = _mm_set1_epi32(int(4 * d));
-            };
-            lanes(left[c + 1], x - lx, l[c], lStep[c]);
-            lanes(right[c + 1], x - rx, r[c], rStep[c]);
-        }
-        column = _mm_setr_epi32(int(x), int(x + 1), int(x + 2), int(x + 3));
-    };
-    const __m128i alpha = _mm_set1_epi32(int(0xFF000000u)), split = _mm_set1_epi32(int(rx)), four = _mm_set1_epi32(4);
-    const auto draw = [&](std::int64_t x) {
-        const __m128i inLeft = _mm_cmplt_epi32(column, split);
-        __m128i scales = alpha;
-        for (int c = 0; c < 3; ++c) {
-            const __m128i v = _mm_srli_epi32(_mm_or_si128(_mm_and_si128(inLeft, l[c]), _mm_andnot_si128(inLeft, r[c])),
-                                             16);
-            scales = _mm_or_si128(scales, _mm_slli_epi32(v, 16 - 8 * c));
-        }
-        const std::int32_t c0 = cols[x];
-        const __m128i tv = cols[x + 1] == c0 + 1 && cols[x + 2] == c0 + 2 && cols[x + 3] == c0 + 3
-                               ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + c0))
-                               : _mm_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
-                                                int(texRow[cols[x + 3]]));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), mul8_pixels(tv, scales));
-    };
-    at(b);
-    std::int64_t x = b;
-    for (; x + 4 <= e; x += 4) {
-        draw(x);
-        for (int c = 0; c < 3; ++c) l[c] = _mm_add_epi32(l[c], lStep[c]), r[c] = _mm_add_epi32(r[c], rStep[c]);
-        column = _mm_add_epi32(column, four);
-    }
-    // The last one to three pixels as the last four again: a pixel's colour does not depend on
-    // what was there, so writing it twice gives it the same.
-    if (x < e) {
-        at(e - 4);
-        draw(e - 4);
-    }
+    solid_triangle_row(left, lx, dst, texRow, cols, b, std::min(e, rx), neighbouring);
+    solid_triangle_row(right, rx, dst, texRow, cols, std::max(b, rx), e, neighbouring);
 }
 #endif
 
@@ -1170,14 +1219,18 @@ public:
             std::int64_t xl[2], xr[2];
             const bool on[2] = {halves_[0].start_row(y, xl[0], xr[0]), halves_[1].start_row(y, xl[1], xr[1])};
 #ifdef TROMSEL_SSE2
-            // The two triangles side by side (the usual lit background and stone row): one pass.
+            // The two triangles side by side (the usual lit background and stone row): each its
+            // own columns in one run.
             if (solid_ && on[0] && on[1] && (xr[0] + 1 == xl[1] || xr[1] + 1 == xl[0])) {
                 const int left = xl[0] < xl[1] ? 0 : 1;
                 const Half& l = halves_[left];
                 const Half& r = halves_[1 - left];
-                for (std::size_t i = 0; i < count; ++i)
-                    solid_quad_row(l.color, xl[left], r.color, xl[1 - left], line, texRow, cols_ - xl_,
-                                   std::max(parts[i].begin, xl[left]), std::min(parts[i].end, xr[1 - left] + 1));
+                for (std::size_t i = 0; i < count; ++i) {
+                    const std::int64_t b = std::max(parts[i].begin, xl[left]),
+                                       e = std::min(parts[i].end, xr[1 - left] + 1);
+                    solid_quad_row(l.color, xl[left], r.color, xl[1 - left], line, texRow, cols_ - xl_, b, e,
+                                   texels_->neighbouring(b - xl_, e - xl_));
+                }
                 return;
             }
 #endif
