@@ -248,18 +248,21 @@ void TheGame::StarteLevelDatei(const LevelFile& level)
 {
     if (!SpielDesLaufs()) return;
     // A shipped level's own file plays as that level, with what its record adds.
-    const int shipped = ShippedLevelLike(level);
-    if (!shipped) {
-        m_GameWorld.m_LevelDatei = level;
-        i_LevelDateiZurueck = StateQuit;
-    }
-    BetritLevel(shipped);
+    if (const int shipped = ShippedLevelLike(level))
+        BetritLevel(shipped);
+    else
+        BetritDatei(level, StateQuit);
 }
 
 void TheGame::PlayLevelFile(const LevelFile& level, GameState back)
 {
     SetState(StateWorldMap);  // the play screen loads behind its banner
     m_GameWorld.NeuesSpiel();
+    BetritDatei(level, back);
+}
+
+void TheGame::BetritDatei(const LevelFile& level, GameState back)
+{
     m_GameWorld.m_LevelDatei = level;
     i_LevelDateiZurueck = back;
     BetritLevel(0);  // no shipped level's number: nothing of one applies

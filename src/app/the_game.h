@@ -76,6 +76,8 @@ private:
     void UpdateState();
     // The level i_Level (or the file in its place) built and entered, without the world map.
     void BetritLevel(int level);
+    // A level file entered in the place of a level; its end goes to `back`.
+    void BetritDatei(const LevelFile& level, GameState back);
     // Play of a level file ends: its file is let go, the state to go to.
     GameState EndeLevelDatei();
     GameState i_LevelDateiZurueck = StateMenu;
