@@ -19,6 +19,9 @@
 #define TROMSEL_SSE2 1
 #include <emmintrin.h>
 #endif
+#ifdef TROMSEL_AVX2
+#include "platform/d3d9_raster_avx2.h"
+#endif
 
 namespace d3d9 {
 namespace {
@@ -851,12 +854,28 @@ void solid_triangle_row(const Shade (&c)[4], std::int64_t origin, std::uint32_t*
     }
 }
 
+#ifdef TROMSEL_AVX2
+// The colours' blue, green and red as they stand at column origin, for the eight-pixel loops.
+inline avx2::RowColours row_colours(const Shade (&c)[4], std::int64_t origin)
+{
+    const auto step = [&](int k) { return std::int32_t(c[k].ahead(1) - c[k].ahead(0)); };
+    return {origin, {std::int32_t(c[3].ahead(0)), std::int32_t(c[2].ahead(0)), std::int32_t(c[1].ahead(0))},
+            {step(3), step(2), step(1)}};
+}
+#endif
+
 // Columns [b, e) of a row of a lit quad whose texels are all opaque: the left triangle's colours
 // stand at column lx, the right one's at rx, where the right triangle begins.
 void solid_quad_row(const Shade (&left)[4], std::int64_t lx, const Shade (&right)[4], std::int64_t rx,
                     std::uint32_t* dst, const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t b,
                     std::int64_t e, bool neighbouring)
 {
+#ifdef TROMSEL_AVX2
+    if (avx2::used) {
+        avx2::solid_quad_row(row_colours(left, lx), row_colours(right, rx), rx, dst, texRow, cols, b, e, neighbouring);
+        return;
+    }
+#endif
     solid_triangle_row(left, lx, dst, texRow, cols, b, std::min(e, rx), neighbouring);
     solid_triangle_row(right, rx, dst, texRow, cols, std::max(b, rx), e, neighbouring);
 }

@@ -1,0 +1,160 @@
+// The lit pixel loops eight pixels at a time. This file alone is compiled for AVX2; nothing in it
+// runs unless the processor said at start-up that it has it.
+#include "platform/d3d9_raster_avx2.h"
+
+#include <algorithm>
+
+#ifdef TROMSEL_AVX2
+#include <immintrin.h>
+#endif
+
+namespace d3d9::avx2 {
+
+#ifdef TROMSEL_AVX2
+bool supported() { return __builtin_cpu_supports("avx2"); }
+#else
+bool supported() { return false; }
+#endif
+
+bool used = supported();
+
+#ifdef TROMSEL_AVX2
+namespace {
+
+// mul8 of 16-bit lanes, as the SSE2 loops do it: (257 (a b + 128)) >> 16.
+inline __m256i mul8_lanes(__m256i a, __m256i b)
+{
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128)),
+                              _mm256_set1_epi16(257));
+}
+
+// The colours of eight pixels of one triangle in 16-bit lanes, in the order of the unpacked
+// texels: pixels 0, 1 | 4, 5 in one register, 2, 3 | 6, 7 in the other (blue, green, red, alpha
+// each). The whole part of each 16.16 value in one register, its fraction offset by 0x8000 in
+// another, so that a signed compare finds the carry. Stepped modulo 2^16, the whole parts come
+// out exact wherever they lie in 0 .. 255, as they do on the triangle's own pixels.
+class LaneColours {
+public:
+    // The colours of pixels x .. x + 7; x may lie before the triangle's first column.
+    LaneColours(const RowColours& c, std::int64_t x)
+    {
+        const std::int64_t at = x - c.origin;
+        const __m128i p = _mm_setr_epi32(int(c.at[0] + at * c.step[0]), int(c.at[1] + at * c.step[1]),
+                                         int(c.at[2] + at * c.step[2]), 255 << 16);
+        const __m128i d = _mm_setr_epi32(c.step[0], c.step[1], c.step[2], 0);
+        const __m256i dd = _mm256_broadcastsi128_si256(d);
+        // In 32-bit lanes first, pixels k | k + 4 to a register.
+        const __m256i q0 = _mm256_add_epi32(_mm256_broadcastsi128_si256(p),
+                                            _mm256_inserti128_si256(_mm256_setzero_si256(), _mm_slli_epi32(d, 2), 1));
+        const __m256i q1 = _mm256_add_epi32(q0, dd), q2 = _mm256_add_epi32(q1, dd), q3 = _mm256_add_epi32(q2, dd);
+        whole_[0] = whole(q0, q1), whole_[1] = whole(q2, q3);
+        fraction_[0] = fraction(q0, q1), fraction_[1] = fraction(q2, q3);
+        const __m256i step = _mm256_slli_epi32(dd, 3);
+        stepWhole_ = whole(step, step);
+        carryAt_ = fraction(step, step);
+        stepFraction_ = _mm256_xor_si256(carryAt_, _mm256_set1_epi16(-0x8000));
+    }
+
+    // Eight opaque texels tinted by the eight pixels' colours.
+    __m256i tint(__m256i texels) const
+    {
+        const __m256i zero = _mm256_setzero_si256();
+        return _mm256_packus_epi16(mul8_lanes(_mm256_unpacklo_epi8(texels, zero), whole_[0]),
+                                   mul8_lanes(_mm256_unpackhi_epi8(texels, zero), whole_[1]));
+    }
+
+    // On eight pixels: the fraction wraps below its step exactly when it carries.
+    void step()
+    {
+        for (int pair = 0; pair < 2; ++pair) {
+            fraction_[pair] = _mm256_add_epi16(fraction_[pair], stepFraction_);
+            const __m256i carry = _mm256_cmpgt_epi16(carryAt_, fraction_[pair]);
+            whole_[pair] = _mm256_sub_epi16(_mm256_add_epi16(whole_[pair], stepWhole_), carry);
+        }
+    }
+
+    // These colours for pixels before `from`, next's from there on.
+    void take_from(const LaneColours& next, std::int64_t from)
+    {
+        // The pixel of each lane.
+        const __m256i lanes[2] = {_mm256_setr_epi16(0, 0, 0, 0, 1, 1, 1, 1, 4, 4, 4, 4, 5, 5, 5, 5),
+                                  _mm256_setr_epi16(2, 2, 2, 2, 3, 3, 3, 3, 6, 6, 6, 6, 7, 7, 7, 7)};
+        const __m256i before = _mm256_set1_epi16(short(from - 1));
+        for (int pair = 0; pair < 2; ++pair)
+            whole_[pair] = _mm256_blendv_epi8(whole_[pair], next.whole_[pair], _mm256_cmpgt_epi16(lanes[pair], before));
+    }
+
+private:
+    static __m256i whole(__m256i a, __m256i b)
+    {
+        return _mm256_packs_epi32(_mm256_srai_epi32(a, 16), _mm256_srai_epi32(b, 16));
+    }
+    static __m256i fraction(__m256i a, __m256i b)
+    {
+        const __m256i low = _mm256_set1_epi32(0xFFFF), offset = _mm256_set1_epi32(0x8000);
+        return _mm256_packs_epi32(_mm256_sub_epi32(_mm256_and_si256(a, low), offset),
+                                  _mm256_sub_epi32(_mm256_and_si256(b, low), offset));
+    }
+
+    __m256i whole_[2], fraction_[2], stepWhole_, stepFraction_, carryAt_;
+};
+
+}  // namespace
+
+void solid_quad_row(const RowColours& left, const RowColours& right, std::int64_t rx, std::uint32_t* dst,
+                    const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t b, std::int64_t e,
+                    bool neighbouring)
+{
+    if (b >= e) return;
+    const std::uint32_t* src = texRow + cols[b] - b;
+    const auto eight = [&](std::int64_t x) {
+        return neighbouring
+                   ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x))
+                   : _mm256_setr_epi32(int(texRow[cols[x]]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
+                                       int(texRow[cols[x + 3]]), int(texRow[cols[x + 4]]), int(texRow[cols[x + 5]]),
+                                       int(texRow[cols[x + 6]]), int(texRow[cols[x + 7]]));
+    };
+    const auto put = [&](std::int64_t x, __m256i pixels) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), pixels);
+    };
+    // The last one to seven pixels: nothing past the row is read or written.
+    const auto last = [&](std::int64_t x, const LaneColours& colours) {
+        const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(e - x)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i texels = neighbouring ? _mm256_maskload_epi32(reinterpret_cast<const int*>(src + x), in)
+                                            : _mm256_mask_i32gather_epi32(_mm256_setzero_si256(),
+                                                                          reinterpret_cast<const int*>(texRow),
+                                                                          _mm256_maskload_epi32(cols + x, in), in, 4);
+        const __m256i out = colours.tint(texels);
+        std::uint32_t* to = dst + x;
+        std::int64_t rest = e - x;
+        __m128i part = _mm256_castsi256_si128(out);
+        if (rest >= 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), part);
+            part = _mm256_extracti128_si256(out, 1), to += 4, rest -= 4;
+        }
+        if (rest >= 2) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), part);
+            part = _mm_srli_si128(part, 8), to += 2, rest -= 2;
+        }
+        if (rest > 0) *to = std::uint32_t(_mm_cvtsi128_si32(part));
+    };
+    LaneColours colours(b < rx ? left : right, b);
+    std::int64_t x = b;
+    if (b < rx) {
+        for (; x + 8 <= std::min(rx, e); x += 8, colours.step()) put(x, colours.tint(eight(x)));
+        if (x >= e) return;
+        // The eight pixels that reach the right triangle: its colours from rx on.
+        const LaneColours next(right, x);
+        colours.take_from(next, rx - x);
+        if (x + 8 > e) return last(x, colours);
+        put(x, colours.tint(eight(x)));
+        colours = next;
+        colours.step();
+        x += 8;
+    }
+    for (; x + 8 <= e; x += 8, colours.step()) put(x, colours.tint(eight(x)));
+    if (x < e) last(x, colours);
+}
+#endif
+
+}  // namespace d3d9::avx2
