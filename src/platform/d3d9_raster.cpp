@@ -658,6 +658,16 @@ bool colours_fit_lanes(const Shade (&color)[4], std::int64_t n)
 }
 #endif
 
+#ifdef TROMSEL_AVX2
+// The colours' blue, green and red as they stand at column origin, for the eight-pixel loops.
+inline avx2::RowColours row_colours(const Shade (&c)[4], std::int64_t origin)
+{
+    const auto step = [&](int k) { return std::int32_t(c[k].ahead(1) - c[k].ahead(0)); };
+    return {origin, {std::int32_t(c[3].ahead(0)), std::int32_t(c[2].ahead(0)), std::int32_t(c[1].ahead(0))},
+            {step(3), step(2), step(1)}};
+}
+#endif
+
 #ifdef TROMSEL_SSE2
 // Four opaque texels tinted by the colours of four pixels, each pixel's 16.16 channels in its own
 // register (blue, green, red, alpha at 255).
@@ -728,6 +738,13 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
         std::int64_t x = xl;
 #ifdef TROMSEL_SSE2
         if (ops.tints_by_diffuse() && colours_fit_lanes(color, xr - xl + 1)) {
+#ifdef TROMSEL_AVX2
+            if (avx2::used) {
+                x = avx2::gouraud(row_colours(color, xl), alphaScale, dst, texRow, cols, xl, xr);
+                for (int c = 1; c < 4; ++c) color[c].skip(x - xl);
+            }
+#endif
+            const std::int64_t from = x;
             // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
             // they stay in 0 .. 255), the texels scaled together; those left opaque (all of a
             // background) replace the pixels, the rest are blended.
@@ -758,7 +775,7 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
                 else
                     _mm_storeu_si128(out, blend_pixels(scaled, _mm_loadu_si128(out)));
             }
-            for (int c = 1; c < 4; ++c) color[c].skip(x - xl);
+            for (int c = 1; c < 4; ++c) color[c].skip(x - from);
         }
 #endif
         for (; x <= xr; ++x) put_texel<true, true>(dst[x], texRow[cols[x]], nextScale());
@@ -853,16 +870,6 @@ void solid_triangle_row(const Shade (&c)[4], std::int64_t origin, std::uint32_t*
             dst[x + k] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(out));
     }
 }
-
-#ifdef TROMSEL_AVX2
-// The colours' blue, green and red as they stand at column origin, for the eight-pixel loops.
-inline avx2::RowColours row_colours(const Shade (&c)[4], std::int64_t origin)
-{
-    const auto step = [&](int k) { return std::int32_t(c[k].ahead(1) - c[k].ahead(0)); };
-    return {origin, {std::int32_t(c[3].ahead(0)), std::int32_t(c[2].ahead(0)), std::int32_t(c[1].ahead(0))},
-            {step(3), step(2), step(1)}};
-}
-#endif
 
 // Columns [b, e) of a row of a lit quad whose texels are all opaque: the left triangle's colours
 // stand at column lx, the right one's at rx, where the right triangle begins.

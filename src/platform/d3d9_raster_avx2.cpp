@@ -99,7 +99,73 @@ private:
     __m256i whole_[2], fraction_[2], stepWhole_, stepFraction_, carryAt_;
 };
 
+// mul8 of every byte of eight texels with the bytes of eight scales.
+inline __m256i mul8_pixels(__m256i texels, __m256i scales)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(mul8_lanes(_mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi8(scales, zero)),
+                               mul8_lanes(_mm256_unpackhi_epi8(texels, zero), _mm256_unpackhi_epi8(scales, zero)));
+}
+
+// Eight texels over eight pixels with the texels' alpha, rounded as the SSE2 loops do it.
+inline __m256i blend_pixels(__m256i texels, __m256i pixels)
+{
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    const auto blend = [&](__m256i t, __m256i d) {
+        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(t, 0xFF), 0xFF);
+        const __m256i y = _mm256_add_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(t, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(full, a))),
+            _mm256_set1_epi16(128));
+        return _mm256_mulhi_epu16(y, _mm256_set1_epi16(257));
+    };
+    return _mm256_packus_epi16(blend(_mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi8(pixels, zero)),
+                               blend(_mm256_unpackhi_epi8(texels, zero), _mm256_unpackhi_epi8(pixels, zero)));
+}
+
+// Eight texels from texRow as the column table picks them from column x on.
+inline __m256i texels_at(const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t x)
+{
+    const std::int32_t c0 = cols[x];
+    const __m256i picked = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cols + x));
+    // Neighbouring texels (the usual case) in one load.
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(picked, _mm256_add_epi32(_mm256_set1_epi32(c0),
+                                                                         _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)))) ==
+        -1)
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + c0));
+    return _mm256_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
+                             int(texRow[cols[x + 3]]), int(texRow[cols[x + 4]]), int(texRow[cols[x + 5]]),
+                             int(texRow[cols[x + 6]]), int(texRow[cols[x + 7]]));
+}
+
 }  // namespace
+
+std::int64_t gouraud(const RowColours& colours, std::uint32_t alphaScale, std::uint32_t* dst,
+                     const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t xl, std::int64_t xr)
+{
+    // The 16.16 colours stepped in 32-bit lanes, a channel to a register.
+    const __m256i pixel = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i acc[3], step8[3];
+    for (int c = 0; c < 3; ++c) {
+        acc[c] = _mm256_add_epi32(_mm256_set1_epi32(colours.at[c] + std::int32_t(xl - colours.origin) * colours.step[c]),
+                                  _mm256_mullo_epi32(pixel, _mm256_set1_epi32(colours.step[c])));
+        step8[c] = _mm256_set1_epi32(8 * colours.step[c]);
+    }
+    const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u)), scaleAlpha = _mm256_set1_epi32(int(alphaScale));
+    std::int64_t x = xl;
+    for (; x + 7 <= xr; x += 8) {
+        const __m256i scales = _mm256_or_si256(
+            _mm256_or_si256(scaleAlpha, _mm256_slli_epi32(_mm256_srai_epi32(acc[2], 16), 16)),
+            _mm256_or_si256(_mm256_slli_epi32(_mm256_srai_epi32(acc[1], 16), 8), _mm256_srai_epi32(acc[0], 16)));
+        for (int c = 0; c < 3; ++c) acc[c] = _mm256_add_epi32(acc[c], step8[c]);
+        __m256i* out = reinterpret_cast<__m256i*>(dst + x);
+        const __m256i scaled = mul8_pixels(texels_at(texRow, cols, x), scales);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(scaled, alpha), alpha)) == -1)
+            _mm256_storeu_si256(out, scaled);
+        else
+            _mm256_storeu_si256(out, blend_pixels(scaled, _mm256_loadu_si256(out)));
+    }
+    return x;
+}
 
 void solid_quad_row(const RowColours& left, const RowColours& right, std::int64_t rx, std::uint32_t* dst,
                     const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t b, std::int64_t e,
