@@ -663,7 +663,8 @@ bool colours_fit_lanes(const Shade (&color)[4], std::int64_t n)
 inline avx2::RowColours row_colours(const Shade (&c)[4], std::int64_t origin)
 {
     const auto step = [&](int k) { return std::int32_t(c[k].ahead(1) - c[k].ahead(0)); };
-    return {origin, {std::int32_t(c[3].ahead(0)), std::int32_t(c[2].ahead(0)), std::int32_t(c[1].ahead(0))},
+    return {origin,
+            {std::int32_t(c[3].ahead(0)), std::int32_t(c[2].ahead(0)), std::int32_t(c[1].ahead(0))},
             {step(3), step(2), step(1)}};
 }
 #endif

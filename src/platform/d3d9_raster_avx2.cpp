@@ -28,11 +28,10 @@ inline __m256i mul8_lanes(__m256i a, __m256i b)
                               _mm256_set1_epi16(257));
 }
 
-// The colours of eight pixels of one triangle in 16-bit lanes, in the order of the unpacked
-// texels: pixels 0, 1 | 4, 5 in one register, 2, 3 | 6, 7 in the other (blue, green, red, alpha
-// each). The whole part of each 16.16 value in one register, its fraction offset by 0x8000 in
-// another, so that a signed compare finds the carry. Stepped modulo 2^16, the whole parts come
-// out exact wherever they lie in 0 .. 255, as they do on the triangle's own pixels.
+// The colours of eight pixels of one triangle, their 16.16 values in 32-bit lanes, pixels k and
+// k + 4 to a register (blue, green, red, alpha each), so that their whole parts pack into the
+// order of the unpacked texels: pixels 0, 1 | 4, 5 and 2, 3 | 6, 7. Exact on the triangle's own
+// pixels, whose values lie in 0 .. 255.
 class LaneColours {
 public:
     // The colours of pixels x .. x + 7; x may lie before the triangle's first column.
@@ -43,16 +42,11 @@ public:
                                          int(c.at[2] + at * c.step[2]), 255 << 16);
         const __m128i d = _mm_setr_epi32(c.step[0], c.step[1], c.step[2], 0);
         const __m256i dd = _mm256_broadcastsi128_si256(d);
-        // In 32-bit lanes first, pixels k | k + 4 to a register.
-        const __m256i q0 = _mm256_add_epi32(_mm256_broadcastsi128_si256(p),
-                                            _mm256_inserti128_si256(_mm256_setzero_si256(), _mm_slli_epi32(d, 2), 1));
-        const __m256i q1 = _mm256_add_epi32(q0, dd), q2 = _mm256_add_epi32(q1, dd), q3 = _mm256_add_epi32(q2, dd);
-        whole_[0] = whole(q0, q1), whole_[1] = whole(q2, q3);
-        fraction_[0] = fraction(q0, q1), fraction_[1] = fraction(q2, q3);
-        const __m256i step = _mm256_slli_epi32(dd, 3);
-        stepWhole_ = whole(step, step);
-        carryAt_ = fraction(step, step);
-        stepFraction_ = _mm256_xor_si256(carryAt_, _mm256_set1_epi16(-0x8000));
+        acc_[0] = _mm256_add_epi32(_mm256_broadcastsi128_si256(p),
+                                   _mm256_inserti128_si256(_mm256_setzero_si256(), _mm_slli_epi32(d, 2), 1));
+        for (int k = 1; k < 4; ++k) acc_[k] = _mm256_add_epi32(acc_[k - 1], dd);
+        step_ = _mm256_slli_epi32(dd, 3);
+        whole();
     }
 
     // Eight opaque texels tinted by the eight pixels' colours.
@@ -63,14 +57,11 @@ public:
                                    mul8_lanes(_mm256_unpackhi_epi8(texels, zero), whole_[1]));
     }
 
-    // On eight pixels: the fraction wraps below its step exactly when it carries.
+    // On eight pixels.
     void step()
     {
-        for (int pair = 0; pair < 2; ++pair) {
-            fraction_[pair] = _mm256_add_epi16(fraction_[pair], stepFraction_);
-            const __m256i carry = _mm256_cmpgt_epi16(carryAt_, fraction_[pair]);
-            whole_[pair] = _mm256_sub_epi16(_mm256_add_epi16(whole_[pair], stepWhole_), carry);
-        }
+        for (__m256i& a : acc_) a = _mm256_add_epi32(a, step_);
+        whole();
     }
 
     // These colours for pixels before `from`, next's from there on.
@@ -85,18 +76,14 @@ public:
     }
 
 private:
-    static __m256i whole(__m256i a, __m256i b)
+    void whole()
     {
-        return _mm256_packs_epi32(_mm256_srai_epi32(a, 16), _mm256_srai_epi32(b, 16));
-    }
-    static __m256i fraction(__m256i a, __m256i b)
-    {
-        const __m256i low = _mm256_set1_epi32(0xFFFF), offset = _mm256_set1_epi32(0x8000);
-        return _mm256_packs_epi32(_mm256_sub_epi32(_mm256_and_si256(a, low), offset),
-                                  _mm256_sub_epi32(_mm256_and_si256(b, low), offset));
+        for (int pair = 0; pair < 2; ++pair)
+            whole_[pair] = _mm256_packs_epi32(_mm256_srai_epi32(acc_[2 * pair], 16),
+                                              _mm256_srai_epi32(acc_[2 * pair + 1], 16));
     }
 
-    __m256i whole_[2], fraction_[2], stepWhole_, stepFraction_, carryAt_;
+    __m256i acc_[4], step_, whole_[2];
 };
 
 // mul8 of every byte of eight texels with the bytes of eight scales.
@@ -113,9 +100,9 @@ inline __m256i blend_pixels(__m256i texels, __m256i pixels)
     const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
     const auto blend = [&](__m256i t, __m256i d) {
         const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(t, 0xFF), 0xFF);
-        const __m256i y = _mm256_add_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(t, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(full, a))),
-            _mm256_set1_epi16(128));
+        const __m256i y = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(t, a),
+                                                            _mm256_mullo_epi16(d, _mm256_sub_epi16(full, a))),
+                                           _mm256_set1_epi16(128));
         return _mm256_mulhi_epu16(y, _mm256_set1_epi16(257));
     };
     return _mm256_packus_epi16(blend(_mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi8(pixels, zero)),
@@ -146,16 +133,18 @@ std::int64_t gouraud(const RowColours& colours, std::uint32_t alphaScale, std::u
     const __m256i pixel = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i acc[3], step8[3];
     for (int c = 0; c < 3; ++c) {
-        acc[c] = _mm256_add_epi32(_mm256_set1_epi32(colours.at[c] + std::int32_t(xl - colours.origin) * colours.step[c]),
-                                  _mm256_mullo_epi32(pixel, _mm256_set1_epi32(colours.step[c])));
+        acc[c] =
+            _mm256_add_epi32(_mm256_set1_epi32(colours.at[c] + std::int32_t(xl - colours.origin) * colours.step[c]),
+                             _mm256_mullo_epi32(pixel, _mm256_set1_epi32(colours.step[c])));
         step8[c] = _mm256_set1_epi32(8 * colours.step[c]);
     }
     const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u)), scaleAlpha = _mm256_set1_epi32(int(alphaScale));
     std::int64_t x = xl;
     for (; x + 7 <= xr; x += 8) {
-        const __m256i scales = _mm256_or_si256(
-            _mm256_or_si256(scaleAlpha, _mm256_slli_epi32(_mm256_srai_epi32(acc[2], 16), 16)),
-            _mm256_or_si256(_mm256_slli_epi32(_mm256_srai_epi32(acc[1], 16), 8), _mm256_srai_epi32(acc[0], 16)));
+        const __m256i scales = _mm256_or_si256(_mm256_or_si256(scaleAlpha,
+                                                               _mm256_slli_epi32(_mm256_srai_epi32(acc[2], 16), 16)),
+                                               _mm256_or_si256(_mm256_slli_epi32(_mm256_srai_epi32(acc[1], 16), 8),
+                                                               _mm256_srai_epi32(acc[0], 16)));
         for (int c = 0; c < 3; ++c) acc[c] = _mm256_add_epi32(acc[c], step8[c]);
         __m256i* out = reinterpret_cast<__m256i*>(dst + x);
         const __m256i scaled = mul8_pixels(texels_at(texRow, cols, x), scales);
