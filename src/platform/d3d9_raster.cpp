@@ -414,6 +414,9 @@ inline __m128i blend_pixels(__m128i texels, __m128i pixels)
 inline void tint_opaque(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale)
 {
     std::int64_t i = 0;
+#ifdef TROMSEL_AVX2
+    if (avx2::used && n >= 8) return avx2::tint_opaque(dst, src, n, scale);
+#endif
 #ifdef TROMSEL_SSE2
     const __m128i scales = _mm_set1_epi32(static_cast<int>(scale));
     const auto four = [&](std::int64_t at) {
@@ -689,6 +692,13 @@ void gouraud_solid(Shade (&color)[4], std::uint32_t* dst, const std::uint32_t* s
     std::int64_t i = 0;
 #ifdef TROMSEL_SSE2
     if (colours_fit_lanes(color, n)) {
+#ifdef TROMSEL_AVX2
+        if (avx2::used) {
+            avx2::gouraud_solid(row_colours(color, 0), dst, src, n);
+            for (int c = 1; c < 4; ++c) color[c].skip(n);
+            return;
+        }
+#endif
         __m128i acc[4];
         for (int k = 0; k < 4; ++k)
             acc[k] = _mm_setr_epi32(int(color[3].ahead(k)), int(color[2].ahead(k)), int(color[1].ahead(k)), 255 << 16);

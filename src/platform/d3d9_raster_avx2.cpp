@@ -124,6 +124,60 @@ inline __m256i texels_at(const std::uint32_t* texRow, const std::int32_t* cols, 
                              int(texRow[cols[x + 6]]), int(texRow[cols[x + 7]]));
 }
 
+inline void put(std::uint32_t* dst, __m256i pixels) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), pixels); }
+
+// The first n (1 .. 7) of eight pixels: nothing past them is written.
+inline void put_first(std::uint32_t* dst, std::int64_t n, __m256i pixels)
+{
+    __m128i part = _mm256_castsi256_si128(pixels);
+    if (n >= 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), part);
+        part = _mm256_extracti128_si256(pixels, 1), dst += 4, n -= 4;
+    }
+    if (n >= 2) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), part);
+        part = _mm_srli_si128(part, 8), dst += 2, n -= 2;
+    }
+    if (n > 0) *dst = std::uint32_t(_mm_cvtsi128_si32(part));
+}
+
+// The texels of a row's pixels: side by side from src (indexed by pixel column), or picked from
+// texRow through the column table cols.
+class RowTexels {
+public:
+    explicit RowTexels(const std::uint32_t* src) : src_(src) {}
+    RowTexels(const std::uint32_t* texRow, const std::int32_t* cols) : texRow_(texRow), cols_(cols) {}
+
+    // Those of pixels x .. x + 7; picked ones are put together in registers, not through memory.
+    __m256i eight(std::int64_t x) const
+    {
+        if (src_) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_ + x));
+        return _mm256_setr_epi32(int(texRow_[cols_[x]]), int(texRow_[cols_[x + 1]]), int(texRow_[cols_[x + 2]]),
+                                 int(texRow_[cols_[x + 3]]), int(texRow_[cols_[x + 4]]), int(texRow_[cols_[x + 5]]),
+                                 int(texRow_[cols_[x + 6]]), int(texRow_[cols_[x + 7]]));
+    }
+    // Those of the first n (1 .. 7) of them, and nothing past.
+    __m256i first(std::int64_t x, std::int64_t n) const
+    {
+        const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(n)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        if (src_) return _mm256_maskload_epi32(reinterpret_cast<const int*>(src_ + x), in);
+        return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(texRow_),
+                                           _mm256_maskload_epi32(cols_ + x, in), in, 4);
+    }
+
+private:
+    const std::uint32_t* src_ = nullptr;
+    const std::uint32_t* texRow_ = nullptr;
+    const std::int32_t* cols_ = nullptr;
+};
+
+// Pixels [x, e) of opaque texels tinted by colours standing at x.
+void tint_run(LaneColours& colours, const RowTexels& texels, std::uint32_t* dst, std::int64_t x, std::int64_t e)
+{
+    for (; x + 8 <= e; x += 8, colours.step()) put(dst + x, colours.tint(texels.eight(x)));
+    if (x < e) put_first(dst + x, e - x, colours.tint(texels.first(x, e - x)));
+}
+
 }  // namespace
 
 std::int64_t gouraud(const RowColours& colours, std::uint32_t alphaScale, std::uint32_t* dst,
@@ -161,54 +215,41 @@ void solid_quad_row(const RowColours& left, const RowColours& right, std::int64_
                     bool neighbouring)
 {
     if (b >= e) return;
-    const std::uint32_t* src = texRow + cols[b] - b;
-    const auto eight = [&](std::int64_t x) {
-        return neighbouring
-                   ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x))
-                   : _mm256_setr_epi32(int(texRow[cols[x]]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
-                                       int(texRow[cols[x + 3]]), int(texRow[cols[x + 4]]), int(texRow[cols[x + 5]]),
-                                       int(texRow[cols[x + 6]]), int(texRow[cols[x + 7]]));
-    };
-    const auto put = [&](std::int64_t x, __m256i pixels) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), pixels);
-    };
-    // The last one to seven pixels: nothing past the row is read or written.
-    const auto last = [&](std::int64_t x, const LaneColours& colours) {
-        const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(e - x)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        const __m256i texels = neighbouring ? _mm256_maskload_epi32(reinterpret_cast<const int*>(src + x), in)
-                                            : _mm256_mask_i32gather_epi32(_mm256_setzero_si256(),
-                                                                          reinterpret_cast<const int*>(texRow),
-                                                                          _mm256_maskload_epi32(cols + x, in), in, 4);
-        const __m256i out = colours.tint(texels);
-        std::uint32_t* to = dst + x;
-        std::int64_t rest = e - x;
-        __m128i part = _mm256_castsi256_si128(out);
-        if (rest >= 4) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), part);
-            part = _mm256_extracti128_si256(out, 1), to += 4, rest -= 4;
-        }
-        if (rest >= 2) {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), part);
-            part = _mm_srli_si128(part, 8), to += 2, rest -= 2;
-        }
-        if (rest > 0) *to = std::uint32_t(_mm_cvtsi128_si32(part));
-    };
+    const RowTexels texels = neighbouring ? RowTexels(texRow + cols[b] - b) : RowTexels(texRow, cols);
     LaneColours colours(b < rx ? left : right, b);
     std::int64_t x = b;
     if (b < rx) {
-        for (; x + 8 <= std::min(rx, e); x += 8, colours.step()) put(x, colours.tint(eight(x)));
+        for (; x + 8 <= std::min(rx, e); x += 8, colours.step()) put(dst + x, colours.tint(texels.eight(x)));
         if (x >= e) return;
         // The eight pixels that reach the right triangle: its colours from rx on.
         const LaneColours next(right, x);
         colours.take_from(next, rx - x);
-        if (x + 8 > e) return last(x, colours);
-        put(x, colours.tint(eight(x)));
+        if (x + 8 > e) return tint_run(colours, texels, dst, x, e);
+        put(dst + x, colours.tint(texels.eight(x)));
         colours = next;
         colours.step();
         x += 8;
     }
-    for (; x + 8 <= e; x += 8, colours.step()) put(x, colours.tint(eight(x)));
-    if (x < e) last(x, colours);
+    tint_run(colours, texels, dst, x, e);
+}
+
+void gouraud_solid(const RowColours& colours, std::uint32_t* dst, const std::uint32_t* src, std::int64_t n)
+{
+    LaneColours lanes(colours, colours.origin);
+    tint_run(lanes, RowTexels(src), dst, 0, n);
+}
+
+void tint_opaque(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale)
+{
+    const __m256i scales = _mm256_set1_epi32(int(scale));
+    const auto eight = [&](std::int64_t at) {
+        put(dst + at, mul8_pixels(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + at)), scales));
+    };
+    std::int64_t i = 0;
+    for (; i + 8 <= n; i += 8) eight(i);
+    // The last one to seven as the last eight again: a pixel's new value does not depend on
+    // what was there, so setting it twice gives it the same.
+    if (i < n) eight(n - 8);
 }
 #endif
 

@@ -27,6 +27,12 @@ void solid_quad_row(const RowColours& left, const RowColours& right, std::int64_
                     const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t b, std::int64_t e,
                     bool neighbouring);
 
+// n opaque neighbouring texels from src under an opaque Gouraud colour (origin 0 at src) into dst.
+void gouraud_solid(const RowColours& colours, std::uint32_t* dst, const std::uint32_t* src, std::int64_t n);
+
+// n >= 8 opaque texels with their colour scaled by `scale`.
+void tint_opaque(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale);
+
 // Columns xl .. xr of a row of texels tabled along the axes (cols indexed by pixel column) under
 // a Gouraud colour whose channels stay in 0 .. 255, the texels' alpha scaled by alphaScale:
 // those left opaque replace the pixels, the rest are blended. Eight pixels at a time as far as
