@@ -11,7 +11,11 @@
 namespace d3d9::avx2 {
 
 #ifdef TROMSEL_AVX2
-bool supported() { return __builtin_cpu_supports("avx2"); }
+bool supported()
+{
+    __builtin_cpu_init();  // may run before the library's own start-up has
+    return __builtin_cpu_supports("avx2");
+}
 #else
 bool supported() { return false; }
 #endif
