@@ -751,11 +751,11 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
         if (ops.tints_by_diffuse() && colours_fit_lanes(color, xr - xl + 1)) {
 #ifdef TROMSEL_AVX2
             if (avx2::used) {
-                x = avx2::gouraud(row_colours(color, xl), alphaScale, dst, texRow, cols, xl, xr);
-                for (int c = 1; c < 4; ++c) color[c].skip(x - xl);
+                avx2::gouraud(row_colours(color, xl), alphaScale, dst, texRow, cols, xl, xr);
+                for (int c = 1; c < 4; ++c) color[c].skip(xr + 1 - xl);
+                return;
             }
 #endif
-            const std::int64_t from = x;
             // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
             // they stay in 0 .. 255), the texels scaled together; those left opaque (all of a
             // background) replace the pixels, the rest are blended.
@@ -786,7 +786,7 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
                 else
                     _mm_storeu_si128(out, blend_pixels(scaled, _mm_loadu_si128(out)));
             }
-            for (int c = 1; c < 4; ++c) color[c].skip(x - from);
+            for (int c = 1; c < 4; ++c) color[c].skip(x - xl);
         }
 #endif
         for (; x <= xr; ++x) put_texel<true, true>(dst[x], texRow[cols[x]], nextScale());

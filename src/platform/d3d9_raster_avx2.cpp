@@ -113,19 +113,31 @@ inline __m256i blend_pixels(__m256i texels, __m256i pixels)
                                blend(_mm256_unpackhi_epi8(texels, zero), _mm256_unpackhi_epi8(pixels, zero)));
 }
 
-// Eight texels from texRow as the column table picks them from column x on.
-inline __m256i texels_at(const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t x)
+// Lanes 0 .. n - 1 set.
+inline __m256i first_lanes(std::int64_t n)
+{
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(int(n)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// The texels the column table picks from texRow for pixels x .. x + n - 1 (n 1 .. 8), and
+// nothing past them.
+inline __m256i texels_at(const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t x, std::int64_t n = 8)
 {
     const std::int32_t c0 = cols[x];
-    const __m256i picked = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cols + x));
-    // Neighbouring texels (the usual case) in one load.
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(picked, _mm256_add_epi32(_mm256_set1_epi32(c0),
-                                                                         _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)))) ==
-        -1)
-        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + c0));
-    return _mm256_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
-                             int(texRow[cols[x + 3]]), int(texRow[cols[x + 4]]), int(texRow[cols[x + 5]]),
-                             int(texRow[cols[x + 6]]), int(texRow[cols[x + 7]]));
+    const __m256i side = _mm256_add_epi32(_mm256_set1_epi32(c0), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    if (n == 8) {
+        // Neighbouring texels (the usual case) in one load.
+        const __m256i picked = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cols + x));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(picked, side)) == -1)
+            return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texRow + c0));
+        return _mm256_setr_epi32(int(texRow[c0]), int(texRow[cols[x + 1]]), int(texRow[cols[x + 2]]),
+                                 int(texRow[cols[x + 3]]), int(texRow[cols[x + 4]]), int(texRow[cols[x + 5]]),
+                                 int(texRow[cols[x + 6]]), int(texRow[cols[x + 7]]));
+    }
+    const __m256i in = first_lanes(n), picked = _mm256_maskload_epi32(cols + x, in);
+    const auto* texels = reinterpret_cast<const int*>(texRow);
+    if (_mm256_testc_si256(_mm256_cmpeq_epi32(picked, side), in)) return _mm256_maskload_epi32(texels + c0, in);
+    return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), texels, picked, in, 4);
 }
 
 inline void put(std::uint32_t* dst, __m256i pixels) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), pixels); }
@@ -163,7 +175,7 @@ public:
     // Those of the first n (1 .. 7) of them, and nothing past.
     __m256i first(std::int64_t x, std::int64_t n) const
     {
-        const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(n)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i in = first_lanes(n);
         if (src_) return _mm256_maskload_epi32(reinterpret_cast<const int*>(src_ + x), in);
         return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(texRow_),
                                            _mm256_maskload_epi32(cols_ + x, in), in, 4);
@@ -184,8 +196,8 @@ void tint_run(LaneColours& colours, const RowTexels& texels, std::uint32_t* dst,
 
 }  // namespace
 
-std::int64_t gouraud(const RowColours& colours, std::uint32_t alphaScale, std::uint32_t* dst,
-                     const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t xl, std::int64_t xr)
+void gouraud(const RowColours& colours, std::uint32_t alphaScale, std::uint32_t* dst, const std::uint32_t* texRow,
+             const std::int32_t* cols, std::int64_t xl, std::int64_t xr)
 {
     // The 16.16 colours stepped in 32-bit lanes, a channel to a register.
     const __m256i pixel = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -197,21 +209,30 @@ std::int64_t gouraud(const RowColours& colours, std::uint32_t alphaScale, std::u
         step8[c] = _mm256_set1_epi32(8 * colours.step[c]);
     }
     const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u)), scaleAlpha = _mm256_set1_epi32(int(alphaScale));
-    std::int64_t x = xl;
-    for (; x + 7 <= xr; x += 8) {
+    // The first n of the eight pixels from x on.
+    const auto draw = [&](std::int64_t x, std::int64_t n) {
         const __m256i scales = _mm256_or_si256(_mm256_or_si256(scaleAlpha,
                                                                _mm256_slli_epi32(_mm256_srai_epi32(acc[2], 16), 16)),
                                                _mm256_or_si256(_mm256_slli_epi32(_mm256_srai_epi32(acc[1], 16), 8),
                                                                _mm256_srai_epi32(acc[0], 16)));
         for (int c = 0; c < 3; ++c) acc[c] = _mm256_add_epi32(acc[c], step8[c]);
-        __m256i* out = reinterpret_cast<__m256i*>(dst + x);
-        const __m256i scaled = mul8_pixels(texels_at(texRow, cols, x), scales);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(scaled, alpha), alpha)) == -1)
-            _mm256_storeu_si256(out, scaled);
-        else
-            _mm256_storeu_si256(out, blend_pixels(scaled, _mm256_loadu_si256(out)));
-    }
-    return x;
+        const __m256i scaled = mul8_pixels(texels_at(texRow, cols, x, n), scales);
+        const __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(scaled, alpha), alpha);
+        if (n == 8)
+            put(dst + x, _mm256_movemask_epi8(opaque) == -1
+                             ? scaled
+                             : blend_pixels(scaled, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x))));
+        else {
+            const __m256i in = first_lanes(n);
+            put_first(dst + x, n,
+                      _mm256_testc_si256(opaque, in)
+                          ? scaled
+                          : blend_pixels(scaled, _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + x), in)));
+        }
+    };
+    std::int64_t x = xl;
+    for (; x + 7 <= xr; x += 8) draw(x, 8);
+    if (x <= xr) draw(x, xr + 1 - x);  // nothing past the row is read or written
 }
 
 void solid_quad_row(const RowColours& left, const RowColours& right, std::int64_t rx, std::uint32_t* dst,

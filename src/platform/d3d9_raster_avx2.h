@@ -35,9 +35,8 @@ void tint_opaque(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, s
 
 // Columns xl .. xr of a row of texels tabled along the axes (cols indexed by pixel column) under
 // a Gouraud colour whose channels stay in 0 .. 255, the texels' alpha scaled by alphaScale:
-// those left opaque replace the pixels, the rest are blended. Eight pixels at a time as far as
-// they go; the column where it stopped.
-std::int64_t gouraud(const RowColours& colours, std::uint32_t alphaScale, std::uint32_t* dst,
-                     const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t xl, std::int64_t xr);
+// those left opaque replace the pixels, the rest are blended.
+void gouraud(const RowColours& colours, std::uint32_t alphaScale, std::uint32_t* dst, const std::uint32_t* texRow,
+             const std::int32_t* cols, std::int64_t xl, std::int64_t xr);
 
 }  // namespace d3d9::avx2
