@@ -98,15 +98,19 @@ inline __m256i mul8_pixels(__m256i texels, __m256i scales)
                                mul8_lanes(_mm256_unpackhi_epi8(texels, zero), _mm256_unpackhi_epi8(scales, zero)));
 }
 
-// Eight texels over eight pixels with the texels' alpha, rounded as the SSE2 loops do it.
+// Eight texels over eight pixels with the texels' alpha, rounded as the SSE2 loops do it:
+// t a + d (255 - a) + 128 taken as (t - d) a + 255 d + 128, one multiply, exact modulo 2^16
+// where the sum lies.
 inline __m256i blend_pixels(__m256i texels, __m256i pixels)
 {
-    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    const __m256i zero = _mm256_setzero_si256();
+    // Each unpacked texel's alpha (its 16-bit lane 3) into all four of its lanes.
+    const __m256i alphaOf = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
     const auto blend = [&](__m256i t, __m256i d) {
-        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(t, 0xFF), 0xFF);
-        const __m256i y = _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(t, a),
-                                                            _mm256_mullo_epi16(d, _mm256_sub_epi16(full, a))),
-                                           _mm256_set1_epi16(128));
+        const __m256i y = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(t, d), _mm256_shuffle_epi8(t, alphaOf)),
+                                           _mm256_add_epi16(_mm256_sub_epi16(_mm256_slli_epi16(d, 8), d),
+                                                            _mm256_set1_epi16(128)));
         return _mm256_mulhi_epu16(y, _mm256_set1_epi16(257));
     };
     return _mm256_packus_epi16(blend(_mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi8(pixels, zero)),
