@@ -1,5 +1,5 @@
 // Platform-internal: the rasteriser's lit pixel loops eight pixels at a time, for processors with
-// AVX2 (d3d9_raster_avx2.cpp, the only file built for them). The rasteriser asks `used` once per
+// AVX2 (d3d9_raster_avx2.cpp, the only file built for them). The rasteriser asks `used` at each
 // row and otherwise runs its four-pixel SSE2 loops; both give the very pixels of the plain ones.
 #pragma once
 
@@ -21,7 +21,7 @@ struct RowColours {
 };
 
 // Columns [b, e) of a row of a lit quad whose texels are all opaque: the left triangle's pixels
-// up to column rx, the right one's from there on. cols is indexed by pixel column;
+// before column rx, the right one's from there on. cols is indexed by pixel column;
 // neighbouring: the columns' texels lie side by side.
 void solid_quad_row(const RowColours& left, const RowColours& right, std::int64_t rx, std::uint32_t* dst,
                     const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t b, std::int64_t e,
