@@ -7,6 +7,7 @@
 #include "gfx/material.h"
 #include "gfx/objekt.h"
 #include "platform/d3d9_raster.h"
+#include "platform/d3d9_raster_avx2.h"
 #include "platform/d3dx9.h"
 #include "platform/runtime.h"
 #include "platform/window_internal.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -30,6 +32,7 @@ namespace {
 
 constexpr D3DCOLOR kKey = 0xFFFF00FF;
 constexpr int kW = 800, kH = 600;
+constexpr std::uint32_t kBackground = 0xFF102030;
 
 using PixelFn = std::function<std::uint32_t(int x, int y)>;
 
@@ -141,6 +144,36 @@ struct LevelLighting {
     DirectxLight light;
 };
 
+// Two 128 x 64 textures: one with transparent, translucent and opaque texels, one all opaque.
+struct TestTextures {
+    TexturePtr keyed{MakeTexture(128, 64, [](int x, int y) {
+        const std::uint32_t a = (x < 8 || y < 4) ? 0 : (x > 100 ? std::uint32_t(x * 2) : 255u);
+        return a == 0 ? 0u : a << 24 | std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8 | 0x55u;
+    })};
+    TexturePtr opaque{MakeTexture(128, 64, [](int x, int y) {
+        return 0xFF000000u | std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8 | std::uint32_t(x * y) % 256;
+    })};
+};
+
+// 300 quads of the textures: one pixel to 150 wide, at fractional positions, some mirrored,
+// white, translucent, tinted, invisible.
+std::vector<Quad> RandomQuads()
+{
+    std::vector<Quad> quads;
+    std::uint32_t seed = 12345;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (int k = 0; k < 300; ++k) {
+        const float x = float(next() % 9000) / 10.0f - 50, y = float(next() % 7000) / 10.0f - 50;
+        const float w = float(next() % 150 + 1) + float(next() % 16) / 16.0f, h = float(next() % 90 + 1);
+        const D3DCOLOR colors[] = {0xFFFFFFFF, 0x99FFFFFF, 0x40FFFFFF, 0xFF80C0FF, 0x00FFFFFF};
+        const float u0 = float(next() % 64) / 128.0f, v0 = float(next() % 32) / 64.0f;
+        const bool mirror = next() % 5 == 0;
+        quads.push_back(
+            {x, y, w, h, colors[next() % 5], mirror ? u0 + w / 128 : u0, v0, mirror ? u0 : u0 + w / 128, v0 + h / 64});
+    }
+    return quads;
+}
+
 class Device : public ::testing::Test {
 protected:
     void SetUp() override
@@ -153,6 +186,33 @@ protected:
     }
     // Pixel centres right on the view's units: (x, y) of the view is pixel (x, y).
     void ExactCamera() { m_Screen.m_Kamera.SetOrthoProjektion(0, kW, kH, 0, -10, 10); }
+
+    // The random quads of both textures, unlit and lit, on the exact camera and the game's:
+    // check(quads, which case) in each.
+    void ForEachRandomQuadsCase(const std::function<void(Quads&, const std::string&)>& check)
+    {
+        const TestTextures textures;
+        Quads quads(RandomQuads());
+        for (IDirect3DTexture9* tex : {textures.keyed.get(), textures.opaque.get()}) {
+            g_pd3dDevice->SetTexture(0, tex);
+            for (bool lit : {false, true}) {
+                std::optional<LevelLighting> lighting;
+                if (lit) {
+                    // A dim warm light: each channel shades its own way all over.
+                    lighting.emplace(m_Screen);
+                    lighting->light.SetPonit(3, 2, 1, 0, 0, 0, 350, 120, 10, 0.02f, 0.02f, 0, 400);
+                }
+                for (bool exact : {true, false}) {
+                    if (exact)
+                        ExactCamera();
+                    else
+                        m_Screen.SetKamera(kW, kH);
+                    check(quads, std::string(tex == textures.opaque.get() ? "opaque" : "keyed") + " texture, " +
+                                     (lit ? "lit" : "unlit") + (exact ? ", exact camera" : ", game camera"));
+                }
+            }
+        }
+    }
 
     static void Frame(D3DCOLOR background, const std::function<void()>& draw)
     {
@@ -173,6 +233,14 @@ std::vector<std::pair<int, int>> Drawn(const std::vector<std::uint32_t>& pixels,
         for (int x = 0; x < kW; ++x)
             if (pixels[y * kW + x] != background) out.emplace_back(x, y);
     return out;
+}
+
+// How many pixels two pictures differ in.
+int Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
+{
+    int differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+    return differ;
 }
 
 TEST_F(Device, CornersOfTheViewLandInTheCornerPixels)
@@ -386,48 +454,33 @@ TEST_F(Device, GeometryFarOutsideTheViewIsClippedNotLost)
 // in colour.
 TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
 {
-    TexturePtr keyed(MakeTexture(128, 64, [](int x, int y) {
-        const std::uint32_t a = (x < 8 || y < 4) ? 0 : (x > 100 ? std::uint32_t(x * 2) : 255u);
-        return a == 0 ? 0u : a << 24 | std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8 | 0x55u;
-    }));
-    TexturePtr opaque(MakeTexture(128, 64, [](int x, int y) {
-        return 0xFF000000u | std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8 | std::uint32_t(x * y) % 256;
-    }));
-    std::vector<Quad> quads;
-    std::uint32_t seed = 12345;
-    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
-    for (int k = 0; k < 300; ++k) {
-        const float x = float(next() % 9000) / 10.0f - 50, y = float(next() % 7000) / 10.0f - 50;
-        const float w = float(next() % 150 + 1) + float(next() % 16) / 16.0f, h = float(next() % 90 + 1);
-        const D3DCOLOR colors[] = {0xFFFFFFFF, 0x99FFFFFF, 0x40FFFFFF, 0xFF80C0FF, 0x00FFFFFF};
-        const float u0 = float(next() % 64) / 128.0f, v0 = float(next() % 32) / 64.0f;
-        const bool mirror = next() % 5 == 0;
-        quads.push_back(
-            {x, y, w, h, colors[next() % 5], mirror ? u0 + w / 128 : u0, v0, mirror ? u0 : u0 + w / 128, v0 + h / 64});
-    }
-    Quads q(quads);
-    for (IDirect3DTexture9* tex : {keyed.get(), opaque.get()}) {
-        g_pd3dDevice->SetTexture(0, tex);
-        for (bool lit : {false, true}) {
-            std::optional<LevelLighting> lighting;
-            if (lit) lighting.emplace(m_Screen);
-            for (bool exact : {true, false}) {
-                if (exact)
-                    ExactCamera();
-                else
-                    m_Screen.SetKamera(kW, kH);
-                Frame(0xFF102030, [&] { q.Draw(); });
-                const auto quadWay = BackBuffer();
-                Frame(0xFF102030, [&] { q.DrawTriangleByTriangle(); });
-                const auto triangleWay = BackBuffer();
-                int differ = 0;
-                for (std::size_t i = 0; i < quadWay.size(); ++i) differ += quadWay[i] != triangleWay[i];
-                EXPECT_EQ(differ, 0) << "opaque texture " << (tex == opaque.get()) << ", exact camera " << exact
-                                     << ", lit " << lit;
-                EXPECT_GT(Drawn(quadWay, 0xFF102030u).size(), 100000u);
+    ForEachRandomQuadsCase([&](Quads& q, const std::string& what) {
+        Frame(kBackground, [&] { q.Draw(); });
+        const auto quadWay = BackBuffer();
+        Frame(kBackground, [&] { q.DrawTriangleByTriangle(); });
+        EXPECT_EQ(Differing(quadWay, BackBuffer()), 0) << what;
+        EXPECT_GT(Drawn(quadWay, kBackground).size(), 100000u);
+    });
+}
+
+// On a processor with AVX2 the lit rows and those tinted by one colour are drawn eight pixels
+// at a time: the very pixels of the four-pixel loops, the quad way and the triangle way.
+TEST_F(Device, EightPixelLoopsDrawWhatTheFourPixelLoopsDraw)
+{
+    if (!d3d9::avx2::supported()) GTEST_SKIP() << "the processor has no AVX2";
+    const bool before = d3d9::avx2::used;
+    ForEachRandomQuadsCase([&](Quads& q, const std::string& what) {
+        for (bool quadWay : {true, false}) {
+            std::vector<std::uint32_t> pictures[2];
+            for (bool eight : {false, true}) {
+                d3d9::avx2::used = eight;
+                Frame(kBackground, [&] { quadWay ? q.Draw() : q.DrawTriangleByTriangle(); });
+                pictures[eight] = BackBuffer();
             }
+            EXPECT_EQ(Differing(pictures[0], pictures[1]), 0) << what << (quadWay ? ", quad way" : ", triangle way");
         }
-    }
+    });
+    d3d9::avx2::used = before;
 }
 
 // Each pixel shows the texel under its centre: with corners on 1/16 pixel and texture

@@ -19,6 +19,9 @@
 #define TROMSEL_SSE2 1
 #include <emmintrin.h>
 #endif
+#ifdef TROMSEL_AVX2
+#include "platform/d3d9_raster_avx2.h"
+#endif
 
 namespace d3d9 {
 namespace {
@@ -411,6 +414,9 @@ inline __m128i blend_pixels(__m128i texels, __m128i pixels)
 inline void tint_opaque(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n, std::uint32_t scale)
 {
     std::int64_t i = 0;
+#ifdef TROMSEL_AVX2
+    if (avx2::used && n >= 8) return avx2::tint_opaque(dst, src, n, scale);
+#endif
 #ifdef TROMSEL_SSE2
     const __m128i scales = _mm_set1_epi32(static_cast<int>(scale));
     const auto four = [&](std::int64_t at) {
@@ -655,6 +661,17 @@ bool colours_fit_lanes(const Shade (&color)[4], std::int64_t n)
 }
 #endif
 
+#ifdef TROMSEL_AVX2
+// The colours' blue, green and red as they stand at column origin, for the eight-pixel loops.
+inline avx2::RowColours row_colours(const Shade (&c)[4], std::int64_t origin)
+{
+    const auto step = [&](int k) { return std::int32_t(c[k].ahead(1) - c[k].ahead(0)); };
+    return {origin,
+            {std::int32_t(c[3].ahead(0)), std::int32_t(c[2].ahead(0)), std::int32_t(c[1].ahead(0))},
+            {step(3), step(2), step(1)}};
+}
+#endif
+
 #ifdef TROMSEL_SSE2
 // Four opaque texels tinted by the colours of four pixels, each pixel's 16.16 channels in its own
 // register (blue, green, red, alpha at 255).
@@ -675,6 +692,13 @@ void gouraud_solid(Shade (&color)[4], std::uint32_t* dst, const std::uint32_t* s
     std::int64_t i = 0;
 #ifdef TROMSEL_SSE2
     if (colours_fit_lanes(color, n)) {
+#ifdef TROMSEL_AVX2
+        if (avx2::used) {
+            avx2::gouraud_solid(row_colours(color, 0), dst, src, n);
+            for (int c = 1; c < 4; ++c) color[c].skip(n);
+            return;
+        }
+#endif
         __m128i acc[4];
         for (int k = 0; k < 4; ++k)
             acc[k] = _mm_setr_epi32(int(color[3].ahead(k)), int(color[2].ahead(k)), int(color[1].ahead(k)), 255 << 16);
@@ -725,6 +749,13 @@ void gouraud(const PixelOps& ops, Shade (&color)[4], std::uint32_t* dst, const s
         std::int64_t x = xl;
 #ifdef TROMSEL_SSE2
         if (ops.tints_by_diffuse() && colours_fit_lanes(color, xr - xl + 1)) {
+#ifdef TROMSEL_AVX2
+            if (avx2::used) {
+                avx2::gouraud(row_colours(color, xl), alphaScale, dst, texRow, cols, xl, xr);
+                for (int c = 1; c < 4; ++c) color[c].skip(xr + 1 - xl);
+                return;
+            }
+#endif
             // Four pixels at a time: the 16.16 colours stepped in 32-bit lanes (exact while
             // they stay in 0 .. 255), the texels scaled together; those left opaque (all of a
             // background) replace the pixels, the rest are blended.
@@ -857,6 +888,12 @@ void solid_quad_row(const Shade (&left)[4], std::int64_t lx, const Shade (&right
                     std::uint32_t* dst, const std::uint32_t* texRow, const std::int32_t* cols, std::int64_t b,
                     std::int64_t e, bool neighbouring)
 {
+#ifdef TROMSEL_AVX2
+    if (avx2::used) {
+        avx2::solid_quad_row(row_colours(left, lx), row_colours(right, rx), rx, dst, texRow, cols, b, e, neighbouring);
+        return;
+    }
+#endif
     solid_triangle_row(left, lx, dst, texRow, cols, b, std::min(e, rx), neighbouring);
     solid_triangle_row(right, rx, dst, texRow, cols, std::max(b, rx), e, neighbouring);
 }
