@@ -1402,7 +1402,7 @@ void Rasterizer::rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
     // triangles it is made of.
     if (rect.shaded &&
         !(pipe.texture && PixelOps(pipe).scales_texel() && !(pipe.depth && rect.z > pipe.depth->floor()))) {
-        for (const auto& t : rect.triangles) triangle(pipe, t[0], t[1], t[2]);
+        for (int k = 0; k < 2; ++k) triangle(pipe, rect.triangles[k][0], rect.triangles[k][1], rect.triangles[k][2]);
         return;
     }
     if (pipe.depth && rect.z > pipe.depth->floor()) flush();
@@ -1518,6 +1518,7 @@ void flush_waiting_draws()
 void DepthBuffer::clear(std::uint16_t z)
 {
     covers_.clear();
+    triangles_.clear();
     made_ = false;
     base_ = floor_ = z;
 }
@@ -1530,7 +1531,8 @@ void DepthBuffer::clear_rect(int x1, int y1, int x2, int y2, std::uint16_t z)
 
 void DepthBuffer::cover_rect(std::int64_t xl, std::int64_t xr, std::int64_t yt, std::int64_t yb, std::uint16_t z)
 {
-    covers_.push_back({false, {}, xl, xr, yt, yb, z});
+    // Within the picture, so they fit.
+    covers_.push_back({std::int32_t(xl), std::int32_t(xr), std::int32_t(yt), std::int32_t(yb), z, false});
     lower_floor(z);
     if (covers_.size() > 4096) make_values();  // a game that never clears the depth
 }
@@ -1538,7 +1540,8 @@ void DepthBuffer::cover_rect(std::int64_t xl, std::int64_t xr, std::int64_t yt, 
 void DepthBuffer::cover_triangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
                                  std::uint16_t z)
 {
-    covers_.push_back({true, {v0, v1, v2}, 0, 0, 0, 0, z});
+    covers_.push_back({std::int32_t(triangles_.size()), 0, 0, 0, z, true});
+    triangles_.push_back({v0, v1, v2});
     lower_floor(z);
     if (covers_.size() > 4096) make_values();
 }
@@ -1559,13 +1562,15 @@ void DepthBuffer::make_values()
                 std::fill(values_.begin() + y * width_ + c.xl, values_.begin() + y * width_ + c.xr + 1, c.z);
             continue;
         }
-        Coverage cover(width_, height_, c.v[0], c.v[1], c.v[2]);
+        const auto& v = triangles_[std::size_t(c.xl)];
+        Coverage cover(width_, height_, v[0], v[1], v[2]);
         std::int64_t xl, xr;
         for (std::int64_t y = cover.yMin; !cover.empty() && y <= cover.yMax; ++y)
             if (cover.span(y, xl, xr))
                 std::fill(values_.begin() + y * width_ + xl, values_.begin() + y * width_ + xr + 1, c.z);
     }
     covers_.clear();
+    triangles_.clear();
 }
 
 }  // namespace d3d9
