@@ -491,7 +491,8 @@ private:
     bool draw_quad(const PixelPipeline& pipe, const std::uint32_t (&a)[3], const std::uint32_t (&b)[3]);
     void draw_clipped(const PixelPipeline& pipe, const std::uint32_t (&tri)[3]);
     void draw_screen_triangle(const PixelPipeline& pipe, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2);
-    ScreenVertex snap(const ClipVertex& c) const;
+    // color: the vertex colour packed, when its channels are whole numbers (before clipping).
+    ScreenVertex snap(const ClipVertex& c, std::optional<std::uint32_t> color = std::nullopt) const;
     bool culled(std::int64_t area) const
     {
         const DWORD cull = states_.at(D3DRS_CULLMODE);
@@ -667,7 +668,7 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
         inside_[i] = c.w > 0.0f && c.z >= 0.0f && c.z <= c.w && c.x + (gx + 1.0f) * c.w >= 0.0f &&
                      (gx - 1.0f) * c.w - c.x >= 0.0f && (gy + 1.0f) * c.w - c.y >= 0.0f &&
                      c.y + (gy - 1.0f) * c.w >= 0.0f;
-        if (inside_[i]) screen_[i] = snap(c);
+        if (inside_[i]) screen_[i] = snap(c, color);
     }
 }
 
@@ -700,7 +701,7 @@ std::uint32_t Device::light_vertex(Vec3 camPos, Vec3 normal, const float* diffus
     return byte(diffuse[3]) << 24 | byte(out[0]) << 16 | byte(out[1]) << 8 | byte(out[2]);
 }
 
-ScreenVertex Device::snap(const ClipVertex& c) const
+ScreenVertex Device::snap(const ClipVertex& c, std::optional<std::uint32_t> color) const
 {
     const Image& target = backBuffer_->image();
     const float iw = 1.0f / c.w;
@@ -710,9 +711,10 @@ ScreenVertex Device::snap(const ClipVertex& c) const
     s.x = static_cast<std::int32_t>(round_to_int(x * kSubPixel));
     s.y = static_cast<std::int32_t>(round_to_int(y * kSubPixel));
     s.z = static_cast<std::int32_t>(round_to_int(std::clamp(c.z * iw, 0.0f, 1.0f) * kDepthMax));
-    s.color = 0;
-    for (int k = 0; k < 4; ++k)
-        s.color |= static_cast<std::uint32_t>(round_to_int(std::clamp(c.color[k], 0.0f, 255.0f))) << (24 - 8 * k);
+    s.color = color.value_or(0);
+    if (!color)
+        for (int k = 0; k < 4; ++k)
+            s.color |= static_cast<std::uint32_t>(round_to_int(std::clamp(c.color[k], 0.0f, 255.0f))) << (24 - 8 * k);
     const double tw = texture_ ? texture_->width : 1, th = texture_ ? texture_->height : 1;
     s.s = round_to_int(static_cast<double>(c.u) * tw * kSubTexel);
     s.t = round_to_int(static_cast<double>(c.v) * th * kSubTexel);
