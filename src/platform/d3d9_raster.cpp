@@ -517,6 +517,8 @@ public:
         }
         for (std::int64_t i = 0; i < rowCount; ++i) {
             if (i > 0 && rows[i] == rows[i - 1]) continue;
+            if (const Image::Run& w = tex.widestOpaque[static_cast<std::size_t>(rows[i])]; w.begin <= c0 && c1 <= w.end)
+                continue;
             const auto* first = tex.runs.data() + tex.runStart[static_cast<std::size_t>(rows[i])];
             const auto* last = tex.runs.data() + tex.runStart[static_cast<std::size_t>(rows[i]) + 1];
             const auto* it = std::lower_bound(first, last, c0,
