@@ -355,6 +355,39 @@ TEST_F(Device, VertexAlphaMakesTheQuadTranslucent)
     EXPECT_EQ(BackBuffer()[40 * kW + 40], want);
 }
 
+// Rows of opaque, translucent and empty stretches, the widest opaque one not the first: a quad
+// over opaque texels alone is copied, one that reaches the others blends or leaves them.
+TEST_F(Device, QuadsOverAMixedRowShowEachTexelAsItIs)
+{
+    ExactCamera();
+    const auto texel = [](int x, int y) -> std::uint32_t {
+        const std::uint32_t rgb = std::uint32_t(x * 4) << 16 | std::uint32_t(y * 30) << 8 | 0x40u;
+        if (x < 12) return 0xFF000000u | rgb;
+        if (x < 16) return 0x80000000u | rgb;
+        if (x < 56) return 0xFF000000u | rgb;  // the widest opaque stretch
+        return 0;
+    };
+    TexturePtr tex(MakeTexture(64, 8, texel));
+    g_pd3dDevice->SetTexture(0, tex.get());
+    struct Case {
+        int c0, c1;  // texel columns [c0, c1)
+    };
+    for (const Case c : {Case{16, 56}, Case{20, 40}, Case{0, 12}, Case{4, 30}, Case{40, 64}}) {
+        const float w = float(c.c1 - c.c0);
+        Quads q({{100, 100, w, 8, 0xFFFFFFFF, c.c0 / 64.0f, 0, c.c1 / 64.0f, 1}});
+        Frame(0xFF2060A0, [&] { q.Draw(); });
+        const auto pixels = BackBuffer();
+        int wrong = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = c.c0; x < c.c1; ++x) {
+                const std::uint32_t t = texel(x, y);
+                const std::uint32_t want = t == 0 ? 0xFF2060A0u : Over(0xFF2060A0u, t);
+                wrong += pixels[(100 + y) * kW + 100 + x - c.c0] != want;
+            }
+        EXPECT_EQ(wrong, 0) << "texels " << c.c0 << " .. " << c.c1;
+    }
+}
+
 TEST_F(Device, NoTextureCountsAsOpaqueWhite)
 {
     ExactCamera();

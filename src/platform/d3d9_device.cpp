@@ -52,11 +52,12 @@ struct Vec3 {
 
 Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 normalized(Vec3 v)
+// v over its length len, when that is already known.
+Vec3 normalized(Vec3 v, float len)
 {
-    const float len = std::sqrt(dot(v, v));
     return len > 0.0f ? Vec3{v.x / len, v.y / len, v.z / len} : Vec3{0.0f, 0.0f, 0.0f};
 }
+Vec3 normalized(Vec3 v) { return normalized(v, std::sqrt(dot(v, v))); }
 
 D3DMATRIX multiply(const D3DMATRIX& a, const D3DMATRIX& b)
 {
@@ -490,7 +491,8 @@ private:
     bool draw_quad(const PixelPipeline& pipe, const std::uint32_t (&a)[3], const std::uint32_t (&b)[3]);
     void draw_clipped(const PixelPipeline& pipe, const std::uint32_t (&tri)[3]);
     void draw_screen_triangle(const PixelPipeline& pipe, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2);
-    ScreenVertex snap(const ClipVertex& c) const;
+    // color: the vertex colour packed, when its channels are whole numbers (before clipping).
+    ScreenVertex snap(const ClipVertex& c, std::optional<std::uint32_t> color = std::nullopt) const;
     bool culled(std::int64_t area) const
     {
         const DWORD cull = states_.at(D3DRS_CULLMODE);
@@ -624,6 +626,11 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
     inside_.resize(count);
     const float gx = 2.0f * kGuardBand / static_cast<float>(backBuffer_->image().width);
     const float gy = 2.0f * kGuardBand / static_cast<float>(backBuffer_->image().height);
+    // A sprite's vertices share one normal and usually one colour: each is worked out once
+    // while it repeats.
+    Vec3 lastNormal{}, unitNormal{};
+    D3DCOLOR lastColor = 0;
+    float diffuse[4] = {};
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* v = data + i * stride_;
         Vec3 pos, normal{0.0f, 0.0f, 0.0f};
@@ -640,11 +647,19 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
         c.z = pos.x * wvp._13 + pos.y * wvp._23 + pos.z * wvp._33 + wvp._43;
         c.w = pos.x * wvp._14 + pos.y * wvp._24 + pos.z * wvp._34 + wvp._44;
         if (lighting) {
-            const float diffuse[4] = {((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f,
-                                      (color & 0xFF) / 255.0f, (color >> 24) / 255.0f};
+            if (i == 0 || color != lastColor) {
+                const float d[4] = {((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f,
+                                    (color & 0xFF) / 255.0f, (color >> 24) / 255.0f};
+                std::copy(std::begin(d), std::end(d), diffuse);
+                lastColor = color;
+            }
+            // Compared bit for bit: the same bits give the same unit normal.
+            if (i == 0 || std::memcmp(&normal, &lastNormal, sizeof normal) != 0) {
+                unitNormal = normalized(transform_direction(normal, normals));
+                lastNormal = normal;
+            }
             const float* source = fvf.diffuse >= 0 ? diffuse : &material_.Diffuse.r;
-            color = light_vertex(transform_point(pos, worldView), normalized(transform_direction(normal, normals)),
-                                 source, base, lights);
+            color = light_vertex(transform_point(pos, worldView), unitNormal, source, base, lights);
         }
         for (int k = 0; k < 4; ++k) c.color[k] = static_cast<float>((color >> (24 - 8 * k)) & 0xFF);
         c.u = uv[0];
@@ -653,7 +668,7 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
         inside_[i] = c.w > 0.0f && c.z >= 0.0f && c.z <= c.w && c.x + (gx + 1.0f) * c.w >= 0.0f &&
                      (gx - 1.0f) * c.w - c.x >= 0.0f && (gy + 1.0f) * c.w - c.y >= 0.0f &&
                      c.y + (gy - 1.0f) * c.w >= 0.0f;
-        if (inside_[i]) screen_[i] = snap(c);
+        if (inside_[i]) screen_[i] = snap(c, color);
     }
 }
 
@@ -675,7 +690,7 @@ std::uint32_t Device::light_vertex(Vec3 camPos, Vec3 normal, const float* diffus
             const float dist = std::sqrt(dot(d, d));
             if (dist > l.Range) continue;
             attenuation = 1.0f / (l.Attenuation0 + l.Attenuation1 * dist + l.Attenuation2 * dist * dist);
-            toLight = normalized(d);
+            toLight = normalized(d, dist);
         }
         const float lambert = std::max(0.0f, dot(normal, toLight));
         const float* la = &l.Ambient.r;
@@ -686,7 +701,7 @@ std::uint32_t Device::light_vertex(Vec3 camPos, Vec3 normal, const float* diffus
     return byte(diffuse[3]) << 24 | byte(out[0]) << 16 | byte(out[1]) << 8 | byte(out[2]);
 }
 
-ScreenVertex Device::snap(const ClipVertex& c) const
+ScreenVertex Device::snap(const ClipVertex& c, std::optional<std::uint32_t> color) const
 {
     const Image& target = backBuffer_->image();
     const float iw = 1.0f / c.w;
@@ -696,9 +711,10 @@ ScreenVertex Device::snap(const ClipVertex& c) const
     s.x = static_cast<std::int32_t>(round_to_int(x * kSubPixel));
     s.y = static_cast<std::int32_t>(round_to_int(y * kSubPixel));
     s.z = static_cast<std::int32_t>(round_to_int(std::clamp(c.z * iw, 0.0f, 1.0f) * kDepthMax));
-    s.color = 0;
-    for (int k = 0; k < 4; ++k)
-        s.color |= static_cast<std::uint32_t>(round_to_int(std::clamp(c.color[k], 0.0f, 255.0f))) << (24 - 8 * k);
+    s.color = color.value_or(0);
+    if (!color)
+        for (int k = 0; k < 4; ++k)
+            s.color |= static_cast<std::uint32_t>(round_to_int(std::clamp(c.color[k], 0.0f, 255.0f))) << (24 - 8 * k);
     const double tw = texture_ ? texture_->width : 1, th = texture_ ? texture_->height : 1;
     s.s = round_to_int(static_cast<double>(c.u) * tw * kSubTexel);
     s.t = round_to_int(static_cast<double>(c.v) * th * kSubTexel);
@@ -763,14 +779,16 @@ bool Device::draw_quad(const PixelPipeline& pipe, const std::uint32_t (&a)[3], c
     const ScreenVertex& bottom = p.y < q.y ? q : p;
     ScreenRect rect{left.x, right.x, top.y, bottom.y, left.s, right.s, top.t, bottom.t, p.z, p.color};
     rect.shaded = shaded;
+    ScreenVertex turned[2][3];
     if (shaded) {
         // As draw_screen_triangle turns them.
         const std::uint32_t* triangles[2] = {a, b};
         for (int k = 0; k < 2; ++k) {
-            ScreenVertex* t = rect.triangles[k];
+            ScreenVertex* t = turned[k];
             for (int i = 0; i < 3; ++i) t[i] = screen_[triangles[k][i] - firstVertex_];
             if (doubled_area(t[0], t[1], t[2]) < 0) std::swap(t[1], t[2]);
         }
+        rect.triangles = turned;
     }
     raster_.rectangle(pipe, rect);
     return true;

@@ -91,6 +91,9 @@ struct Image {
     {
         return int(opaqueRowsBefore[std::size_t(last) + 1] - opaqueRowsBefore[std::size_t(first)]) == last - first + 1;
     }
+    // Each row's widest opaque stretch ({0, 0} without one): whether a stretch of a row is opaque
+    // is mostly answered by it, without a search through the row's stretches.
+    std::vector<Run> widestOpaque;
 };
 
 // Lock bookkeeping shared by textures and surfaces: one lock at a time, of a sub-rectangle.

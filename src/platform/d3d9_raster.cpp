@@ -523,6 +523,8 @@ public:
         }
         for (std::int64_t i = 0; i < rowCount; ++i) {
             if (i > 0 && rows[i] == rows[i - 1]) continue;
+            if (const Image::Run& w = tex.widestOpaque[static_cast<std::size_t>(rows[i])]; w.begin <= c0 && c1 <= w.end)
+                continue;
             const auto* first = tex.runs.data() + tex.runStart[static_cast<std::size_t>(rows[i])];
             const auto* last = tex.runs.data() + tex.runStart[static_cast<std::size_t>(rows[i]) + 1];
             const auto* it = std::lower_bound(first, last, c0,
@@ -1439,7 +1441,7 @@ void Rasterizer::rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
     // triangles it is made of.
     if (rect.shaded &&
         !(pipe.texture && PixelOps(pipe).scales_texel() && !(pipe.depth && rect.z > pipe.depth->floor()))) {
-        for (const auto& t : rect.triangles) triangle(pipe, t[0], t[1], t[2]);
+        for (int k = 0; k < 2; ++k) triangle(pipe, rect.triangles[k][0], rect.triangles[k][1], rect.triangles[k][2]);
         return;
     }
     if (pipe.depth && rect.z > pipe.depth->floor()) flush();
@@ -1555,6 +1557,7 @@ void flush_waiting_draws()
 void DepthBuffer::clear(std::uint16_t z)
 {
     covers_.clear();
+    triangles_.clear();
     made_ = false;
     base_ = floor_ = z;
 }
@@ -1567,7 +1570,8 @@ void DepthBuffer::clear_rect(int x1, int y1, int x2, int y2, std::uint16_t z)
 
 void DepthBuffer::cover_rect(std::int64_t xl, std::int64_t xr, std::int64_t yt, std::int64_t yb, std::uint16_t z)
 {
-    covers_.push_back({false, {}, xl, xr, yt, yb, z});
+    // Within the picture, so they fit.
+    covers_.push_back({std::int32_t(xl), std::int32_t(xr), std::int32_t(yt), std::int32_t(yb), z, false});
     lower_floor(z);
     if (covers_.size() > 4096) make_values();  // a game that never clears the depth
 }
@@ -1575,7 +1579,8 @@ void DepthBuffer::cover_rect(std::int64_t xl, std::int64_t xr, std::int64_t yt, 
 void DepthBuffer::cover_triangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
                                  std::uint16_t z)
 {
-    covers_.push_back({true, {v0, v1, v2}, 0, 0, 0, 0, z});
+    covers_.push_back({std::int32_t(triangles_.size()), 0, 0, 0, z, true});
+    triangles_.push_back({v0, v1, v2});
     lower_floor(z);
     if (covers_.size() > 4096) make_values();
 }
@@ -1596,13 +1601,15 @@ void DepthBuffer::make_values()
                 std::fill(values_.begin() + y * width_ + c.xl, values_.begin() + y * width_ + c.xr + 1, c.z);
             continue;
         }
-        Coverage cover(width_, height_, c.v[0], c.v[1], c.v[2]);
+        const auto& v = triangles_[std::size_t(c.xl)];
+        Coverage cover(width_, height_, v[0], v[1], v[2]);
         std::int64_t xl, xr;
         for (std::int64_t y = cover.yMin; !cover.empty() && y <= cover.yMax; ++y)
             if (cover.span(y, xl, xr))
                 std::fill(values_.begin() + y * width_ + xl, values_.begin() + y * width_ + xr + 1, c.z);
     }
     covers_.clear();
+    triangles_.clear();
 }
 
 }  // namespace d3d9

@@ -12,6 +12,7 @@
 #include "platform/d3d9_impl.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,9 +40,10 @@ struct ScreenRect {
     std::int32_t z;
     std::uint32_t color;
     // A lit quad: the colours of its corners differ (not the alpha). The two triangles it is
-    // made of, each clockwise as a triangle draw takes it, give each pixel the colour they would.
+    // made of, each clockwise as a triangle draw takes it, give each pixel the colour they would;
+    // they are the caller's, read only during the call that takes the rectangle.
     bool shaded = false;
-    ScreenVertex triangles[2][3] = {};
+    const ScreenVertex (*triangles)[3] = nullptr;
 };
 
 // The D16 depth buffer, kept lazily: the game draws everything at one depth, so the LESSEQUAL
@@ -63,11 +65,11 @@ public:
     void lower_floor(std::uint16_t z) { floor_ = std::min(floor_, z); }
 
 private:
+    // Noted for every draw, so kept small: a triangle's corners are kept apart, at index xl.
     struct Cover {
-        bool triangle;
-        ScreenVertex v[3];
-        std::int64_t xl, xr, yt, yb;
+        std::int32_t xl, xr, yt, yb;
         std::uint16_t z;
+        bool triangle;
     };
     void make_values();
 
@@ -76,6 +78,7 @@ private:
     bool made_ = false;
     std::uint16_t base_ = kDepthMax, floor_ = kDepthMax;
     std::vector<Cover> covers_;
+    std::vector<std::array<ScreenVertex, 3>> triangles_;
 };
 
 struct PixelPipeline {

@@ -40,6 +40,7 @@ void Image::index_runs()
     runStart.assign(1, 0);
     runs.clear();
     opaqueRowsBefore.assign(1, 0);
+    widestOpaque.assign(static_cast<std::size_t>(height), {0, 0, false});
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width;) {
@@ -51,6 +52,8 @@ void Image::index_runs()
             const bool opaque = row[x] >> 24 == 0xFFu;
             while (x < width && row[x] != 0 && (row[x] >> 24 == 0xFFu) == opaque) ++x;
             runs.push_back({begin, x, opaque});
+            Run& widest = widestOpaque[static_cast<std::size_t>(y)];
+            if (opaque && x - begin > widest.end - widest.begin) widest = runs.back();
         }
         const bool opaqueRow = runs.size() == runStart.back() + 1 && runs.back().opaque && runs.back().begin == 0 &&
                                runs.back().end == width;
