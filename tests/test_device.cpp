@@ -430,6 +430,42 @@ TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
     }
 }
 
+// A grid's cells share their corners' places, but a corner may have its own colour or texture
+// position in each cell: one draw of the grid gives the pixels of its triangles drawn one by
+// one (where no draw holds another's vertices), unlit and under the level light.
+TEST_F(Device, CornersSharingAPlaceKeepTheirOwnColourAndTexturePosition)
+{
+    TexturePtr tex(MakeTexture(128, 64, [](int x, int y) {
+        return 0xFF000000u | std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8 | std::uint32_t(x * y) % 256;
+    }));
+    const D3DCOLOR colors[] = {0xFFFFFFFF, 0xFF80C0FF, 0xFFFF8040, 0x99FFFFFF};
+    std::vector<Quad> cells;
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 10; ++j) {
+            // Colours in blocks of cells, the texture laid on whole but for the mirrored cells.
+            const bool mirror = (3 * i + j) % 5 == 0;
+            const float u0 = j / 16.0f, u1 = (j + 1) / 16.0f;
+            cells.push_back({100.0f + 50 * j, 60.0f + 45 * i, 50, 45, colors[(i / 2 + j / 3) % 4], mirror ? u1 : u0,
+                             i / 10.0f, mirror ? u0 : u1, (i + 1) / 10.0f});
+        }
+    Quads grid(cells);
+    grid.m_Objekt.mat_Translation = MatrixIdentity();
+    g_pd3dDevice->SetTexture(0, tex.get());
+    ExactCamera();
+    for (bool lit : {false, true}) {
+        std::optional<LevelLighting> lighting;
+        if (lit) lighting.emplace(m_Screen);
+        Frame(0xFF102030, [&] { grid.Draw(); });
+        const auto together = BackBuffer();
+        Frame(0xFF102030, [&] { grid.DrawTriangleByTriangle(); });
+        const auto alone = BackBuffer();
+        int differ = 0;
+        for (std::size_t i = 0; i < together.size(); ++i) differ += together[i] != alone[i];
+        EXPECT_EQ(differ, 0) << "lit " << lit;
+        EXPECT_GT(Drawn(together, 0xFF102030u).size(), 150000u);
+    }
+}
+
 // Each pixel shows the texel under its centre: with corners on 1/16 pixel and texture
 // positions on 1/256 texel, that texel is floor(s) for s interpolated exactly between the
 // edges. Steps a little under and over one texel (the game camera's stretch), magnified,
