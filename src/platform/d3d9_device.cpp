@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace d3d9 {
 namespace {
@@ -116,23 +117,6 @@ Fvf decode_fvf(DWORD fvf)
 }
 
 // A vertex after the vertex stage, before the divide: colour channels a, r, g, b as 0..255.
-// What the vertex stage reads of a vertex, with what it takes for the fields a format lacks.
-struct VertexFields {
-    Vec3 pos{}, normal{0.0f, 0.0f, 0.0f};
-    D3DCOLOR color = 0xFFFFFFFFu;
-    float uv[2] = {0.0f, 0.0f};
-
-    std::size_t hash() const
-    {
-        std::uint32_t words[9];
-        static_assert(sizeof words == sizeof(VertexFields));
-        std::memcpy(words, this, sizeof words);
-        std::uint64_t h = 0;
-        for (std::uint32_t w : words) h = (h ^ w) * 0x9E3779B97F4A7C15u;
-        return static_cast<std::size_t>(h >> 32);
-    }
-};
-
 struct ClipVertex {
     float x, y, z, w;
     float color[4];
@@ -541,9 +525,8 @@ private:
     std::vector<ClipVertex> clip_;
     std::vector<ScreenVertex> screen_;
     std::vector<std::uint8_t> inside_;  // within the guard band and the depth range
-    // The vertices' fields and a hash table of the first of each kind, by index.
+    // A hash table of the first vertex of each kind, by index.
     static constexpr std::uint32_t kNoVertex = UINT32_MAX;
-    std::vector<VertexFields> fields_;
     std::vector<std::uint32_t> seen_;
     std::uint32_t firstVertex_ = 0;
     const Image* texture_ = nullptr;
@@ -646,25 +629,33 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
     inside_.resize(count);
     const float gx = 2.0f * kGuardBand / static_cast<float>(backBuffer_->image().width);
     const float gy = 2.0f * kGuardBand / static_cast<float>(backBuffer_->image().height);
-    // A grid's neighbouring cells repeat the corners they share: a vertex equal to an earlier one
-    // in all the vertex stage reads takes that one's results (a sprite's four corners differ).
+    // A grid's neighbouring cells repeat the corners they share: a vertex whose bytes that the
+    // vertex stage reads are those of an earlier one takes that one's results (a sprite's four
+    // corners differ).
     const bool repeats = count > 4;
-    if (repeats) {
-        fields_.resize(count);
-        seen_.assign(std::bit_ceil(2 * count), kNoVertex);
-    }
+    const std::pair<int, int> fields[] = {{0, 12}, {fvf.normal, 12}, {fvf.diffuse, 4}, {fvf.tex0, 8}};  // at, bytes
+    const auto hash = [&](const std::uint8_t* v) {
+        std::uint64_t h = 0;
+        for (const auto& [at, bytes] : fields)
+            for (int k = 0; at >= 0 && k < bytes; k += 4) {
+                std::uint32_t word;
+                std::memcpy(&word, v + at + k, 4);
+                h = (h ^ word) * 0x9E3779B97F4A7C15u;
+            }
+        return static_cast<std::size_t>(h >> 32);
+    };
+    const auto same = [&](const std::uint8_t* a, const std::uint8_t* b) {
+        return std::all_of(std::begin(fields), std::end(fields), [&](const std::pair<int, int>& f) {
+            return f.first < 0 || std::memcmp(a + f.first, b + f.first, std::size_t(f.second)) == 0;
+        });
+    };
+    if (repeats) seen_.assign(std::bit_ceil(2 * count), kNoVertex);
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* v = data + i * stride_;
-        VertexFields f;
-        std::memcpy(&f.pos, v, 12);
-        if (fvf.normal >= 0) std::memcpy(&f.normal, v + fvf.normal, 12);
-        if (fvf.diffuse >= 0) std::memcpy(&f.color, v + fvf.diffuse, 4);
-        if (fvf.tex0 >= 0) std::memcpy(f.uv, v + fvf.tex0, 8);
         if (repeats) {
-            fields_[i] = f;
-            std::size_t slot = f.hash() & (seen_.size() - 1);
+            std::size_t slot = hash(v) & (seen_.size() - 1);
             for (; seen_[slot] != kNoVertex; slot = (slot + 1) & (seen_.size() - 1))
-                if (std::memcmp(&fields_[seen_[slot]], &f, sizeof f) == 0) break;
+                if (same(data + std::size_t(seen_[slot]) * stride_, v)) break;
             if (const std::uint32_t earlier = seen_[slot]; earlier != kNoVertex) {
                 clip_[i] = clip_[earlier];
                 screen_[i] = screen_[earlier];
@@ -673,8 +664,13 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
             }
             seen_[slot] = static_cast<std::uint32_t>(i);
         }
-        const Vec3& pos = f.pos;
-        D3DCOLOR color = f.color;
+        Vec3 pos, normal{0.0f, 0.0f, 0.0f};
+        std::memcpy(&pos, v, 12);
+        if (fvf.normal >= 0) std::memcpy(&normal, v + fvf.normal, 12);
+        D3DCOLOR color = 0xFFFFFFFFu;
+        if (fvf.diffuse >= 0) std::memcpy(&color, v + fvf.diffuse, 4);
+        float uv[2] = {0.0f, 0.0f};
+        if (fvf.tex0 >= 0) std::memcpy(uv, v + fvf.tex0, 8);
 
         ClipVertex& c = clip_[i];
         c.x = pos.x * wvp._11 + pos.y * wvp._21 + pos.z * wvp._31 + wvp._41;
@@ -685,12 +681,12 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
             const float diffuse[4] = {((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f,
                                       (color & 0xFF) / 255.0f, (color >> 24) / 255.0f};
             const float* source = fvf.diffuse >= 0 ? diffuse : &material_.Diffuse.r;
-            color = light_vertex(transform_point(pos, worldView), normalized(transform_direction(f.normal, normals)),
+            color = light_vertex(transform_point(pos, worldView), normalized(transform_direction(normal, normals)),
                                  source, base, lights);
         }
         for (int k = 0; k < 4; ++k) c.color[k] = static_cast<float>((color >> (24 - 8 * k)) & 0xFF);
-        c.u = f.uv[0];
-        c.v = f.uv[1];
+        c.u = uv[0];
+        c.v = uv[1];
 
         inside_[i] = c.w > 0.0f && c.z >= 0.0f && c.z <= c.w && c.x + (gx + 1.0f) * c.w >= 0.0f &&
                      (gx - 1.0f) * c.w - c.x >= 0.0f && (gy + 1.0f) * c.w - c.y >= 0.0f &&
