@@ -523,8 +523,9 @@ TEST_F(Device, StretchedQuadsShowTheTexelUnderEachPixelCentre)
 }
 
 // Where a later draw sets pixels outright (opaque texels, a clear), the draws before it leave
-// them out. The picture must be the one drawing each draw on its own gives: a lit grid under
-// sprites with opaque, translucent and empty texels, opaque ones over translucent ones.
+// them out. The picture must be the one drawing each draw on its own gives: a lit grid and rows
+// of lit stones side by side under sprites with opaque, translucent and empty texels, opaque
+// ones over translucent ones.
 TEST_F(Device, DrawsUnderOpaqueOnesLeftOutGiveTheSamePicture)
 {
     LevelLighting lighting(m_Screen);
@@ -541,6 +542,12 @@ TEST_F(Device, DrawsUnderOpaqueOnesLeftOutGiveTheSamePicture)
         for (int j = 0; j < 15; ++j)
             cells.push_back({80.0f + 42 * j, 37.0f * i, 42, 37, 0xFFFFFFFF, j / 15.0f, i / 15.0f, (j + 1) / 15.0f,
                              (i + 1) / 15.0f});
+    // Rows of stones side by side, their texels opaque, translucent and empty.
+    std::vector<Quad> stones;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 16; ++j)
+            stones.push_back({80.0f + 40 * j, 90.0f + 170 * i, 40, 40, 0xFFFFFFFF, (j % 4) / 4.0f, 0,
+                              (j % 4 + 1) / 4.0f, 40 / 64.0f});
     std::uint32_t seed = 777;
     auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
     const auto sprites = [&](std::size_t count, std::vector<D3DCOLOR> colors) {
@@ -562,6 +569,7 @@ TEST_F(Device, DrawsUnderOpaqueOnesLeftOutGiveTheSamePicture)
     };
     const std::size_t kSprites = 120;
     Layer layers[] = {{Quads(cells), solid.get(), cells.size()},
+                      {Quads(stones), mixed.get(), stones.size()},
                       {Quads(sprites(kSprites, {0xFFFFFFFF, 0x99FFFFFF, 0xFF80C0FF})), mixed.get(), kSprites},
                       {Quads(sprites(kSprites, {0xFFFFFFFF, 0xFFC0C0C0, 0x80FFFFFF})), solid.get(), kSprites},
                       {Quads(sprites(kSprites, {0xFFFFFFFF, 0x40FFFFFF})), mixed.get(), kSprites}};
