@@ -162,6 +162,19 @@ protected:
         ASSERT_EQ(g_pd3dDevice->EndScene(), S_OK);
     }
 
+    // The quads drawn in one draw over the background, and how many of its pixels drawing them
+    // triangle by triangle gives otherwise.
+    static std::vector<std::uint32_t> OneDrawAgainstTriangles(D3DCOLOR background, Quads& q, int& differ)
+    {
+        Frame(background, [&] { q.Draw(); });
+        const auto oneDraw = BackBuffer();
+        Frame(background, [&] { q.DrawTriangleByTriangle(); });
+        const auto triangles = BackBuffer();
+        differ = 0;
+        for (std::size_t i = 0; i < oneDraw.size(); ++i) differ += oneDraw[i] != triangles[i];
+        return oneDraw;
+    }
+
     ScreenBase m_Screen;
 };
 
@@ -416,12 +429,8 @@ TEST_F(Device, QuadWayGivesTheSamePixelsAsTheTriangleWay)
                     ExactCamera();
                 else
                     m_Screen.SetKamera(kW, kH);
-                Frame(0xFF102030, [&] { q.Draw(); });
-                const auto quadWay = BackBuffer();
-                Frame(0xFF102030, [&] { q.DrawTriangleByTriangle(); });
-                const auto triangleWay = BackBuffer();
-                int differ = 0;
-                for (std::size_t i = 0; i < quadWay.size(); ++i) differ += quadWay[i] != triangleWay[i];
+                int differ;
+                const auto quadWay = OneDrawAgainstTriangles(0xFF102030, q, differ);
                 EXPECT_EQ(differ, 0) << "opaque texture " << (tex == opaque.get()) << ", exact camera " << exact
                                      << ", lit " << lit;
                 EXPECT_GT(Drawn(quadWay, 0xFF102030u).size(), 100000u);
@@ -455,12 +464,8 @@ TEST_F(Device, CornersSharingAPlaceKeepTheirOwnColourAndTexturePosition)
     for (bool lit : {false, true}) {
         std::optional<LevelLighting> lighting;
         if (lit) lighting.emplace(m_Screen);
-        Frame(0xFF102030, [&] { grid.Draw(); });
-        const auto together = BackBuffer();
-        Frame(0xFF102030, [&] { grid.DrawTriangleByTriangle(); });
-        const auto alone = BackBuffer();
-        int differ = 0;
-        for (std::size_t i = 0; i < together.size(); ++i) differ += together[i] != alone[i];
+        int differ;
+        const auto together = OneDrawAgainstTriangles(0xFF102030, grid, differ);
         EXPECT_EQ(differ, 0) << "lit " << lit;
         EXPECT_GT(Drawn(together, 0xFF102030u).size(), 150000u);
     }
