@@ -516,6 +516,39 @@ TEST_F(Device, EightPixelLoopsDrawWhatTheFourPixelLoopsDraw)
     d3d9::avx2::used = before;
 }
 
+// A grid's cells share their corners' places, but a corner may have its own colour or texture
+// position in each cell: one draw of the grid gives the pixels of its triangles drawn one by
+// one (where no draw holds another's vertices), unlit and under the level light.
+TEST_F(Device, CornersSharingAPlaceKeepTheirOwnColourAndTexturePosition)
+{
+    TexturePtr tex(MakeTexture(128, 64, [](int x, int y) {
+        return 0xFF000000u | std::uint32_t(x * 2) << 16 | std::uint32_t(y * 4) << 8 | std::uint32_t(x * y) % 256;
+    }));
+    const D3DCOLOR colors[] = {0xFFFFFFFF, 0xFF80C0FF, 0xFFFF8040, 0x99FFFFFF};
+    std::vector<Quad> cells;
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 10; ++j) {
+            // Colours in blocks of cells, the texture laid on whole but for the mirrored cells.
+            const bool mirror = (3 * i + j) % 5 == 0;
+            const float u0 = j / 16.0f, u1 = (j + 1) / 16.0f;
+            cells.push_back({100.0f + 50 * j, 60.0f + 45 * i, 50, 45, colors[(i / 2 + j / 3) % 4], mirror ? u1 : u0,
+                             i / 10.0f, mirror ? u0 : u1, (i + 1) / 10.0f});
+        }
+    Quads grid(cells);
+    grid.m_Objekt.mat_Translation = MatrixIdentity();
+    g_pd3dDevice->SetTexture(0, tex.get());
+    ExactCamera();
+    for (bool lit : {false, true}) {
+        std::optional<LevelLighting> lighting;
+        if (lit) lighting.emplace(m_Screen);
+        Frame(kBackground, [&] { grid.Draw(); });
+        const auto together = BackBuffer();
+        Frame(kBackground, [&] { grid.DrawTriangleByTriangle(); });
+        EXPECT_EQ(Differing(together, BackBuffer()), 0) << "lit " << lit;
+        EXPECT_GT(Drawn(together, kBackground).size(), 150000u);
+    }
+}
+
 // Each pixel shows the texel under its centre: with corners on 1/16 pixel and texture
 // positions on 1/256 texel, that texel is floor(s) for s interpolated exactly between the
 // edges. Steps a little under and over one texel (the game camera's stretch), magnified,
@@ -573,8 +606,9 @@ TEST_F(Device, StretchedQuadsShowTheTexelUnderEachPixelCentre)
 }
 
 // Where a later draw sets pixels outright (opaque texels, a clear), the draws before it leave
-// them out. The picture must be the one drawing each draw on its own gives: a lit grid under
-// sprites with opaque, translucent and empty texels, opaque ones over translucent ones.
+// them out. The picture must be the one drawing each draw on its own gives: a lit grid and rows
+// of lit stones side by side under sprites with opaque, translucent and empty texels, opaque
+// ones over translucent ones.
 TEST_F(Device, DrawsUnderOpaqueOnesLeftOutGiveTheSamePicture)
 {
     LevelLighting lighting(m_Screen);
@@ -591,6 +625,12 @@ TEST_F(Device, DrawsUnderOpaqueOnesLeftOutGiveTheSamePicture)
         for (int j = 0; j < 15; ++j)
             cells.push_back({80.0f + 42 * j, 37.0f * i, 42, 37, 0xFFFFFFFF, j / 15.0f, i / 15.0f, (j + 1) / 15.0f,
                              (i + 1) / 15.0f});
+    // Rows of stones side by side, their texels opaque, translucent and empty.
+    std::vector<Quad> stones;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 16; ++j)
+            stones.push_back({80.0f + 40 * j, 90.0f + 170 * i, 40, 40, 0xFFFFFFFF, (j % 4) / 4.0f, 0,
+                              (j % 4 + 1) / 4.0f, 40 / 64.0f});
     std::uint32_t seed = 777;
     auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
     const auto sprites = [&](std::size_t count, std::vector<D3DCOLOR> colors) {
@@ -612,6 +652,7 @@ TEST_F(Device, DrawsUnderOpaqueOnesLeftOutGiveTheSamePicture)
     };
     const std::size_t kSprites = 120;
     Layer layers[] = {{Quads(cells), solid.get(), cells.size()},
+                      {Quads(stones), mixed.get(), stones.size()},
                       {Quads(sprites(kSprites, {0xFFFFFFFF, 0x99FFFFFF, 0xFF80C0FF})), mixed.get(), kSprites},
                       {Quads(sprites(kSprites, {0xFFFFFFFF, 0xFFC0C0C0, 0x80FFFFFF})), solid.get(), kSprites},
                       {Quads(sprites(kSprites, {0xFFFFFFFF, 0x40FFFFFF})), mixed.get(), kSprites}};

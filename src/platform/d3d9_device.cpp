@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace d3d9 {
 namespace {
@@ -525,6 +527,9 @@ private:
     std::vector<ClipVertex> clip_;
     std::vector<ScreenVertex> screen_;
     std::vector<std::uint8_t> inside_;  // within the guard band and the depth range
+    // A hash table of the first vertex of each kind, by index.
+    static constexpr std::uint32_t kNoVertex = UINT32_MAX;
+    std::vector<std::uint32_t> seen_;
     std::uint32_t firstVertex_ = 0;
     const Image* texture_ = nullptr;
 };
@@ -626,6 +631,27 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
     inside_.resize(count);
     const float gx = 2.0f * kGuardBand / static_cast<float>(backBuffer_->image().width);
     const float gy = 2.0f * kGuardBand / static_cast<float>(backBuffer_->image().height);
+    // A grid's neighbouring cells repeat the corners they share: a vertex whose bytes that the
+    // vertex stage reads are those of an earlier one takes that one's results (a sprite's four
+    // corners differ).
+    const bool repeats = count > 4;
+    const std::pair<int, int> fields[] = {{0, 12}, {fvf.normal, 12}, {fvf.diffuse, 4}, {fvf.tex0, 8}};  // at, bytes
+    const auto hash = [&](const std::uint8_t* v) {
+        std::uint64_t h = 0;
+        for (const auto& [at, bytes] : fields)
+            for (int k = 0; at >= 0 && k < bytes; k += 4) {
+                std::uint32_t word;
+                std::memcpy(&word, v + at + k, 4);
+                h = (h ^ word) * 0x9E3779B97F4A7C15u;
+            }
+        return static_cast<std::size_t>(h >> 32);
+    };
+    const auto same = [&](const std::uint8_t* a, const std::uint8_t* b) {
+        return std::all_of(std::begin(fields), std::end(fields), [&](const std::pair<int, int>& f) {
+            return f.first < 0 || std::memcmp(a + f.first, b + f.first, std::size_t(f.second)) == 0;
+        });
+    };
+    if (repeats) seen_.assign(std::bit_ceil(2 * count), kNoVertex);
     // A sprite's vertices share one normal and usually one colour: each is worked out once
     // while it repeats.
     Vec3 lastNormal{}, unitNormal{};
@@ -633,6 +659,18 @@ void Device::process_vertices(const Fvf& fvf, const std::uint8_t* data, std::siz
     float diffuse[4] = {};
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* v = data + i * stride_;
+        if (repeats) {
+            std::size_t slot = hash(v) & (seen_.size() - 1);
+            for (; seen_[slot] != kNoVertex; slot = (slot + 1) & (seen_.size() - 1))
+                if (same(data + std::size_t(seen_[slot]) * stride_, v)) break;
+            if (const std::uint32_t earlier = seen_[slot]; earlier != kNoVertex) {
+                clip_[i] = clip_[earlier];
+                screen_[i] = screen_[earlier];
+                inside_[i] = inside_[earlier];
+                continue;
+            }
+            seen_[slot] = static_cast<std::uint32_t>(i);
+        }
         Vec3 pos, normal{0.0f, 0.0f, 0.0f};
         std::memcpy(&pos, v, 12);
         if (fvf.normal >= 0) std::memcpy(&normal, v + fvf.normal, 12);

@@ -1218,11 +1218,19 @@ public:
 
     bool depth_per_pixel() const { return depthPerPixel_; }
 
-    void prepare(Arena& tables) override
+    void prepare(Arena& tables) override { prepare(tables, nullptr); }
+    // before: a quad on the same rows whose row table this one takes when it would be the same.
+    void prepare(Arena& tables, const RectItem* before)
     {
         if (const Image* tex = pipe_.texture) {
             cols_ = axis_texels(tables, xl_, width_, rect_.x0, rect_.x1, rect_.s0, rect_.s1, tex->width);
-            rows_ = axis_texels(tables, y0, y1 - y0 + 1, rect_.y0, rect_.y1, rect_.t0, rect_.t1, tex->height);
+            const bool sameRows = before && before->rows_ && before->pipe_.texture->height == tex->height &&
+                                  before->y0 == y0 && before->y1 == y1 && before->rect_.y0 == rect_.y0 &&
+                                  before->rect_.y1 == rect_.y1 && before->rect_.t0 == rect_.t0 &&
+                                  before->rect_.t1 == rect_.t1;
+            rows_ = sameRows
+                        ? before->rows_
+                        : axis_texels(tables, y0, y1 - y0 + 1, rect_.y0, rect_.y1, rect_.t0, rect_.t1, tex->height);
             if (ops_.scales_texel()) {
                 texels_.emplace(cols_, width_);
                 plain_ = !depthPerPixel_ && ops_.texel_scale(color_) >> 24 == 0xFFu &&
@@ -1392,6 +1400,91 @@ private:
     Half* halves_ = nullptr;  // a lit quad's two triangles, in the queue's arena
 };
 
+// Lit quads queued one after another on the same rows, each beginning where the one before it
+// ends (a row of a backdrop's grid, a row of stones): one draw in the queue, so that each row of
+// the picture asks after them once and not quad by quad. Their columns are apart, and nothing
+// comes between them in the queue, so drawing them together changes no pixel. (A lit quad is
+// never one the rasteriser copies itself.)
+class QuadRow final : public Rasterizer::Item {
+public:
+    QuadRow(const PixelPipeline& pipe, RectItem* first, std::vector<Span>& scratch) : Item(pipe), scratch_(scratch)
+    {
+        y0 = first->y0;
+        y1 = first->y1;
+        fixedColumns = true;
+        bounds = first->bounds;
+        quads_[count_++] = first;
+    }
+    ~QuadRow() override
+    {
+        for (std::size_t k = 0; k < count_; ++k) quads_[k]->~RectItem();
+    }
+
+    bool takes(const RectItem& next) const
+    {
+        return count_ < kQuads && next.y0 == y0 && next.y1 == y1 && next.bounds.begin == bounds.end &&
+               next.target() == target();
+    }
+    void add(RectItem* next)
+    {
+        bounds.end = next->bounds.end;
+        quads_[count_++] = next;
+    }
+
+    void prepare(Arena& tables) override
+    {
+        setsAll = true;
+        for (std::size_t k = 0; k < count_; ++k) {
+            quads_[k]->prepare(tables, k > 0 ? quads_[k - 1] : nullptr);
+            setsAll = setsAll && quads_[k]->setsAll;
+        }
+    }
+
+    void opaque(std::int64_t y, std::vector<Span>& out) const override
+    {
+        for (std::size_t k = 0; k < count_; ++k) {
+            const RectItem& q = *quads_[k];
+            if (!q.setsAll)
+                q.opaque(y, out);
+            else if (!out.empty() && out.back().end == q.bounds.begin)
+                out.back().end = q.bounds.end;
+            else
+                out.push_back(q.bounds);
+        }
+    }
+
+    // Each quad its share of the parts (usually all its columns, as one part).
+    void draw_row(std::int64_t y, const Span* parts, std::size_t count) override
+    {
+        std::size_t i = 0;
+        for (std::size_t k = 0; k < count_ && i < count; ++k) {
+            RectItem& q = *quads_[k];
+            const Span b = q.bounds;
+            while (i < count && parts[i].end <= b.begin) ++i;
+            std::size_t j = i;
+            while (j < count && parts[j].end < b.end) ++j;
+            if (j < count && parts[j].begin < b.end) ++j;
+            if (j == i) continue;
+            if (j == i + 1) {
+                const Span one{std::max(parts[i].begin, b.begin), std::min(parts[i].end, b.end)};
+                q.draw_row(y, &one, 1);
+            } else {
+                scratch_.assign(parts + i, parts + j);
+                scratch_.front().begin = std::max(scratch_.front().begin, b.begin);
+                scratch_.back().end = std::min(scratch_.back().end, b.end);
+                q.draw_row(y, scratch_.data(), scratch_.size());
+            }
+            i = parts[j - 1].end <= b.end ? j : j - 1;  // a part running on is the next quad's too
+        }
+    }
+
+private:
+    static constexpr std::size_t kQuads = 32;  // a row of the grid or of stones is fewer
+    RectItem* quads_[kQuads];
+    std::size_t count_ = 0;
+    std::vector<Span>& scratch_;  // the rasteriser's, for one quad's parts
+};
+
 // Clearing the target is queued as well: each row is then cleared, drawn over and written back
 // in one go instead of making two trips through memory, and not at all where a later draw
 // covers it.
@@ -1446,7 +1539,18 @@ void Rasterizer::rectangle(const PixelPipeline& pipe, const ScreenRect& rect)
     }
     if (pipe.depth && rect.z > pipe.depth->floor()) flush();
     auto* item = new (arena_.take(sizeof(RectItem))) RectItem(pipe, rect, arena_);
-    submit(item, item->depth_per_pixel());
+    if (!rect.shaded || item->depth_per_pixel() || item->y0 > item->y1) {
+        submit(item, item->depth_per_pixel());
+        return;
+    }
+    auto* row = static_cast<QuadRow*>(row_);
+    if (row && row->takes(*item)) {
+        row->add(item);
+        return;
+    }
+    row = new (arena_.take(sizeof(QuadRow))) QuadRow(pipe, item, quadParts_);
+    submit(row, false);
+    if (!queue_.empty()) row_ = row;
 }
 
 void Rasterizer::clear(Image* target, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
@@ -1460,6 +1564,7 @@ void Rasterizer::clear(Image* target, std::int64_t x1, std::int64_t y1, std::int
 
 void Rasterizer::submit(Item* item, bool now)
 {
+    row_ = nullptr;
     if (item->y0 > item->y1) {
         item->~Item();
         return;
@@ -1498,6 +1603,7 @@ void Rasterizer::flush()
     }
     for (Item* item : queue_) item->~Item();
     queue_.clear();
+    row_ = nullptr;
     arena_.reset();
     if (g_waiting == this) g_waiting = nullptr;
 }

@@ -143,15 +143,17 @@ private:
     void draw_row(std::int64_t y);
 
     std::vector<Item*> queue_;  // made in arena_
+    // The last of them when it is a row of lit quads that the next lit quad may join, else null.
+    Item* row_ = nullptr;
     Arena arena_;
     // Whether all queued draws go to one picture, so that one can hide another's pixels.
     const Image* target_ = nullptr;
     bool oneTarget_ = true;
     // Reused by flush: the draws by first row, those on the current row, those of them with
     // something to draw (last first), the parts of the row each has to draw, the columns later
-    // draws set outright.
+    // draws set outright, one lit quad's share of its row's parts.
     std::vector<Item*> byStart_, active_, shown_;
-    std::vector<Span> parts_, covered_, opaque_;
+    std::vector<Span> parts_, covered_, opaque_, quadParts_;
 };
 
 // Finishes the draws waiting anywhere; textures and surfaces call it before they are touched.
